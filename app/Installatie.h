@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// Settings fixed for an installation, read from artikelimport.ini in the program's folder.
+// A missing or unreadable file means all defaults. The window never shows or edits them.
+struct Installatie {
+    QString programmamap; // absolute, without a trailing separator
+
+    QString padPakketInstellingen = QStringLiteral("C:\\Program Files (x86)\\Marqolin35\\MqSettings.xml");
+    QString padPakketConfig =
+        QStringLiteral("C:\\Program Files (x86)\\Marqolin35\\Zentoriq Marqolin.NET35.exe.config");
+    QString standaardServernaam = QStringLiteral("(local)");
+    QString standaardDatabasenaam = QStringLiteral("KORVA");
+    QString standaardWachtwoord; // never built in: empty unless the installation sets it
+    QString werkstationnaam;     // default: this machine's host name
+
+    // The database client: "sqlite" (embedded) or "odbc" (the host's SQL Server).
+    QString databasestuurprogramma = QStringLiteral("sqlite");
+    QString sqliteMap;           // absolute; default the program's folder
+    QString odbcStuurprogramma = QStringLiteral("FreeTDS");
+    int aanmeldTimeout = 15;     // seconds; a silent server must not hang the tool
+    QString codetabel = QStringLiteral("windows-1252");
+
+    // Path of a file in the program's folder, joined with the native separator.
+    QString inProgrammamap(const QString& naam) const;
+
+    static Installatie lees(const QString& programmamap);
+};

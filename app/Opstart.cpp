@@ -1,0 +1,104 @@
+#include "app/Opstart.h"
+#include "common/Tekst.h"
+#include "Versie.h"
+
+using tekst::trimSpaties;
+
+Opstart::Opstart(const Installatie& installatie)
+    : inst_(installatie), codetabel_(installatie.codetabel) {}
+
+int Opstart::LeesIodbBestand(Verbindingsinstellingen& v) const {
+    const QString pad = inst_.inProgrammamap(QStringLiteral("iodb.sys"));
+    if (!bestandBestaat(pad)) return 0;
+    QStringList regels;
+    try {
+        regels = codetabel_.leesRegels(pad);
+    } catch (const std::exception&) {
+        return 0; // a file that cannot be read counts as absent
+    }
+    int teller = 0;
+    for (const QString& regel : regels) {
+        ++teller;
+        if (teller == 1) v.Servernaam = trimSpaties(regel);
+        else if (teller == 2) v.Databasenaam = trimSpaties(regel);
+        else if (teller == 5) v.Wachtwoord = trimSpaties(regel);
+    }
+    return teller;
+}
+
+bool Opstart::LeesPakketInstellingen(Verbindingsinstellingen& v) const {
+    // The XML file wins when it is there; an unreadable one counts as absent.
+    QStringList regels;
+    bool gelezen = false;
+    for (const QString& pad : {inst_.padPakketInstellingen, inst_.padPakketConfig}) {
+        if (!bestandBestaat(pad)) continue;
+        try {
+            regels = codetabel_.leesRegels(pad);
+            gelezen = true;
+            break;
+        } catch (const std::exception&) {
+        }
+    }
+    if (!gelezen) return false;
+
+    int treffers = 0;
+    qsizetype i = 0;
+    // A key test reads the next line as its value, which then is the current line for the
+    // tests after it. A key on the last line has no value line: it counts no hit.
+    auto leesWaarde = [&](QString& doel) {
+        if (i + 1 >= regels.size()) return;
+        ++treffers;
+        ++i;
+        QString w = regels[i];
+        w.remove(QStringLiteral("</value>"));
+        w.remove(QStringLiteral("<value>"));
+        doel = trimSpaties(w);
+    };
+    for (; i < regels.size(); ++i) {
+        if (regels[i].contains(QStringLiteral("DBPassword"))) leesWaarde(v.Wachtwoord);
+        if (regels[i].contains(QStringLiteral("DBDatabasename"))) leesWaarde(v.Databasenaam);
+        if (regels[i].contains(QStringLiteral("DBServername"))) leesWaarde(v.Servernaam);
+    }
+    return treffers == 3;
+}
+
+Verbindingsinstellingen Opstart::voerUit() const {
+    Verbindingsinstellingen v;
+    if (LeesIodbBestand(v) < 5 && !LeesPakketInstellingen(v)) {
+        v.Servernaam = inst_.standaardServernaam;
+        v.Databasenaam = inst_.standaardDatabasenaam;
+        v.Wachtwoord = inst_.standaardWachtwoord;
+    }
+    v.Connectionstring = bouwConnectionstring(v, inst_.werkstationnaam);
+    return v;
+}
+
+QString Opstart::titel(const Verbindingsinstellingen& v) const {
+    return QStringLiteral("Marqolin Artikelimport programma voor Textbestanden. Versie: ") +
+           versietekst(versie::major, versie::minor, versie::tweak) + QStringLiteral(" [") +
+           trimSpaties(v.Servernaam) + u'\\' + trimSpaties(v.Databasenaam) + u']';
+}
+
+QString versietekst(int major, int minor, int tweak) {
+    return trimSpaties(QStringLiteral("%1:%2:%3").arg(major).arg(minor).arg(tweak));
+}
+
+namespace {
+QString waarde(const QString& w) {
+    const bool breekt = w.contains(u';') || w.contains(u'=') || w.startsWith(u'"') ||
+                        w.startsWith(u'\'') || w.startsWith(u' ') || w.endsWith(u' ');
+    if (!breekt) return w;
+    QString q = w;
+    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+} // namespace
+
+QString bouwConnectionstring(const Verbindingsinstellingen& v, const QString& werkstationnaam) {
+    return QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=SA;Password=") +
+           waarde(v.Wachtwoord) + QStringLiteral(";Initial Catalog=") + waarde(v.Databasenaam) +
+           QStringLiteral(";Data Source=") + waarde(v.Servernaam) +
+           QStringLiteral(";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;Workstation ID=") +
+           waarde(werkstationnaam) +
+           QStringLiteral(";Use Encryption for Data=False;Tag with column collation when possible=False");
+}

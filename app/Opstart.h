@@ -1,0 +1,40 @@
+#pragma once
+#include "app/Installatie.h"
+#include "common/Codetabel.h"
+
+#include <QString>
+
+// Which server, database and password every query uses; filled once at start-up.
+struct Verbindingsinstellingen {
+    QString Servernaam;
+    QString Databasenaam;
+    QString Wachtwoord;
+    QString Connectionstring;
+};
+
+// Start-up: reads iodb.sys, else the host application's settings file, else the defaults,
+// and builds the connection string and the window title. Asks nothing, shows nothing.
+class Opstart {
+public:
+    explicit Opstart(const Installatie& installatie);
+
+    // Lines 1, 2 and 5 of iodb.sys into the settings; returns the number of lines (0 when
+    // the file is absent or unreadable).
+    int LeesIodbBestand(Verbindingsinstellingen& v) const;
+    // Reads the host settings file; true when it gave exactly three key hits.
+    bool LeesPakketInstellingen(Verbindingsinstellingen& v) const;
+
+    Verbindingsinstellingen voerUit() const;
+    QString titel(const Verbindingsinstellingen& v) const;
+
+private:
+    const Installatie& inst_;
+    Codetabel codetabel_;
+};
+
+// The connection string of the host database. Values are joined as they stand; only a value
+// that would break the string (";", "=", a leading quote, blanks at either end) is quoted.
+QString bouwConnectionstring(const Verbindingsinstellingen& v, const QString& werkstationnaam);
+
+// "major:minor:tweak" of the program's file version.
+QString versietekst(int major, int minor, int tweak);

@@ -1,0 +1,40 @@
+#include "common/Codetabel.h"
+#include "common/Fout.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+Codetabel::Codetabel(const QString& naam) : naam_(naam) {
+    QStringDecoder proef(naam.toUtf8().constData());
+    geldig_ = proef.isValid();
+}
+
+QString Codetabel::decodeer(const QByteArray& bytes) const {
+    // A fresh decoder per call: single-byte pages keep no state between lines.
+    QStringDecoder d(naam_.toUtf8().constData());
+    return d(bytes);
+}
+
+QStringList Codetabel::leesRegels(const QString& pad) const {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly)) throw Fout(f.errorString());
+    const QByteArray alles = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw Fout(f.errorString());
+    QStringList regels;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < alles.size(); ++i) {
+        const char c = alles[i];
+        if (c != '\r' && c != '\n') continue;
+        regels << decodeer(alles.mid(begin, i - begin));
+        if (c == '\r' && i + 1 < alles.size() && alles[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < alles.size()) regels << decodeer(alles.mid(begin));
+    return regels;
+}
+
+bool bestandBestaat(const QString& pad) {
+    const QFileInfo info(pad);
+    return info.exists() && info.isFile() && !info.isHidden();
+}

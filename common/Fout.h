@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+// The error a failing step raises: a reading that does not fit, a field beyond the line,
+// a database call that fails. Its text is what an operator may see after
+// "Er is een fout opgetreden!", so it never carries a password or a connection string.
+class Fout : public std::runtime_error {
+public:
+    explicit Fout(const QString& beschrijving)
+        : std::runtime_error(beschrijving.toStdString()), tekst_(beschrijving) {}
+    const QString& beschrijving() const { return tekst_; }
+
+private:
+    QString tekst_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace tekst {
+
+// Appends a line and CR LF: SQL text and multi-line messages are built this way.
+void VoegRegelToe(QString& tekst, const QString& regel);
+
+// Removes leading and trailing blanks (character 32) only; a TAB stays.
+QString trimSpaties(const QString& t);
+
+} // namespace tekst

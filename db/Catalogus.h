@@ -1,0 +1,31 @@
+#pragma once
+#include "db/Verbindingspool.h"
+
+#include <QString>
+#include <cstdint>
+
+// Read-only lookups in the host database. A lookup takes a value only when its query
+// returns exactly one row: no row and several rows both mean not found. Failures throw.
+class Catalogus {
+public:
+    Catalogus(Verbindingspool& pool, QString connectionstring)
+        : pool_(pool), cs_(std::move(connectionstring)) {}
+
+    QString HaalopLeveranciernaam(int32_t leveranciernummer) const;
+    QString HaalopArtikelgroepnaam(int32_t artikelgroep) const;
+    QString HaalopFiliaalnummers() const;
+    int32_t HaalopToeslagArtikel(const QString& artikelnummer) const;
+    int32_t HaalopInternArtikelnummer(const QString& artikelnummer, const QString& artikelgroep) const;
+    QString HaalopArtikelnrViaLeverancier(const QString& artikelnrLev, int32_t leveranciernummer) const;
+    int32_t CrossRaiArtgroepLev(int32_t leveranciernummer, const QString& artikelgroepLev) const;
+
+    Verbindingspool& pool() const { return pool_; }
+    const QString& connectionstring() const { return cs_; }
+
+private:
+    Verbindingspool& pool_;
+    QString cs_;
+};
+
+// A value read from the database as a 32-bit integer; NULL or a value that does not fit throws.
+int32_t alsInt32(const QVariant& waarde);

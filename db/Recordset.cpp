@@ -1,0 +1,304 @@
+#include "db/Recordset.h"
+#include "common/Fout.h"
+#include "common/Getal.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// SQLite has no "top(n)": the one T-SQL construct our texts use becomes a LIMIT.
+QString naarSqlite(const QString& sql) {
+    static const QRegularExpression top(QStringLiteral("^(\\s*select\\s+)top\\s*\\(\\s*(\\d+)\\s*\\)\\s*"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto m = top.match(sql);
+    if (!m.hasMatch()) return sql;
+    QString uit = sql;
+    uit.replace(m.capturedStart(), m.capturedLength(), m.captured(1));
+    return uit + QStringLiteral(" LIMIT ") + m.captured(2);
+}
+
+QString enkeleTabel(const QString& sql) {
+    static const QRegularExpression van(
+        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(?:where\\b|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = van.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool isGetalTekst(const QString& t, double& uit) {
+    bool ok = false;
+    uit = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(uit);
+}
+
+// Converts a value to what the column holds, or throws.
+QVariant passend(const Kolom& k, const QVariant& w) {
+    if (w.isNull()) return QVariant();
+    const auto id = w.metaType().id();
+    const bool tekst = id == QMetaType::QString;
+    auto geenGetal = [&] {
+        return Fout(QStringLiteral("Typen komen niet overeen: kolom %1 neemt geen \"%2\"").arg(k.naam, w.toString()));
+    };
+    switch (k.soort) {
+    case Kolom::Tekst: {
+        QString s;
+        if (id == QMetaType::Double) s = getal::plat(w.toDouble());
+        else if (id == QMetaType::Bool) s = w.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        else s = w.toString();
+        if (k.lengte >= 0 && s.size() > k.lengte)
+            throw Fout(QStringLiteral("Tekst te lang voor kolom %1 (ten hoogste %2 tekens)").arg(k.naam).arg(k.lengte));
+        return s;
+    }
+    case Kolom::Geheel:
+    case Kolom::Vlag: {
+        double d = 0;
+        if (id == QMetaType::Bool) return w.toBool() ? -1 : 0;
+        if (tekst) {
+            if (!isGetalTekst(w.toString(), d)) throw geenGetal();
+        } else if (id == QMetaType::QDateTime) {
+            throw geenGetal();
+        } else {
+            d = w.toDouble();
+        }
+        d = getal::rondAf(d);
+        if (!(d >= -9.2e18 && d <= 9.2e18)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
+        return static_cast<qlonglong>(d);
+    }
+    case Kolom::Getal: {
+        double d = 0;
+        if (id == QMetaType::Bool) return w.toBool() ? -1.0 : 0.0;
+        if (tekst) {
+            if (!isGetalTekst(w.toString(), d)) throw geenGetal();
+        } else if (id == QMetaType::QDateTime) {
+            throw geenGetal();
+        } else {
+            d = w.toDouble();
+        }
+        if (!std::isfinite(d)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
+        return d;
+    }
+    case Kolom::DatumTijd: {
+        if (id == QMetaType::QDateTime) return w;
+        const QDateTime dt = QDateTime::fromString(w.toString(), Qt::ISODateWithMs);
+        if (!dt.isValid()) throw geenGetal();
+        return dt;
+    }
+    case Kolom::Overig:
+        return w;
+    }
+    return w;
+}
+
+} // namespace
+
+void Recordset::vereisOpen() const {
+    if (!open_) throw Fout(QStringLiteral("De bewerking is niet toegestaan als het object gesloten is"));
+}
+
+QVariant Recordset::exec(QSqlQuery& q, const QVariantList& parameters, bool lezen) {
+    for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen())
+            pool_.laatVallen(connectionstring_);
+        throw Fout(pool_.schoon(e.text(), connectionstring_));
+    }
+    if (!lezen) {
+        const int n = q.numRowsAffected();
+        q.finish();
+        return n;
+    }
+    return {};
+}
+
+void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantList& parameters) {
+    open_ = false;
+    rijen_.clear();
+    namen_.clear();
+    index_.clear();
+    info_.reset();
+    modus_ = Modus::Lezen;
+    toewijzingen_.clear();
+    connectionstring_ = cs;
+    verbinding_ = pool_.verbinding(cs);
+    const QString sql = verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst;
+    tabel_ = enkeleTabel(sqlTekst);
+
+    // Texts with parameters repeat line after line: those are prepared once. Texts with
+    // the values inside are new each time and run as they come.
+    std::unique_ptr<QSqlQuery> eenmalig;
+    QSqlQuery* q = nullptr;
+    if (parameters.isEmpty()) {
+        eenmalig = std::make_unique<QSqlQuery>(verbinding_->db());
+        eenmalig->setForwardOnly(true);
+        if (!eenmalig->prepare(sql)) {
+            const QSqlError e = eenmalig->lastError();
+            if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen()) pool_.laatVallen(cs);
+            throw Fout(pool_.schoon(e.text(), cs));
+        }
+        q = eenmalig.get();
+    } else {
+        q = &verbinding_->voorbereid(sql);
+    }
+    exec(*q, parameters, true);
+    const QSqlRecord rec = q->record();
+    for (int i = 0; i < rec.count(); ++i) {
+        namen_ << rec.fieldName(i);
+        const QString sleutel = rec.fieldName(i).toLower();
+        if (!index_.contains(sleutel)) index_.insert(sleutel, i); // the first match wins
+    }
+    while (q->next()) {
+        QVector<QVariant> rij(rec.count());
+        for (int i = 0; i < rec.count(); ++i) rij[i] = q->value(i);
+        rijen_ << rij;
+    }
+    const QSqlError e = q->lastError();
+    q->finish();
+    if (e.isValid()) throw Fout(pool_.schoon(e.text(), cs));
+    positie_ = 0;
+    open_ = true;
+}
+
+int Recordset::recordCount() const {
+    vereisOpen();
+    return static_cast<int>(rijen_.size());
+}
+
+bool Recordset::eof() const {
+    vereisOpen();
+    return positie_ >= rijen_.size();
+}
+
+void Recordset::moveNext() {
+    vereisOpen();
+    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    ++positie_;
+    modus_ = Modus::Lezen;
+    toewijzingen_.clear();
+}
+
+QVariant Recordset::veld(const QString& naam) const {
+    vereisOpen();
+    const auto it = index_.constFind(naam.toLower());
+    if (it == index_.cend()) throw Fout(QStringLiteral("Kolom %1 niet gevonden").arg(naam));
+    if (modus_ != Modus::Lezen && info_) {
+        const Kolom* k = info_->kolom(naam);
+        for (const auto& [kolom, waarde] : toewijzingen_)
+            if (k && &info_->kolommen[kolom] == k) return waarde;
+        if (modus_ == Modus::Nieuw) return {};
+    }
+    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    return rijen_[positie_][*it];
+}
+
+const Tabelinfo& Recordset::schrijftabel() {
+    vereisOpen();
+    if (tabel_.isEmpty()) throw Fout(QStringLiteral("Deze selectie kan niet worden bijgewerkt"));
+    if (!info_) info_ = verbinding_->tabel(tabel_);
+    return *info_;
+}
+
+void Recordset::addNew() {
+    schrijftabel();
+    modus_ = Modus::Nieuw;
+    toewijzingen_.clear();
+}
+
+void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
+    const Tabelinfo& info = schrijftabel();
+    if (modus_ == Modus::Lezen) {
+        if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+        modus_ = Modus::Wijzig;
+    }
+    const Kolom* k = info.kolom(naam);
+    if (!k) throw Fout(QStringLiteral("Kolom %1 niet gevonden").arg(naam));
+    if (k->identiteit) throw Fout(QStringLiteral("Kolom %1 wordt door de database toegekend").arg(k->naam));
+    const QVariant w = passend(*k, waarde);
+    const int nr = static_cast<int>(k - info.kolommen.data());
+    for (auto& [kolom, oud] : toewijzingen_)
+        if (kolom == nr) {
+            oud = w;
+            return;
+        }
+    toewijzingen_.push_back({nr, w});
+}
+
+void Recordset::update() {
+    const Tabelinfo& info = schrijftabel();
+    if (modus_ == Modus::Lezen) {
+        if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+        return; // nothing changed: nothing to store
+    }
+    QVariantList parameters;
+    QString sql;
+    if (modus_ == Modus::Nieuw) {
+        QStringList kolommen, vraagtekens;
+        for (const auto& [kolom, waarde] : toewijzingen_) {
+            kolommen << info.kolommen[kolom].naam;
+            vraagtekens << QStringLiteral("?");
+            parameters << waarde;
+        }
+        sql = kolommen.isEmpty()
+                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(info.naam, kolommen.join(QStringLiteral(", ")), vraagtekens.join(QStringLiteral(", ")));
+        exec(verbinding_->voorbereid(sql), parameters, false);
+    } else {
+        if (info.sleutel.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
+        const QVector<QVariant>& rij = rijen_[positie_];
+        auto oorspronkelijk = [&](const QString& kolom) -> QVariant {
+            const auto it = index_.constFind(kolom.toLower());
+            if (it == index_.cend()) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
+            return rij[*it];
+        };
+        QStringList zet, waar;
+        for (const auto& [kolom, waarde] : toewijzingen_) {
+            zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
+            parameters << waarde;
+        }
+        for (const QString& s : info.sleutel) {
+            waar << s + QStringLiteral(" = ?");
+            parameters << oorspronkelijk(s);
+        }
+        // Optimistic locking: the changed columns must still hold what was read. Date-time
+        // columns are left out, since their stored precision need not survive a round trip.
+        for (const auto& [kolom, waarde] : toewijzingen_) {
+            const Kolom& k = info.kolommen[kolom];
+            if (k.soort == Kolom::DatumTijd || info.sleutel.contains(k.naam)) continue;
+            const QVariant oud = oorspronkelijk(k.naam);
+            if (oud.isNull()) {
+                waar << k.naam + QStringLiteral(" IS NULL");
+            } else {
+                waar << k.naam + QStringLiteral(" = ?");
+                parameters << oud;
+            }
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(info.naam, zet.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
+        const int rijen = exec(verbinding_->voorbereid(sql), parameters, false).toInt();
+        if (rijen == 0)
+            throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
+        QVector<QVariant>& bij = rijen_[positie_];
+        for (const auto& [kolom, waarde] : toewijzingen_) {
+            const auto it = index_.constFind(info.kolommen[kolom].naam.toLower());
+            if (it != index_.cend()) bij[*it] = waarde;
+        }
+    }
+    modus_ = Modus::Lezen;
+    toewijzingen_.clear();
+}
+
+void Recordset::close() {
+    vereisOpen();
+    open_ = false;
+    rijen_.clear();
+    toewijzingen_.clear();
+    modus_ = Modus::Lezen;
+    verbinding_.reset();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "db/Verbindingspool.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+#include <memory>
+#include <utility>
+
+// A record set of the host database: opened on SQL text, it holds the whole result (so the
+// row count is exact), walks it row by row, and can add a row to or change the current row
+// of the one table it selects from. Every failure throws Fout.
+class Recordset {
+public:
+    explicit Recordset(Verbindingspool& pool) : pool_(pool) {}
+
+    // Runs the query; `parameters` are bound to its "?" placeholders in order.
+    void open(const QString& sql, const QString& connectionstring, const QVariantList& parameters = {});
+    bool isOpen() const { return open_; }
+    int recordCount() const;
+    bool eof() const;
+    void moveNext();
+    // The value of a column of the current row (or of the row being added); may be null.
+    QVariant veld(const QString& naam) const;
+    // Assigns a column; throws when the column does not exist or cannot take the value.
+    void zetVeld(const QString& naam, const QVariant& waarde);
+    void addNew();
+    // Stores the added or changed row. A row changed or removed by someone else since it
+    // was read is not overwritten: the update throws.
+    void update();
+    // Releases the result; throws when the record set is not open.
+    void close();
+
+private:
+    void vereisOpen() const;
+    const Tabelinfo& schrijftabel();
+    QVariant exec(QSqlQuery& q, const QVariantList& parameters, bool lezen);
+
+    Verbindingspool& pool_;
+    QString connectionstring_;
+    std::shared_ptr<Verbinding> verbinding_;
+    bool open_ = false;
+    QString tabel_; // the single table of a "select ... from T" text, empty otherwise
+    std::shared_ptr<const Tabelinfo> info_;
+    QStringList namen_;
+    QHash<QString, int> index_;
+    QVector<QVector<QVariant>> rijen_;
+    int positie_ = 0;
+    enum class Modus { Lezen, Nieuw, Wijzig } modus_ = Modus::Lezen;
+    QVector<std::pair<int, QVariant>> toewijzingen_; // table column index, value
+};

@@ -1,0 +1,54 @@
+#include "records/Artikelinkoop.h"
+#include "common/Getal.h"
+#include "common/Tekst.h"
+#include "db/Recordset.h"
+
+#include <QDateTime>
+
+void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& ctx) {
+    Stappen& s = ctx.stappen;
+    Recordset rs(ctx.catalogus.pool());
+    auto zet = [&](const char* kolom, auto&& waarde) {
+        s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
+    };
+    // Passes when the order unit, written in the system's number format and read back with
+    // the Val-style reading, is more than 0.
+    const bool besteleenheidGeldig =
+        getal::val(tekst::trimSpaties(getal::systeemformaat(r.Besteleenheid))) > 0;
+
+    QString sql;
+    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=") + getal::plat(intern));
+    tekst::VoegRegelToe(sql, QStringLiteral("and arti_levnr=") + getal::plat(r.Leverancier));
+    s.stap([&] { rs.open(sql, ctx.catalogus.connectionstring()); });
+    int aantal = 0;
+    s.stap([&] { aantal = rs.recordCount(); });
+    if (aantal == 0) {
+        s.stap([&] { rs.addNew(); });
+        zet("arti_internartikelnr", [&] { return intern; });
+        zet("arti_Levnr", [&] { return r.Leverancier; });
+        zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
+        zet("arti_ArtikelgroepLev", [] { return 0; });
+        zet("arti_Verpakkingseenheid", [] { return QStringLiteral("st"); });
+        zet("Arti_Verpakkingsfactor", [] { return 1; });
+        zet("arti_Besteleenheid", [&] { return besteleenheidGeldig ? QVariant(r.Besteleenheid) : QVariant(1); });
+        zet("arti_Prijseenheid", [] { return 1; });
+        zet("arti_Inkoopprijs", [&] { return r.Inkoopprijs; });
+        zet("arti_valuta", [] { return QStringLiteral("EUR"); });
+        zet("arti_Inkoophandelskorting", [] { return 0; });
+        zet("arti_statiegeld", [] { return 0; });
+        zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
+        zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+        s.stap([&] { rs.update(); });
+    } else if (aantal == 1) {
+        zet("arti_Levnr", [&] { return r.Leverancier; });
+        zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
+        if (ctx.kolommen.gemapt(Veld::Inkoopprijs)) zet("arti_Inkoopprijs", [&] { return r.Inkoopprijs; });
+        zet("arti_valuta", [] { return QStringLiteral("EUR"); });
+        zet("arti_Inkoophandelskorting", [] { return 0; });
+        zet("arti_statiegeld", [] { return 0; });
+        if (besteleenheidGeldig) zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
+        zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+        s.stap([&] { rs.update(); });
+    }
+    s.stap([&] { rs.close(); });
+}

@@ -1,0 +1,131 @@
+#include "records/Artikelstam.h"
+#include "common/Getal.h"
+#include "common/Tekst.h"
+#include "db/Recordset.h"
+#include "common/Filters.h"
+
+#include <QDateTime>
+
+using tekst::trimSpaties;
+
+QString verkortArtikelnummer(const QString& artikelnummer) {
+    return filters::FilterCijfersHoofdletters(artikelnummer.toUpper());
+}
+
+namespace {
+
+// Passes when the sales unit, written in the system's number format and read back with
+// the Val-style reading, is 0 or more.
+bool verkoopeenheidGeldig(double v) { return getal::val(getal::systeemformaat(v)) >= 0; }
+
+QVariant nu() { return QDateTime::currentDateTime(); }
+
+} // namespace
+
+void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx) {
+    Stappen& s = ctx.stappen;
+    Recordset rs(ctx.catalogus.pool());
+    auto zet = [&](const char* kolom, auto&& waarde) {
+        s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
+    };
+
+    QString sql;
+    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
+    tekst::VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
+    s.stap([&] { rs.open(sql, ctx.catalogus.connectionstring(), {r.Artikelnummer, r.Artikelgroep}); });
+    int aantal = 0;
+    s.stap([&] { aantal = rs.recordCount(); });
+
+    const bool statiegeld = r.Statiegeld > 0;
+    const bool verwbijdrage = r.Verwijderingsbijdrage > 0;
+    auto verwbijdrageArtikel = [&] {
+        return ctx.opties.isLoodtoeslag->value() == 1 ? toeslag.loodtoeslag : toeslag.verwbijdrage;
+    };
+    auto tdKode = [&] { return trimSpaties(r.TecdocArtikelcode).isEmpty() ? r.Artikelnummer : r.TecdocArtikelcode; };
+
+    if (aantal == 0) {
+        if (ctx.opties.alleenPrijsupdate->value() == 1) return;
+        s.stap([&] { rs.addNew(); });
+        zet("art_artikelnr", [&] { return r.Artikelnummer; });
+        zet("art_verkort_artikelnr", [&] { return verkortArtikelnummer(r.Artikelnummer); });
+        zet("art_Omschrijving", [&] { return r.Omschrijving; });
+        zet("art_AanvOmschrijving1", [] { return QString(); });
+        zet("art_AanvOmschrijving2", [] { return QString(); });
+        zet("art_Zoekindex1", [&] { return r.Zoekcode1; });
+        zet("art_Zoekindex2", [&] { return r.Zoekcode2; });
+        zet("art_Zoekindex3", [] { return QString(); });
+        zet("art_Zoekindex4", [] { return QString(); });
+        zet("art_Zoekindex5", [] { return QString(); });
+        zet("art_Sorteercode", [] { return QString(); });
+        zet("art_Barcode", [&] { return r.EANnummer; });
+        zet("art_artikelgroep", [&] { return r.Artikelgroep; });
+        zet("art_Herkomst_Artikel", [] { return QStringLiteral("XLSTXT"); });
+        zet("art_Kourantheidskode", [&] { return r.Popcode; });
+        zet("art_Produktsoort", [] { return 0; });
+        zet("art_Kenmerk1", [] { return QString(); });
+        zet("art_Kenmerk2", [] { return QString(); });
+        zet("art_Kenmerk3", [] { return QString(); });
+        zet("art_Kode_voorraad", [] { return 1; });
+        zet("art_HoofdLevnr", [&] { return r.Leverancier; });
+        zet("art_BTWCode", [] { return 2; });
+        zet("art_gewicht", [] { return 0; });
+        zet("art_Lengte", [] { return 0; });
+        zet("art_Breedte", [] { return 0; });
+        zet("art_Hoogte", [] { return 0; });
+        zet("art_Verpakkingseenheid", [&] {
+            return trimSpaties(r.Verpakkingseenheid).isEmpty() ? QStringLiteral("st") : r.Verpakkingseenheid;
+        });
+        zet("art_Verkoopeenheid", [&] { return verkoopeenheidGeldig(r.Verkoopeenheid) ? QVariant(r.Verkoopeenheid) : QVariant(1); });
+        zet("art_Prijseenheid", [&] { return r.Prijseenheid > 0 ? r.Prijseenheid : 1; });
+        zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
+        if (statiegeld) {
+            zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
+            zet("art_StatieGeld", [&] { return r.Statiegeld; });
+        }
+        if (verwbijdrage) {
+            zet("art_VerwbijdrinternArtikelnr", verwbijdrageArtikel);
+            zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
+        }
+        for (const char* vlag : {"art_BeperktHoudbaar", "art_GeenAutUpdVerkoopprijs", "art_Verkoopblokkade",
+                                 "art_NietOpPrijslijstGarage", "art_BestelBlokkade", "art_RetourBlokkade",
+                                 "art_CentraleInkoop", "art_ConsignatieVoorraad"})
+            zet(vlag, [] { return false; });
+        zet("art_Actief", [] { return true; });
+        zet("art_Soort", [] { return 0; });
+        zet("art_RaiUpdateDatum", nu);
+        zet("art_TDkode", [&] { return r.TecdocMerkcode != 0 ? tdKode() : QString(); });
+        zet("art_TDMerkLevkode", [&] { return r.TecdocMerkcode; });
+        zet("TmsUpdate", nu);
+        zet("TmsCreate", nu);
+        // Counted only once the row is really stored.
+        if (s.stap([&] { rs.update(); })) ++ctx.tellers.aangemaakt;
+        return;
+    }
+
+    if (ctx.opties.omschrijvingOverschrijven->value() == 1) zet("art_Omschrijving", [&] { return r.Omschrijving; });
+    if (!trimSpaties(r.Zoekcode1).isEmpty()) zet("art_Zoekindex1", [&] { return r.Zoekcode1; });
+    if (!trimSpaties(r.Zoekcode2).isEmpty()) zet("art_Zoekindex2", [&] { return r.Zoekcode2; });
+    if (!trimSpaties(r.EANnummer).isEmpty() && ctx.opties.eanOverschrijven->value() == 1)
+        zet("art_Barcode", [&] { return r.EANnummer; });
+    if (ctx.kolommen.gemapt(Veld::Verkoopprijs)) zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
+    if (!trimSpaties(r.Verpakkingseenheid).isEmpty())
+        zet("art_Verpakkingseenheid", [&] { return r.Verpakkingseenheid; });
+    if (verkoopeenheidGeldig(r.Verkoopeenheid)) zet("art_Verkoopeenheid", [&] { return r.Verkoopeenheid; });
+    if (r.Prijseenheid > 0) zet("art_Prijseenheid", [&] { return r.Prijseenheid; });
+    if (ctx.kolommen.gemapt(Veld::Popcode)) zet("art_Kourantheidskode", [&] { return r.Popcode; });
+    if (r.TecdocMerkcode != 0) {
+        zet("art_TDkode", tdKode);
+        zet("art_TDMerkLevkode", [&] { return r.TecdocMerkcode; });
+    }
+    if (statiegeld) {
+        zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
+        zet("art_StatieGeld", [&] { return r.Statiegeld; });
+    }
+    if (verwbijdrage) {
+        zet("art_VerwbijdrinternArtikelnr", verwbijdrageArtikel);
+        zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
+    }
+    zet("art_RaiUpdateDatum", nu);
+    zet("TmsUpdate", nu);
+    if (s.stap([&] { rs.update(); })) ++ctx.tellers.geupdate;
+}

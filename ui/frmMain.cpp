@@ -1,0 +1,140 @@
+#include "ui/frmMain.h"
+#include "common/Getal.h"
+
+using tk::px;
+
+namespace {
+
+Databasekeuze databasekeuze(const Installatie& i) {
+    Databasekeuze k;
+    k.stuurprogramma = i.databasestuurprogramma;
+    k.sqliteMap = i.sqliteMap;
+    k.odbcStuurprogramma = i.odbcStuurprogramma;
+    k.aanmeldTimeout = i.aanmeldTimeout;
+    return k;
+}
+
+// Geometry is laid out in twips; the controls take pixels.
+#define TW(l, t, w, h) px(l), px(t), px(w), px(h)
+
+} // namespace
+
+frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
+    : cmdZoekBestand(QStringLiteral("cmdZoekBestand"), QStringLiteral("|Zoek bestand"), TW(240, 240, 1695, 375)),
+      lblBestand(QStringLiteral("lblBestand"), QStringLiteral("Zoek bestand eerst op"), TW(2280, 360, 5175, 255)),
+      ListView1(QStringLiteral("ListView1"), TW(120, 840, 13815, 2295)),
+      Label16(QStringLiteral("Label16"), QStringLiteral("Geselecteerde kolom"), TW(240, 3360, 1935, 255)),
+      lblGeselecteerdeKolom(QStringLiteral("lblGeselecteerdeKolom"), QString(), TW(2400, 3240, 495, 495)),
+      Label5(QStringLiteral("Label5"), QStringLiteral("Leveranciersnummer indien niet opgegeven"), TW(3840, 3840, 3135, 255)),
+      txtVervangendeLeverancier(QStringLiteral("txtVervangendeLeverancier"), QString(), TW(7200, 3840, 1000, 285)),
+      lblLevNaam(QStringLiteral("lblLevNaam"), QStringLiteral("<>"), TW(8280, 3840, 2775, 255)),
+      Label6(QStringLiteral("Label6"), QStringLiteral("Artikelgroep indien niet opgegeven"), TW(3840, 4200, 3135, 255)),
+      txtVervangendeArtikelgroep(QStringLiteral("txtVervangendeArtikelgroep"), QString(), TW(7200, 4200, 1000, 285)),
+      lblGroepNaam(QStringLiteral("lblGroepNaam"), QStringLiteral("<>"), TW(8280, 4320, 2775, 255)),
+      Label2(QStringLiteral("Label2"), QStringLiteral("Begin inlezen vanaf regel"), TW(3840, 4560, 3135, 255)),
+      txtVanafregel(QStringLiteral("txtVanafregel"), QStringLiteral("1"), TW(7200, 4560, 500, 285)),
+      CheckArtikelLeverancier(QStringLiteral("CheckArtikelLeverancier"), QStringLiteral("Via  Artikelnummer Leverancier"),
+                              TW(3840, 4920, 3135, 255)),
+      CheckViaRaiArtgroepLev(QStringLiteral("CheckViaRaiArtgroepLev"), QStringLiteral("Via Rai Artikelgroep Leveranciers"),
+                             TW(7200, 4920, 3135, 315)),
+      CheckOmschrijvingOverschrijven(QStringLiteral("CheckOmschrijvingOverschrijven"),
+                                     QStringLiteral("Overschrijven bestaande omschrijving"), TW(3840, 5280, 3135, 315)),
+      CheckEanOverschrijven(QStringLiteral("CheckEanOverschrijven"), QStringLiteral("Overschrijven bestaand EAN nummer"),
+                            TW(7200, 5280, 3135, 315)),
+      CheckAlleenPrijsupdate(QStringLiteral("CheckAlleenPrijsupdate"), QStringLiteral("Alleen prijsupdate"),
+                             TW(3840, 5640, 3135, 255)),
+      CheckAltijdGIPOvernemen(QStringLiteral("CheckAltijdGIPOvernemen"), QStringLiteral("GIP altijd overnemen"),
+                              TW(3840, 6000, 3135, 255)),
+      Label13(QStringLiteral("Label13"), QStringLiteral("Factor Verkoopprijs"), TW(3840, 6360, 1455, 255)),
+      txtFactorVerkoop(QStringLiteral("txtFactorVerkoop"), QStringLiteral("1"), TW(5520, 6360, 500, 285)),
+      Label14(QStringLiteral("Label14"), QStringLiteral("Factor Inkoopprijs"), TW(3840, 6720, 1455, 375)),
+      txtFactorInkoop(QStringLiteral("txtFactorInkoop"), QStringLiteral("1"), TW(5520, 6720, 500, 285)),
+      Label7(QStringLiteral("Label7"), QStringLiteral("Tecdoc Merkcode indien niet opgegeven"), TW(3840, 9240, 3135, 255)),
+      txtVervangendeMerkcode(QStringLiteral("txtVervangendeMerkcode"), QString(), TW(7200, 9240, 1000, 285)),
+      CheckIsLoodtoeslag(QStringLiteral("CheckIsLoodtoeslag"), QStringLiteral("Gebruik loodtoeslag artikel"),
+                         TW(3840, 10320, 3135, 255)),
+      Label15(QStringLiteral("Label15"), QStringLiteral("Aantal regels"), TW(11400, 3840, 1095, 255)),
+      lblTotalcount(QStringLiteral("lblTotalcount"), QStringLiteral("0"), TW(12720, 3840, 1095, 255)),
+      Label1(QStringLiteral("Label1"), QStringLiteral("Voortgang"), TW(11400, 4200, 1095, 255)),
+      lblProgress(QStringLiteral("lblProgress"), QStringLiteral("0"), TW(12720, 4200, 1095, 255)),
+      Label3(QStringLiteral("Label3"), QStringLiteral("Overgeslagen"), TW(11400, 4560, 1095, 255)),
+      lblAfgekeurd(QStringLiteral("lblAfgekeurd"), QStringLiteral("0"), TW(12720, 4560, 1095, 255)),
+      label4(QStringLiteral("label4"), QStringLiteral("Aangemaakt"), TW(11400, 4920, 1095, 255)),
+      lblAangemaakt(QStringLiteral("lblAangemaakt"), QStringLiteral("0"), TW(12720, 4920, 1095, 255)),
+      lblAangepast(QStringLiteral("lblAangepast"), QString::fromUtf8("Geüpdatet"), TW(11400, 5280, 1095, 255)),
+      lblGeupdate(QStringLiteral("lblGeupdate"), QStringLiteral("0"), TW(12720, 5280, 1095, 255)),
+      cmd(QStringLiteral("cmd"), QStringLiteral("Start"), TW(11280, 5880, 2070, 390)),
+      cmdStop(QStringLiteral("cmdStop"), QStringLiteral("Stop"), TW(11280, 6360, 2055, 375)),
+      inst_(std::move(installatie)),
+      omgeving_(omgeving),
+      codetabel_(inst_.codetabel),
+      pool_(std::make_unique<Verbindingspool>(databasekeuze(inst_))) {
+    lblGeselecteerdeKolom.uitlijning = tk::Uitlijning::Midden;
+    lblGeselecteerdeKolom.lettertype = QStringLiteral("MS Sans Serif");
+    lblGeselecteerdeKolom.puntgrootte = 13.5;
+    for (const Veldinfo& v : alleVelden()) {
+        const int i = static_cast<int>(v.veld);
+        const int boven = 3840 + 360 * i;
+        const int breedte = v.veld == Veld::Inkoopprijs ? 2055 : 1935;
+        lblKol[i] = std::make_unique<tk::Label>(v.label, v.caption, TW(240, boven, breedte, 255));
+        txtKolom[i] = std::make_unique<tk::TextBox>(QStringLiteral("txtKolom") + v.naam,
+                                                    v.veld == Veld::Leverancier ? QStringLiteral(" ") : QString(),
+                                                    TW(2400, boven, 500, 285));
+        txtKolom[i]->uitlijning = tk::Uitlijning::Midden;
+        lblKol[i]->bijKlik = [this, veld = v.veld] { lblKol_Click(veld); };
+    }
+    cmdStop.setEnabled(false);
+
+    alle_ = {&cmdZoekBestand, &lblBestand, &ListView1, &Label16, &lblGeselecteerdeKolom};
+    for (int i = 0; i < aantalVelden; ++i) {
+        alle_.push_back(lblKol[i].get());
+        alle_.push_back(txtKolom[i].get());
+    }
+    for (tk::Bediening* b : std::initializer_list<tk::Bediening*>{
+             &Label5, &txtVervangendeLeverancier, &lblLevNaam, &Label6, &txtVervangendeArtikelgroep, &lblGroepNaam,
+             &Label2, &txtVanafregel, &CheckArtikelLeverancier, &CheckViaRaiArtgroepLev,
+             &CheckOmschrijvingOverschrijven, &CheckEanOverschrijven, &CheckAlleenPrijsupdate,
+             &CheckAltijdGIPOvernemen, &Label13, &txtFactorVerkoop, &Label14, &txtFactorInkoop, &Label7,
+             &txtVervangendeMerkcode, &CheckIsLoodtoeslag, &Label15, &lblTotalcount, &Label1, &lblProgress,
+             &Label3, &lblAfgekeurd, &label4, &lblAangemaakt, &lblAangepast, &lblGeupdate, &cmd, &cmdStop})
+        alle_.push_back(b);
+
+    cmdZoekBestand.bijKlik = [this] { cmdZoekBestand_Click(); };
+    ListView1.bijKolomkopKlik = [this](int i) { ListView1_ColumnClick(i); };
+    CheckArtikelLeverancier.bijKlik = [this] { CheckArtikelLeverancier_Click(); };
+    cmd.bijKlik = [this] { cmd_Click(); };
+    cmdStop.bijKlik = [this] { cmdStop_Click(); };
+}
+
+tk::Bediening* frmMain::zoek(const QString& naam) const {
+    for (tk::Bediening* b : alle_)
+        if (b->naam() == naam) return b;
+    return nullptr;
+}
+
+void frmMain::Load() {
+    const Opstart opstart(inst_);
+    verbinding_ = opstart.voerUit();
+    caption_ = opstart.titel(verbinding_);
+}
+
+bool frmMain::SluitVerzoek() {
+    if (!bezig_) return true;
+    stopverzoek_ = true;
+    sluitenGevraagd_ = true;
+    return false;
+}
+
+void frmMain::ListView1_ColumnClick(int subitem) { lblGeselecteerdeKolom.setCaption(QString::number(subitem)); }
+
+void frmMain::lblKol_Click(Veld v) { vak(v).setText(lblGeselecteerdeKolom.caption()); }
+
+void frmMain::CheckArtikelLeverancier_Click() {
+    if (CheckArtikelLeverancier.value() == 1) {
+        CheckAlleenPrijsupdate.setValue(1);
+        CheckAlleenPrijsupdate.setEnabled(false);
+    } else {
+        CheckAlleenPrijsupdate.setValue(0);
+        CheckAlleenPrijsupdate.setEnabled(true);
+    }
+}

@@ -1,0 +1,128 @@
+#pragma once
+#include "app/Installatie.h"
+#include "app/Opstart.h"
+#include "common/Codetabel.h"
+#include "db/Catalogus.h"
+#include "db/Verbindingspool.h"
+#include "import/Regelcontext.h"
+#include "records/Schrijfcontext.h"
+#include "records/Velden.h"
+#include "ui/toolkit/Bedieningen.h"
+#include "ui/toolkit/Omgeving.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The program's one window: its controls are also the working state that the import reads.
+// Written against the toolkit layer only, so it runs with a Qt face or with none.
+class frmMain {
+public:
+    frmMain(Installatie installatie, tk::Omgeving& omgeving);
+
+    // The load event: start-up (settings, connection string, title). No database access.
+    void Load();
+    // The unload event has nothing to do.
+    void Unload() {}
+    // The window's close button. True when the window may close now; during a run the
+    // close acts as Stop and the program ends once the current line is done.
+    bool SluitVerzoek();
+
+    const QString& caption() const { return caption_; }
+    static constexpr int clientBreedte = tk::px(14040);
+    static constexpr int clientHoogte = tk::px(11550);
+
+    // How the last Start ended, for the batch mode's exit code.
+    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken };
+    Uitkomst laatsteUitkomst() const { return uitkomst_; }
+    bool bezig() const { return bezig_; }
+
+    const Verbindingsinstellingen& verbindingsinstellingen() const { return verbinding_; }
+    const Importtellers& tellers() const { return tellers_; }
+    const QString& scheidingsteken() const { return scheidingsteken_; }
+    bool stopverzoek() const { return stopverzoek_; }
+    Verbindingspool& pool() { return *pool_; }
+
+    // Every control, in layout order (for a face to build its widgets).
+    const std::vector<tk::Bediening*>& bedieningen() const { return alle_; }
+    tk::Bediening* zoek(const QString& naam) const;
+
+    // The controls.
+    tk::CommandButton cmdZoekBestand;
+    tk::Label lblBestand;
+    tk::ListView ListView1;
+    tk::Label Label16;
+    tk::Label lblGeselecteerdeKolom;
+    std::array<std::unique_ptr<tk::Label>, aantalVelden> lblKol;
+    std::array<std::unique_ptr<tk::TextBox>, aantalVelden> txtKolom;
+    tk::Label Label5;
+    tk::TextBox txtVervangendeLeverancier;
+    tk::Label lblLevNaam;
+    tk::Label Label6;
+    tk::TextBox txtVervangendeArtikelgroep;
+    tk::Label lblGroepNaam;
+    tk::Label Label2;
+    tk::TextBox txtVanafregel;
+    tk::CheckBox CheckArtikelLeverancier;
+    tk::CheckBox CheckViaRaiArtgroepLev;
+    tk::CheckBox CheckOmschrijvingOverschrijven;
+    tk::CheckBox CheckEanOverschrijven;
+    tk::CheckBox CheckAlleenPrijsupdate;
+    tk::CheckBox CheckAltijdGIPOvernemen;
+    tk::Label Label13;
+    tk::TextBox txtFactorVerkoop;
+    tk::Label Label14;
+    tk::TextBox txtFactorInkoop;
+    tk::Label Label7;
+    tk::TextBox txtVervangendeMerkcode;
+    tk::CheckBox CheckIsLoodtoeslag;
+    tk::Label Label15;
+    tk::Label lblTotalcount;
+    tk::Label Label1;
+    tk::Label lblProgress;
+    tk::Label Label3;
+    tk::Label lblAfgekeurd;
+    tk::Label label4;
+    tk::Label lblAangemaakt;
+    tk::Label lblAangepast;
+    tk::Label lblGeupdate;
+    tk::CommandButton cmd;
+    tk::CommandButton cmdStop;
+
+    tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
+    tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
+
+    // Shows the file dialog and returns the chosen path, or empty after a cancel or failure.
+    QString KiesBestand(const QString& startmap);
+
+private:
+    // Handlers.
+    void cmdZoekBestand_Click();
+    void ListView1_ColumnClick(int subitem);
+    void lblKol_Click(Veld v);
+    void CheckArtikelLeverancier_Click();
+    void cmd_Click();
+    void cmdStop_Click() { stopverzoek_ = true; }
+
+    // Run control helpers.
+    bool controleerInvoer();
+    void vergrendel(bool aan);
+    Importbedieningen importbedieningen();
+    void toonFout(const QString& beschrijving);
+    void leesVoorbeeld(const QString& pad);
+
+    Installatie inst_;
+    tk::Omgeving& omgeving_;
+    Codetabel codetabel_;
+    std::unique_ptr<Verbindingspool> pool_;
+    Verbindingsinstellingen verbinding_;
+    QString caption_ = QStringLiteral("Artikel import voor Marqolin");
+
+    Importtellers tellers_;
+    bool stopverzoek_ = false;
+    QString scheidingsteken_;
+    bool bezig_ = false;
+    bool sluitenGevraagd_ = false;
+    Uitkomst uitkomst_ = Uitkomst::Geen;
+    std::vector<tk::Bediening*> alle_;
+};

@@ -1,0 +1,174 @@
+#include "ui/qt/QtVenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+// A label that reports a mouse click; Qt delivers none while it is disabled.
+class KlikLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> bijKlik;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && bijKlik) bijKlik();
+        QLabel::mousePressEvent(e);
+    }
+};
+
+Qt::Alignment uitlijning(tk::Uitlijning u) {
+    switch (u) {
+    case tk::Uitlijning::Midden: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case tk::Uitlijning::Rechts: return Qt::AlignRight | Qt::AlignVCenter;
+    case tk::Uitlijning::Links: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QFont lettertype(const QString& familie, double punt) {
+    QFont f = QFontDatabase::families().contains(familie) ? QFont(familie)
+                                                          : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (punt > 0) f.setPointSizeF(punt);
+    return f;
+}
+
+} // namespace
+
+tk::Dialooguitkomst QtOmgeving::toonBestandsdialoog(const tk::Bestandsdialoog& d) {
+    if (dialoogAntwoord) return dialoogAntwoord(d);
+    QFileDialog dlg(venster, titel, d.startmap, d.filter);
+    dlg.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!d.bestandsnaam.isEmpty()) dlg.selectFile(d.bestandsnaam);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {tk::Dialooguitkomst::Geannuleerd, {}, {}};
+    return {tk::Dialooguitkomst::Gekozen, QDir::toNativeSeparators(dlg.selectedFiles().first()), {}};
+}
+
+void QtOmgeving::toonBericht(const QString& tekst, tk::Icoon icoon) {
+    if (berichtAntwoord) return berichtAntwoord(tekst, icoon);
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(icoon == tk::Icoon::Informatie ? QMessageBox::Information : QMessageBox::NoIcon, titel, t,
+                    QMessageBox::Ok, venster);
+    box.exec();
+}
+
+void QtOmgeving::herteken() {
+    if (venster) venster->repaint();
+}
+
+void QtOmgeving::verwerkGebeurtenissen() { QCoreApplication::processEvents(); }
+
+void QtOmgeving::beeindig() {
+    beeindigd_ = true;
+    if (venster) venster->hide();
+    QCoreApplication::exit(0);
+}
+
+QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form) {
+    setWindowTitle(form.caption());
+    setWindowIcon(artikelimportIcoon());
+    setFixedSize(frmMain::clientBreedte, frmMain::clientHoogte);
+    omgeving.venster = this;
+    omgeving.titel = form.caption();
+    for (tk::Bediening* b : form.bedieningen()) bind(b);
+    if (QScreen* scherm = QGuiApplication::primaryScreen()) {
+        const QRect vlak = scherm->availableGeometry();
+        move(vlak.center() - rect().center());
+    }
+}
+
+void QtVenster::closeEvent(QCloseEvent* e) {
+    if (form_.SluitVerzoek()) {
+        form_.Unload();
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void QtVenster::bind(tk::Bediening* b) {
+    QWidget* w = nullptr;
+    if (auto* lbl = dynamic_cast<tk::Label*>(b)) {
+        auto* q = new KlikLabel(lbl->caption(), this);
+        q->setAlignment(uitlijning(lbl->uitlijning));
+        if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
+        q->bijKlik = [lbl] { lbl->klik(); };
+        lbl->gewijzigd = [lbl, q] {
+            q->setText(lbl->caption());
+            q->setEnabled(lbl->enabled());
+        };
+        w = q;
+    } else if (auto* tb = dynamic_cast<tk::TextBox*>(b)) {
+        auto* q = new QLineEdit(tb->text(), this);
+        q->setAlignment(uitlijning(tb->uitlijning));
+        QObject::connect(q, &QLineEdit::textEdited, q, [tb](const QString& t) { tb->setText(t); });
+        tb->gewijzigd = [tb, q] {
+            if (q->text() != tb->text()) q->setText(tb->text());
+            q->setEnabled(tb->enabled());
+        };
+        w = q;
+    } else if (auto* cb = dynamic_cast<tk::CheckBox*>(b)) {
+        auto* q = new QCheckBox(cb->caption(), this);
+        QObject::connect(q, &QCheckBox::clicked, q, [cb](bool aan) { cb->setValue(aan ? 1 : 0); });
+        cb->gewijzigd = [cb, q] {
+            q->setChecked(cb->value() == 1);
+            q->setEnabled(cb->enabled());
+        };
+        w = q;
+    } else if (auto* knop = dynamic_cast<tk::CommandButton*>(b)) {
+        auto* q = new QPushButton(knop->caption(), this);
+        QObject::connect(q, &QPushButton::clicked, q, [knop] { knop->klik(); });
+        knop->gewijzigd = [knop, q] { q->setEnabled(knop->enabled()); };
+        w = q;
+    } else if (auto* lv = dynamic_cast<tk::ListView*>(b)) {
+        auto* q = new QTreeWidget(this);
+        q->setRootIsDecorated(false);
+        q->setUniformRowHeights(true);
+        q->header()->setSectionsClickable(true);
+        q->header()->setStretchLastSection(false);
+        QObject::connect(q->header(), &QHeaderView::sectionClicked, q, [lv](int i) { lv->klikKolomkop(i); });
+        lv->gewijzigd = [this, lv, q] { toonLijst(*lv, q); };
+        toonLijst(*lv, q);
+        w = q;
+    }
+    if (!w) return;
+    w->setObjectName(b->naam());
+    w->setGeometry(b->links(), b->boven(), b->breedte(), b->hoogte());
+    w->setEnabled(b->enabled());
+    widgets_.insert(b->naam(), w);
+}
+
+void QtVenster::toonLijst(const tk::ListView& lv, QTreeWidget* boom) {
+    const auto& koppen = lv.kolomkoppen();
+    QStringList labels;
+    for (const auto& k : koppen) labels << k.tekst;
+    if (boom->headerItem()->columnCount() != labels.size() || boom->columnCount() != std::max<int>(1, labels.size()) ||
+        (labels.size() && boom->headerItem()->text(labels.size() - 1) != labels.back())) {
+        boom->setColumnCount(std::max<int>(1, labels.size()));
+        boom->setHeaderLabels(labels.isEmpty() ? QStringList{QString()} : labels);
+        for (int i = 0; i < koppen.size(); ++i) boom->setColumnWidth(i, tk::px(koppen[i].breedteTwips));
+    }
+    boom->header()->setVisible(!labels.isEmpty());
+    const auto& rijen = lv.rijen();
+    if (boom->topLevelItemCount() > rijen.size()) boom->clear();
+    // Only the newest row can have changed since the last call.
+    for (int i = std::max(0, boom->topLevelItemCount() - 1); i < rijen.size(); ++i) {
+        QTreeWidgetItem* item = i < boom->topLevelItemCount() ? boom->topLevelItem(i) : new QTreeWidgetItem(boom);
+        item->setText(0, rijen[i].tekst);
+        for (int k = 0; k < rijen[i].subitems.size(); ++k) item->setText(k + 1, rijen[i].subitems[k]);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "ui/frmMain.h"
+#include "ui/toolkit/Omgeving.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QTreeWidget;
+
+// The toolkit's services on Qt Widgets. Tests can answer the dialog and the message
+// boxes through the two hooks instead of real modal windows.
+class QtOmgeving : public tk::Omgeving {
+public:
+    tk::Dialooguitkomst toonBestandsdialoog(const tk::Bestandsdialoog& d) override;
+    void toonBericht(const QString& tekst, tk::Icoon icoon) override;
+    void herteken() override;
+    void verwerkGebeurtenissen() override;
+    void beeindig() override;
+    bool beeindigd() const override { return beeindigd_; }
+
+    QWidget* venster = nullptr;
+    QString titel;
+    std::function<tk::Dialooguitkomst(const tk::Bestandsdialoog&)> dialoogAntwoord;
+    std::function<void(const QString&, tk::Icoon)> berichtAntwoord;
+
+private:
+    bool beeindigd_ = false;
+};
+
+// The real window of frmMain: one widget per control, bound both ways.
+class QtVenster : public QWidget {
+public:
+    QtVenster(frmMain& form, QtOmgeving& omgeving);
+    QWidget* widget(const QString& naam) const { return widgets_.value(naam); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void bind(tk::Bediening* b);
+    void toonLijst(const tk::ListView& lv, QTreeWidget* boom);
+
+    frmMain& form_;
+    QHash<QString, QWidget*> widgets_;
+};
+
+// The window's icon, drawn in code.
+QIcon artikelimportIcoon();

@@ -1,0 +1,42 @@
+#pragma once
+#include "ui/toolkit/Omgeving.h"
+
+#include <QStringList>
+#include <QVector>
+#include <deque>
+#include <functional>
+
+namespace tk {
+
+// The services without a window: dialog answers are scripted, message boxes recorded.
+// Used by the tests of the window's logic and by the batch mode.
+class HeadlessOmgeving : public Omgeving {
+public:
+    struct Bericht {
+        QString tekst;
+        Icoon icoon;
+    };
+
+    Dialooguitkomst toonBestandsdialoog(const Bestandsdialoog& d) override;
+    void toonBericht(const QString& tekst, Icoon icoon) override;
+    void herteken() override { ++hertekeningen; }
+    void verwerkGebeurtenissen() override;
+    void beeindig() override { beeindigd_ = true; }
+    bool beeindigd() const override { return beeindigd_; }
+
+    // Answers for the next dialogs, in order; with none left the dialog is cancelled.
+    std::deque<Dialooguitkomst> dialoogantwoorden;
+    QVector<Bestandsdialoog> getoondeDialogen;
+    QVector<Bericht> berichten;
+    int hertekeningen = 0;
+    int gebeurtenisrondes = 0;
+    // Runs inside every yield: what a user would do while the run lets events in.
+    std::function<void()> bijGebeurtenissen;
+    // Runs when a message is shown (a batch prints it).
+    std::function<void(const Bericht&)> bijBericht;
+
+private:
+    bool beeindigd_ = false;
+};
+
+} // namespace tk
