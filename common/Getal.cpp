@@ -82,8 +82,9 @@ double val(QStringView t) {
     double waarde = 0;
     const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), waarde);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as 0; overflow has no value.
-        if (std::abs(waarde) < 1) return 0;
+        // Underflow (a negative exponent) reads as 0; overflow has no value.
+        const auto e = buf.find('e');
+        if (e != std::string::npos && e + 1 < buf.size() && buf[e + 1] == '-') return 0;
         throw Fout(QStringLiteral("Overloop bij het lezen van een getal"));
     }
     if (ec != std::errc()) return 0;

@@ -1,0 +1,82 @@
+#include "Hulp.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <stdexcept>
+
+QString bronmap() { return QStringLiteral(ARTIKELIMPORT_BRON); }
+
+void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
+    QDir().mkpath(QFileInfo(pad).absolutePath());
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + pad.toStdString());
+    f.write(inhoud);
+}
+
+namespace {
+template <class F>
+auto metVerbinding(const QString& bestand, F&& f) {
+    const QString naam = QStringLiteral("test-hulp");
+    struct Opruimen {
+        QString naam;
+        ~Opruimen() { QSqlDatabase::removeDatabase(naam); }
+    } opruimen{naam};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+    db.setDatabaseName(bestand);
+    if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
+    QSqlQuery q(db);
+    return f(q);
+}
+
+void exec(QSqlQuery& q, const QString& sql, const QVariantList& parameters) {
+    if (!q.prepare(sql)) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+    for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
+    if (!q.exec()) throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
+}
+} // namespace
+
+void maakHostDatabase(const QString& map, const QString& naam) {
+    QFile schema(bronmap() + QStringLiteral("/db/schema/host-sqlite.sql"));
+    if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("schema missing");
+    QString sql = QString::fromUtf8(schema.readAll());
+    QStringList zonderCommentaar;
+    for (const QString& r : sql.split(u'\n'))
+        if (!r.trimmed().startsWith(QLatin1String("--"))) zonderCommentaar << r;
+    const QString pad = map + u'/' + naam + QStringLiteral(".sqlite");
+    QFile::remove(pad);
+    metVerbinding(pad, [&](QSqlQuery& q) {
+        for (const QString& opdracht : zonderCommentaar.join(u'\n').split(u';'))
+            if (!opdracht.trimmed().isEmpty()) exec(q, opdracht, {});
+        return 0;
+    });
+}
+
+void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters) {
+    metVerbinding(bestand, [&](QSqlQuery& q) {
+        exec(q, sql, parameters);
+        return 0;
+    });
+}
+
+QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& parameters) {
+    return metVerbinding(bestand, [&](QSqlQuery& q) {
+        exec(q, sql, parameters);
+        return q.next() ? q.value(0) : QVariant();
+    });
+}
+
+QList<QVariantList> rijen(const QString& bestand, const QString& sql) {
+    return metVerbinding(bestand, [&](QSqlQuery& q) {
+        exec(q, sql, {});
+        QList<QVariantList> uit;
+        while (q.next()) {
+            QVariantList rij;
+            for (int i = 0; i < q.record().count(); ++i) rij << q.value(i);
+            uit << rij;
+        }
+        return uit;
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Shared test fixtures: regional settings, scratch folders, a fresh host database.
+#include <QDir>
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Sets the regional settings for the lifetime of the object.
+class Landinstelling {
+public:
+    explicit Landinstelling(const QString& naam) : oud_(QLocale()) { QLocale::setDefault(QLocale(naam)); }
+    ~Landinstelling() { QLocale::setDefault(oud_); }
+
+private:
+    QLocale oud_;
+};
+
+QString bronmap();                 // the repository's folder
+void schrijfBestand(const QString& pad, const QByteArray& inhoud);
+// Creates <map>/<naam>.sqlite from the host schema.
+void maakHostDatabase(const QString& map, const QString& naam);
+// Runs statements on a SQLite file directly (fixtures and checks, beside the tool's layer).
+void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters = {});
+QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& parameters = {});
+QList<QVariantList> rijen(const QString& bestand, const QString& sql);

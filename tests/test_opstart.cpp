@@ -1,0 +1,190 @@
+// Start-up: where the connection settings come from, the connection string, the title.
+#include "Hulp.h"
+#include "app/Installatie.h"
+#include "app/Opstart.h"
+#include "db/Verbindingstekst.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Bronnen {
+    const char* iodb = nullptr;   // iodb.sys
+    const char* xml = nullptr;    // the host's XML settings file
+    const char* config = nullptr; // the host's .config file
+};
+
+struct Geval {
+    const char* naam;
+    Bronnen bronnen;
+    const char* server;
+    const char* database;
+    const char* wachtwoord;
+};
+
+class OpstartTest : public ::testing::Test {
+protected:
+    QTemporaryDir map;
+
+    Installatie installatie(const Bronnen& b) {
+        const QString xml = map.filePath("host/MqSettings.xml");
+        const QString config = map.filePath("host/app.exe.config");
+        if (b.iodb) schrijfBestand(map.filePath("iodb.sys"), b.iodb);
+        if (b.xml) schrijfBestand(xml, b.xml);
+        if (b.config) schrijfBestand(config, b.config);
+        schrijfBestand(map.filePath("artikelimport.ini"),
+                       QStringLiteral("PadPakketInstellingen=%1\nPadPakketConfig=%2\nStandaardWachtwoord=standaard\n"
+                                      "Werkstationnaam=WS01\n")
+                           .arg(xml, config)
+                           .toUtf8());
+        return Installatie::lees(map.path());
+    }
+};
+
+const char* xmlVolledig =
+    "<settings>\r\n  <setting name=\"DBServername\">\r\n    <value>SRV\\SQL</value>\r\n  </setting>\r\n"
+    "  <setting name=\"DBDatabasename\">\r\n    <value>HOSTDB</value>\r\n  </setting>\r\n"
+    "  <setting name=\"DBPassword\">\r\n    <value>xmlpw</value>\r\n  </setting>\r\n</settings>\r\n";
+
+} // namespace
+
+TEST_F(OpstartTest, BronnenEnHunVolgorde) {
+    const Geval gevallen[] = {
+        {"geen bron: de standaardwaarden", {}, "(local)", "KORVA", "standaard"},
+        {"iodb.sys met 5 regels wint, ook van de hostbestanden",
+         {"  SRV1  \r\nDB1\r\nx\r\ny\r\npw1\r\nzes\r\n", xmlVolledig, xmlVolledig}, "SRV1", "DB1", "pw1"},
+        {"iodb.sys met een lege regel 5 geeft een leeg wachtwoord", {"S\r\nD\r\n\r\n\r\n\r\n", xmlVolledig}, "S", "D", ""},
+        {"iodb.sys met 2 regels en geen hostbestanden: standaardwaarden", {"S\r\nD\r\n"}, "(local)", "KORVA", "standaard"},
+        {"een TAB aan het begin blijft", {"\tS\r\nD\r\n\r\n\r\nP\r\n"}, "\tS", "D", "P"},
+        {"LF en CR als regeleinde", {"S\nD\rx\ny\r\nP"}, "S", "D", "P"},
+        {"het XML-bestand", {nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw"},
+        {"het .config-bestand wanneer er geen XML is", {nullptr, nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw"},
+        {"XML zonder DBPassword: .config niet gelezen, standaardwaarden",
+         {nullptr, "DBServername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\n", xmlVolledig},
+         "(local)", "KORVA", "standaard"},
+        {"sleutel en waarde op een regel: de volgende regel is de waarde",
+         {nullptr, "<DBServername><value>X</value>\r\nvolgende\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "volgende", "B", "C"},
+        {"een leeg element: de hele regel",
+         {nullptr, "DBServername\r\n  <value />  \r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "<value />", "B", "C"},
+        {"TABs in de waarderegel blijven",
+         {nullptr, "DBServername\r\n\t<value>A</value>\t\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "\tA\t", "B", "C"},
+        {"entiteiten worden niet omgezet",
+         {nullptr, "DBServername\r\n<value>A&amp;B</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "A&amp;B", "B", "C"},
+        {"een sleutel twee keer: 3 treffers, het ontbrekende lid houdt iodb.sys",
+         {"IODBSRV\r\nIODBDB\r\n",
+          "DBServername\r\n<value>A</value>\r\nDBServername\r\n<value>A2</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "A2", "IODBDB", "C"},
+        {"sleutels in andere letters worden niet gevonden",
+         {nullptr, "dbservername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
+         "(local)", "KORVA", "standaard"},
+        {"een sleutel op de laatste regel telt niet",
+         {nullptr, "DBServername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword"},
+         "(local)", "KORVA", "standaard"},
+        {"de waarderegel is de huidige regel voor de volgende tests",
+         {nullptr, "DBPassword\r\nDBServername\r\n<value>S</value>\r\nDBDatabasename\r\n<value>B</value>\r\n"},
+         "S", "B", "DBServername"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        map.remove();
+        ASSERT_TRUE(QDir().mkpath(map.path()));
+        const Installatie inst = installatie(g.bronnen);
+        const Verbindingsinstellingen v = Opstart(inst).voerUit();
+        EXPECT_EQ(v.Servernaam, QString::fromUtf8(g.server));
+        EXPECT_EQ(v.Databasenaam, QString::fromUtf8(g.database));
+        EXPECT_EQ(v.Wachtwoord, QString::fromUtf8(g.wachtwoord));
+    }
+}
+
+TEST_F(OpstartTest, GedeeltelijkeTreffersBlijvenStaan) {
+    // Two hits: the read fails, but what it found stays in the settings until start-up
+    // replaces all three by the defaults.
+    Verbindingsinstellingen v;
+    const Installatie inst = installatie({nullptr, "DBServername\r\n<value>A</value>\r\nDBPassword\r\n<value>C</value>\r\n"});
+    EXPECT_FALSE(Opstart(inst).LeesPakketInstellingen(v));
+    EXPECT_EQ(v.Servernaam, "A");
+    EXPECT_EQ(v.Wachtwoord, "C");
+}
+
+TEST_F(OpstartTest, VerborgenOfOnleesbaarTeltAlsAfwezig) {
+    Installatie inst = installatie({});
+    schrijfBestand(map.filePath(".iodb.sys"), "S\r\nD\r\n\r\n\r\nP\r\n");
+    Verbindingsinstellingen leeg;
+    EXPECT_EQ(Opstart(inst).LeesIodbBestand(leeg), 0);
+    inst.padPakketInstellingen = map.filePath(".MqSettings.xml");
+    schrijfBestand(inst.padPakketInstellingen, xmlVolledig);
+    Verbindingsinstellingen v;
+    EXPECT_FALSE(Opstart(inst).LeesPakketInstellingen(v));
+
+    // A folder by the name of the file is no file.
+    QDir().mkpath(map.filePath("iodb.sys"));
+    EXPECT_EQ(Opstart(inst).LeesIodbBestand(v), 0);
+}
+
+TEST_F(OpstartTest, IodbRegeltellerTeltAlleRegels) {
+    const Installatie inst = installatie({"a\r\nb\r\nc\r\n"});
+    Verbindingsinstellingen v;
+    EXPECT_EQ(Opstart(inst).LeesIodbBestand(v), 3);
+    EXPECT_EQ(v.Servernaam, "a");
+    EXPECT_EQ(v.Databasenaam, "b");
+}
+
+TEST_F(OpstartTest, Windows1252) {
+    const Installatie inst = installatie({"Caf\xE9\x80\r\nD\r\n\r\n\r\nP\r\n"});
+    const Verbindingsinstellingen v = Opstart(inst).voerUit();
+    EXPECT_EQ(v.Servernaam, QString::fromUtf8("Café€"));
+}
+
+TEST_F(OpstartTest, TitelEnVersie) {
+    const Installatie inst = installatie({"  SRV  \r\n DB \r\n"});
+    const Opstart o(inst);
+    const Verbindingsinstellingen v = o.voerUit();
+    EXPECT_EQ(o.titel(v), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\KORVA]");
+    EXPECT_EQ(versietekst(2, 0, 93), "2:0:93");
+    EXPECT_EQ(versietekst(2, 0, 5), "2:0:5");
+    Verbindingsinstellingen spaties{"  S  ", " D ", "", ""};
+    EXPECT_TRUE(o.titel(spaties).endsWith(" [S\\D]"));
+}
+
+TEST_F(OpstartTest, GeenIniBetekentStandaardwaarden) {
+    const Installatie i = Installatie::lees(map.path());
+    EXPECT_EQ(i.standaardServernaam, "(local)");
+    EXPECT_EQ(i.standaardDatabasenaam, "KORVA");
+    EXPECT_TRUE(i.standaardWachtwoord.isEmpty());
+    EXPECT_FALSE(i.werkstationnaam.isEmpty());
+    EXPECT_EQ(i.databasestuurprogramma, "sqlite");
+    EXPECT_EQ(i.sqliteMap, QDir(map.path()).absolutePath());
+}
+
+TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
+    Verbindingsinstellingen v{"(local)", "KORVA", "geheim", ""};
+    EXPECT_EQ(bouwConnectionstring(v, "WS01"),
+              "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=SA;Password=geheim;Initial Catalog=KORVA;"
+              "Data Source=(local);Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
+              "Workstation ID=WS01;Use Encryption for Data=False;Tag with column collation when possible=False");
+
+    // A value that would break the string is quoted, so it cannot smuggle in attributes.
+    const struct {
+        const char* wachtwoord;
+        const char* inDeTekst;
+    } gevallen[] = {
+        {"a;Data Source=evil", "Password=\"a;Data Source=evil\";"},
+        {"x=y", "Password=\"x=y\";"},
+        {"\"q", "Password=\"\"\"q\";"},
+        {" spatie", "Password=\" spatie\";"},
+        {"gewoon\"binnen", "Password=gewoon\"binnen;"},
+    };
+    for (const auto& g : gevallen) {
+        v.Wachtwoord = QString::fromUtf8(g.wachtwoord);
+        const QString cs = bouwConnectionstring(v, "WS01");
+        EXPECT_TRUE(cs.contains(QString::fromUtf8(g.inDeTekst))) << cs.toStdString();
+        const auto terug = leesVerbindingstekst(cs);
+        EXPECT_EQ(terug.value("password"), v.Wachtwoord);
+        EXPECT_EQ(terug.value("data source"), "(local)");
+    }
+}
