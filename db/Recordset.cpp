@@ -126,6 +126,7 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
     connectionstring_ = cs;
+    if (pool_.bijSql) pool_.bijSql(sqlTekst);
     verbinding_ = pool_.verbinding(cs);
     const QString sql = verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst;
     tabel_ = enkeleTabel(sqlTekst);

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 // Which database client the installation uses, and how to reach it.
@@ -73,6 +74,8 @@ public:
     QString schoon(const QString& melding, const QString& connectionstring) const;
 
     const Databasekeuze& keuze() const { return keuze_; }
+    // Sees every SQL text as a record set sends it (before any rewrite for SQLite).
+    std::function<void(const QString&)> bijSql;
     // The ODBC connection string for a host connection string (without opening it).
     QString odbcVerbindingstekst(const QString& connectionstring) const;
 

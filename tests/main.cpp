@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // The test tree's own ODBC driver list, also when the binary runs outside ctest.
+    if (qEnvironmentVariableIsEmpty("ODBCSYSINI")) {
+        qputenv("ODBCSYSINI", TEST_ODBCSYSINI);
+        qputenv("ODBCINI", TEST_ODBCSYSINI "/odbc.ini");
+    }
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,59 @@
+#include "Hostdatabase.h"
+#include "app/Opstart.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+std::vector<Client> clients() {
+    std::vector<Client> c{{"sqlite"}, {"odbc_sqlite"}};
+    if (!qEnvironmentVariableIsEmpty("ARTIKELIMPORT_TEST_ODBC")) c.push_back({"odbc_site"});
+    return c;
+}
+
+Hostdatabase::Hostdatabase(const Client& client) {
+    Databasekeuze k;
+    k.sqliteMap = map_.path();
+    const std::string naam = client.naam;
+    if (naam == "odbc_sqlite") {
+        k.stuurprogramma = QStringLiteral("odbc");
+        k.odbcStuurprogramma = QStringLiteral("SQLite3");
+    } else if (naam == "odbc_site") {
+        k.stuurprogramma = QStringLiteral("odbc");
+        k.odbcVerbindingstekst = qEnvironmentVariable("ARTIKELIMPORT_TEST_ODBC");
+    }
+    if (naam != "odbc_site") maakHostDatabase(map_.path(), QStringLiteral("HOST"));
+    pool_ = std::make_unique<Verbindingspool>(k);
+    cs_ = bouwConnectionstring({QStringLiteral("(local)"), QStringLiteral("HOST"), QStringLiteral("pw"), {}},
+                               QStringLiteral("WS"));
+    if (naam == "odbc_site") {
+        // A site's test database with the schema of host-sqlserver.sql: start it empty.
+        for (const char* t : {"RelLeveranciers", "Relaties", "Artikelgroepstam", "Bdrnaam", "RaiArtGroepLev",
+                              "artikelstam", "artikelvrrdgeg", "artikelinkoop"})
+            sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    }
+}
+
+bool Hostdatabase::isSqlite() const { return pool_->verbinding(cs_)->dialect() == Dialect::Sqlite; }
+
+QList<QVariantList> Hostdatabase::rijen(const QString& tekst, const QVariantList& parameters) {
+    QSqlQuery q(pool_->verbinding(cs_)->db());
+    q.setForwardOnly(true);
+    if (!q.prepare(tekst)) throw std::runtime_error(q.lastError().text().toStdString());
+    for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
+    if (!q.exec()) throw std::runtime_error((tekst + ": " + q.lastError().text()).toStdString());
+    QList<QVariantList> uit;
+    while (q.next()) {
+        QVariantList rij;
+        for (int i = 0; i < q.record().count(); ++i) rij << q.value(i);
+        uit << rij;
+    }
+    return uit;
+}
+
+void Hostdatabase::sql(const QString& tekst, const QVariantList& parameters) { rijen(tekst, parameters); }
+
+QVariant Hostdatabase::waarde(const QString& tekst, const QVariantList& parameters) {
+    const auto r = rijen(tekst, parameters);
+    return r.isEmpty() ? QVariant() : r.first().value(0);
+}

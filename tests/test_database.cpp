@@ -1,0 +1,274 @@
+// The record-set layer and the catalogue lookups, run once per configured database client.
+#include "Hostdatabase.h"
+#include "app/Opstart.h"
+#include "common/Fout.h"
+#include "db/Catalogus.h"
+#include "db/Recordset.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+#include <thread>
+
+class DatabaseTest : public ::testing::TestWithParam<Client> {
+protected:
+    Hostdatabase db{GetParam()};
+    Catalogus cat{db.pool(), db.cs()};
+    QStringList verzonden;
+    void SetUp() override {
+        db.pool().bijSql = [this](const QString& s) { verzonden << s; };
+    }
+
+    void leverancier(int nr, int relatie, const QString& naam) {
+        db.sql("INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (?, ?)", {nr, relatie});
+        if (!naam.isNull()) db.sql("INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (?, ?)", {relatie, naam});
+    }
+    int artikel(const QString& nr, int groep) {
+        db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES (?, ?)", {nr, groep});
+        return db.waarde("SELECT MAX(art_internartikelnr) FROM artikelstam").toInt();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clients, DatabaseTest, ::testing::ValuesIn(clients()), clientnaam);
+
+TEST_P(DatabaseTest, SqlTekstenVanDeOpzoekingen) {
+    cat.HaalopLeveranciernaam(17);
+    cat.HaalopArtikelgroepnaam(-4);
+    cat.HaalopFiliaalnummers();
+    cat.HaalopToeslagArtikel(" STATIEGELD ");
+    cat.CrossRaiArtgroepLev(17, "12");
+    ASSERT_EQ(verzonden.size(), 5);
+    EXPECT_EQ(verzonden[0],
+              "SELECT RelLeveranciers.lev_Leveranciernr, RelLeveranciers.lev_Relatienr, Relaties.rel_Naam \r\n"
+              "FROM RelLeveranciers INNER JOIN Relaties ON RelLeveranciers.lev_Relatienr = Relaties.rel_InternRelatienr \r\n"
+              "WHERE lev_Leveranciernr =  17\r\n");
+    EXPECT_EQ(verzonden[1], "SELECT artg_Artikelgroep, artg_Omschrijving FROM Artikelgroepstam WHERE artg_Artikelgroep= -4\r\n");
+    EXPECT_EQ(verzonden[2], "Select bdr_Filiaalnr from Bdrnaam \r\n");
+    EXPECT_EQ(verzonden[3], "Select top(1) art_internartikelnr from artikelstam where art_artikelnr = 'STATIEGELD' "
+                            "ORDER BY art_internartikelnr\r\n");
+    EXPECT_EQ(verzonden[4], "SELECT agl_Leverancier, agl_ArtgroepLev, agl_Artgroep FROM RaiArtGroepLev WHERE "
+                            "(agl_Leverancier= 17) AND (agl_ArtgroepLev= 12)\r\n");
+}
+
+TEST_P(DatabaseTest, Leveranciersnaam) {
+    EXPECT_EQ(cat.HaalopLeveranciernaam(17), "");
+    leverancier(17, 100, "Leverancier A");
+    EXPECT_EQ(cat.HaalopLeveranciernaam(17), "= Leverancier A");
+    // A supplier whose relation is missing has no row in the join.
+    leverancier(18, 101, QString());
+    EXPECT_EQ(cat.HaalopLeveranciernaam(18), "");
+}
+
+TEST_P(DatabaseTest, ArtikelgroepnaamEnNullIsEenFout) {
+    db.sql("INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (7, 'Remmen')");
+    EXPECT_EQ(cat.HaalopArtikelgroepnaam(7), "= Remmen");
+    EXPECT_EQ(cat.HaalopArtikelgroepnaam(8), "");
+    if (db.isSqlite()) {
+        // SQLite lets the fixture store a NULL despite the schema's NOT NULL.
+        db.sql("PRAGMA ignore_check_constraints = 1");
+        db.sql("CREATE TABLE Artikelgroepstam2 AS SELECT * FROM Artikelgroepstam");
+        db.sql("DROP TABLE Artikelgroepstam");
+        db.sql("ALTER TABLE Artikelgroepstam2 RENAME TO Artikelgroepstam");
+        db.sql("UPDATE Artikelgroepstam SET artg_Omschrijving = NULL");
+        EXPECT_THROW(cat.HaalopArtikelgroepnaam(7), Fout);
+    }
+}
+
+TEST_P(DatabaseTest, Filiaalnummers) {
+    EXPECT_EQ(cat.HaalopFiliaalnummers(), "");
+    db.sql("INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (3)");
+    EXPECT_EQ(cat.HaalopFiliaalnummers(), "3");
+    db.sql("INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (1)");
+    db.sql("INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (5)");
+    const QStringList delen = cat.HaalopFiliaalnummers().split(';');
+    EXPECT_EQ(QSet<QString>(delen.begin(), delen.end()), (QSet<QString>{"1", "3", "5"}));
+}
+
+TEST_P(DatabaseTest, ToeslagartikelGeeftHetLaagsteNummer) {
+    EXPECT_EQ(cat.HaalopToeslagArtikel("STATIEGELD"), 0);
+    const int eerste = artikel("STATIEGELD", 1);
+    const int tweede = artikel("STATIEGELD", 2);
+    artikel("LOODTOESLAG", 1);
+    EXPECT_EQ(cat.HaalopToeslagArtikel("STATIEGELD"), std::min(eerste, tweede));
+}
+
+TEST_P(DatabaseTest, InternArtikelnummer) {
+    const int a = artikel("AB-12", 5);
+    artikel("AB-12", 6);
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("AB-12", "5"), a);
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("AB-12", " 5 "), a);
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("AB-12", "7"), 0);
+    artikel("AB-12", 5);
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("AB-12", "5"), 0);
+}
+
+TEST_P(DatabaseTest, EenAanhalingstekenVindtAlleenZichzelf) {
+    const int quote = artikel("O'BRIEN", 1);
+    artikel("O", 1);
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 3, ?)",
+           {quote, "X' OR '1'='1"});
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("O'BRIEN", "1"), quote);
+    EXPECT_EQ(cat.HaalopInternArtikelnummer("O' OR '1'='1", "1"), 0);
+    EXPECT_EQ(cat.HaalopArtikelnrViaLeverancier("X' OR '1'='1", 3), "O'BRIEN");
+    EXPECT_EQ(cat.HaalopArtikelnrViaLeverancier("X", 3), "");
+}
+
+TEST_P(DatabaseTest, ArtikelnummerViaLeverancier) {
+    const int a = artikel("812", 4);
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')", {a});
+    EXPECT_EQ(cat.HaalopArtikelnrViaLeverancier("X-100", 17), "812");
+    EXPECT_EQ(cat.HaalopArtikelnrViaLeverancier("X-100", 18), "");
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')", {a});
+    EXPECT_EQ(cat.HaalopArtikelnrViaLeverancier("X-100", 17), "");
+    EXPECT_EQ(verzonden.size(), 6); // two queries each, the second also with 0
+}
+
+TEST_P(DatabaseTest, RaiArtikelgroep) {
+    EXPECT_EQ(cat.CrossRaiArtgroepLev(17, "12"), 0);
+    db.sql("INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 412)");
+    EXPECT_EQ(cat.CrossRaiArtgroepLev(17, "12"), 412);
+    EXPECT_EQ(cat.CrossRaiArtgroepLev(18, "12"), 0);
+    EXPECT_THROW(cat.CrossRaiArtgroepLev(17, "A12"), Fout);
+    db.sql("INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 413)");
+    EXPECT_EQ(cat.CrossRaiArtgroepLev(17, "12"), 0);
+}
+
+TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
+    Recordset rs(db.pool());
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"N1", 3});
+    ASSERT_EQ(rs.recordCount(), 0);
+    rs.addNew();
+    const QDateTime voor = QDateTime::currentDateTime().addSecs(-1);
+    rs.zetVeld("ART_ARTIKELNR", "N1");                  // column names match without case
+    rs.zetVeld("art_artikelgroep", 3);
+    rs.zetVeld("art_verkoopprijs", 12.5);
+    rs.zetVeld("art_Actief", true);
+    rs.zetVeld("art_BestelBlokkade", false);
+    rs.zetVeld("TmsCreate", QDateTime::currentDateTime());
+    rs.zetVeld("art_Prijseenheid", "10");               // a number text into a number column
+    EXPECT_THROW(rs.zetVeld("art_internartikelnr", 5), Fout); // assigned by the database
+    EXPECT_THROW(rs.zetVeld("bestaat_niet", 1), Fout);
+    EXPECT_THROW(rs.zetVeld("art_Verkoopeenheid", "een"), Fout);
+    // Too long: the assignment fails, the row is still stored without it.
+    EXPECT_THROW(rs.zetVeld("art_artikelnr", QString(26, u'x')), Fout);
+    rs.update();
+    rs.close();
+
+    const auto r = db.rijen("SELECT art_artikelnr, art_artikelgroep, art_verkoopprijs, art_Actief, art_BestelBlokkade, "
+                            "TmsCreate, art_Prijseenheid, art_Verkoopeenheid, art_internartikelnr FROM artikelstam");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0][0].toString(), "N1");
+    EXPECT_EQ(r[0][1].toInt(), 3);
+    EXPECT_DOUBLE_EQ(r[0][2].toDouble(), 12.5);
+    EXPECT_NE(r[0][3].toInt(), 0); // true: -1, or 1 in a BIT column
+    if (db.isSqlite()) EXPECT_EQ(r[0][3].toInt(), -1);
+    EXPECT_EQ(r[0][4].toInt(), 0);
+    EXPECT_GE(r[0][5].toDateTime(), voor);
+    EXPECT_EQ(r[0][6].toInt(), 10);
+    EXPECT_DOUBLE_EQ(r[0][7].toDouble(), 1); // the column's default
+    EXPECT_GT(r[0][8].toInt(), 0);
+
+    // Read back through the layer, and changed.
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"n1", 3});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.veld("ART_VERKOOPPRIJS").toDouble(), 12.5);
+    rs.zetVeld("art_verkoopprijs", 13.0);
+    rs.zetVeld("art_Omschrijving", QString::fromUtf8("Remblok voor €"));
+    rs.update();
+    rs.close();
+    EXPECT_DOUBLE_EQ(db.waarde("SELECT art_verkoopprijs FROM artikelstam").toDouble(), 13.0);
+    EXPECT_EQ(db.waarde("SELECT art_Omschrijving FROM artikelstam").toString(), QString::fromUtf8("Remblok voor €"));
+}
+
+TEST_P(DatabaseTest, WijzigingDoorEenAnderFaalt) {
+    artikel("W1", 1);
+    Recordset rs(db.pool());
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"W1", 1});
+    ASSERT_EQ(rs.recordCount(), 1);
+    db.sql("UPDATE artikelstam SET art_verkoopprijs = 99");
+    rs.zetVeld("art_verkoopprijs", 5.0);
+    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_DOUBLE_EQ(db.waarde("SELECT art_verkoopprijs FROM artikelstam").toDouble(), 99);
+
+    // Removed underneath: fails as well.
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"W1", 1});
+    db.sql("DELETE FROM artikelstam");
+    rs.zetVeld("art_Omschrijving", "x");
+    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_EQ(db.waarde("SELECT COUNT(*) FROM artikelstam").toInt(), 0);
+}
+
+TEST_P(DatabaseTest, GeslotenRecordsetFaaltBijElkeBewerking) {
+    Recordset rs(db.pool());
+    EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Fout);
+    EXPECT_THROW(rs.recordCount(), Fout);
+    EXPECT_THROW(rs.addNew(), Fout);
+    EXPECT_THROW(rs.zetVeld("x", 1), Fout);
+    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_THROW(rs.close(), Fout);
+    // Only a selection of one table can be written.
+    rs.open("select count(*) as n from artikelstam", db.cs());
+    EXPECT_EQ(rs.veld("N").toInt(), 0);
+    EXPECT_THROW(rs.addNew(), Fout);
+}
+
+TEST_P(DatabaseTest, EenVerbindingPerVerbindingstekst) {
+    cat.HaalopFiliaalnummers();
+    auto eerste = db.pool().verbinding(db.cs());
+    cat.HaalopToeslagArtikel("X");
+    EXPECT_EQ(db.pool().verbinding(db.cs()).get(), eerste.get());
+}
+
+TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
+    QTemporaryDir map;
+    Databasekeuze k;
+    k.sqliteMap = map.path();
+    Verbindingspool pool(k);
+    const QString cs = bouwConnectionstring({"(local)", "GEEN", "geheim", {}}, "WS");
+    Recordset rs(pool);
+    try {
+        rs.open("select 1", cs);
+        FAIL() << "opened a missing database";
+    } catch (const Fout& f) {
+        EXPECT_TRUE(f.beschrijving().contains("GEEN.sqlite"));
+        EXPECT_FALSE(f.beschrijving().contains("geheim"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(map.filePath("GEEN.sqlite")));
+    // A database name cannot lead out of the folder.
+    EXPECT_THROW(rs.open("select 1", bouwConnectionstring({"(local)", "../x", "", {}}, "WS")), Fout);
+}
+
+TEST(Odbc, VerbindingstekstVoorFreeTds) {
+    Databasekeuze k;
+    k.stuurprogramma = "odbc";
+    Verbindingspool pool(k);
+    EXPECT_EQ(pool.odbcVerbindingstekst(bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
+              "Driver={FreeTDS};Server=localhost;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
+              "ClientCharset=UTF-8");
+    EXPECT_TRUE(pool.odbcVerbindingstekst(bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
+                    .contains("Server=HOST\\SQL2019;"));
+}
+
+TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
+    // A listener that accepts the connection and never answers.
+    QTcpServer stil;
+    ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
+    Databasekeuze k;
+    k.stuurprogramma = "odbc";
+    k.aanmeldTimeout = 2;
+    k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
+                                            "TDS_Version=7.4")
+                                 .arg(stil.serverPort());
+    Verbindingspool pool(k);
+    Recordset rs(pool);
+    QElapsedTimer t;
+    t.start();
+    try {
+        rs.open("select 1", "Password=geheim;Initial Catalog=D");
+        FAIL() << "a silent server gave a connection";
+    } catch (const Fout& f) {
+        EXPECT_FALSE(f.beschrijving().contains("geheim"));
+    }
+    EXPECT_LT(t.elapsed(), 30000) << "the login timeout was not applied";
+}
