@@ -1,0 +1,248 @@
+// The window's logic on the headless toolkit: start values, choosing a file, the preview,
+// the column mapping and the option interlock.
+#include "Venster.h"
+#include "records/Velden.h"
+
+#include <QFile>
+#include <QRect>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+namespace {
+QString tekstVan(const frmMain& f, const QString& naam) {
+    tk::Bediening* b = f.zoek(naam);
+    if (auto* l = dynamic_cast<tk::Label*>(b)) return l->caption();
+    if (auto* t = dynamic_cast<tk::TextBox*>(b)) return t->text();
+    if (auto* c = dynamic_cast<tk::CheckBox*>(b)) return c->caption();
+    if (auto* k = dynamic_cast<tk::CommandButton*>(b)) return k->caption();
+    return "<geen>";
+}
+} // namespace
+
+TEST(Venster, Beginwaarden) {
+    Venster v;
+    const frmMain& f = *v.form;
+    const std::pair<const char*, const char*> verwacht[] = {
+        {"cmdZoekBestand", "|Zoek bestand"},
+        {"lblBestand", "Zoek bestand eerst op"},
+        {"Label16", "Geselecteerde kolom"},
+        {"lblGeselecteerdeKolom", ""},
+        {"txtKolomLeverancier", " "},
+        {"txtKolomArtikelgroep", ""},
+        {"lblKolBarcode", "Kolom EAN nummer"},
+        {"txtKolomEANnummer", ""},
+        {"lblKolMax", "Kolom Max vrd"},
+        {"lblLevNaam", "<>"},
+        {"lblGroepNaam", "<>"},
+        {"txtVanafregel", "1"},
+        {"txtFactorVerkoop", "1"},
+        {"txtFactorInkoop", "1"},
+        {"CheckArtikelLeverancier", "Via  Artikelnummer Leverancier"},
+        {"lblAangepast", "Geüpdatet"},
+        {"label4", "Aangemaakt"},
+        {"lblTotalcount", "0"},
+        {"lblProgress", "0"},
+        {"lblAfgekeurd", "0"},
+        {"lblAangemaakt", "0"},
+        {"lblGeupdate", "0"},
+        {"cmd", "Start"},
+        {"cmdStop", "Stop"},
+    };
+    for (const auto& [naam, tekst] : verwacht) EXPECT_EQ(tekstVan(f, naam), QString::fromUtf8(tekst)) << naam;
+    EXPECT_FALSE(f.cmdStop.enabled());
+    for (tk::Bediening* b : f.bedieningen())
+        if (b != &f.cmdStop) EXPECT_TRUE(b->enabled()) << b->naam().toStdString();
+    for (const char* c : {"CheckArtikelLeverancier", "CheckViaRaiArtgroepLev", "CheckOmschrijvingOverschrijven",
+                          "CheckEanOverschrijven", "CheckAlleenPrijsupdate", "CheckAltijdGIPOvernemen", "CheckIsLoodtoeslag"})
+        EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
+    EXPECT_TRUE(f.ListView1.kolomkoppen().isEmpty());
+    EXPECT_EQ(f.caption(), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]");
+    EXPECT_EQ(f.bedieningen().size(), 5 + 2 * 21 + 33u);
+}
+
+TEST(Venster, Geometrie) {
+    Venster v;
+    const frmMain& f = *v.form;
+    EXPECT_EQ(frmMain::clientBreedte, 936);
+    EXPECT_EQ(frmMain::clientHoogte, 770);
+    const struct {
+        const char* naam;
+        int l, t, w, h;
+    } plaatsen[] = {
+        {"cmdZoekBestand", 16, 16, 113, 25},   {"ListView1", 8, 56, 921, 153},
+        {"lblKolLeverancier", 16, 256, 129, 17}, {"txtKolomMax", 160, 736, 33, 19},
+        {"lblKolInkoopprijs", 16, 448, 137, 17}, {"lblGroepNaam", 552, 288, 185, 17},
+        {"cmd", 752, 392, 138, 26},             {"lblGeupdate", 848, 352, 73, 17},
+        {"CheckIsLoodtoeslag", 256, 688, 209, 17},
+    };
+    for (const auto& p : plaatsen) {
+        const tk::Bediening* b = f.zoek(p.naam);
+        ASSERT_TRUE(b) << p.naam;
+        EXPECT_EQ(QRect(b->links(), b->boven(), b->breedte(), b->hoogte()), QRect(p.l, p.t, p.w, p.h)) << p.naam;
+    }
+    EXPECT_EQ(f.lblGeselecteerdeKolom.uitlijning, tk::Uitlijning::Midden);
+    EXPECT_EQ(f.txtKolom[0]->uitlijning, tk::Uitlijning::Midden);
+}
+
+struct Voorbeeldgeval {
+    const char* naam;
+    QByteArray inhoud;
+    QString scheiding;
+    QStringList koppen;
+    int rijen;
+    QString aantal;
+};
+
+TEST(Bestandskeuze, ScheidingstekenVoorbeeldEnTelling) {
+    QByteArray duizend;
+    for (int i = 1; i <= 1000; ++i) duizend += "r" + QByteArray::number(i) + ";x\r\n";
+    const QStringList k3{"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3"};
+    const Voorbeeldgeval gevallen[] = {
+        {"puntkomma", "a;b;c\r\n", ";", k3, 1, " 1"},
+        {"tab", "a\tb\r\n", "\t", {"Regel", "Kolom- 1", "Kolom- 2"}, 1, " 1"},
+        {"beide: puntkomma", "a\tb;c\r\n", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 1, " 1"},
+        {"geen van beide: tab, een kolom", "abc\r\n", "\t", {"Regel", "Kolom- 1"}, 1, " 1"},
+        {"lege eerste regel: geen kolommen", "\r\n", "\t", {"Regel"}, 1, " 1"},
+        {"lege eerste regel, dan velden: kolommen voor die velden", "\r\na;b\r\n", "\t", {"Regel", "Kolom- 1"}, 2, " 2"},
+        {"scheiding aan het eind: lege laatste kolom", "a;b;\r\n", ";", k3, 1, " 1"},
+        {"drie regels", "a;b;c\r\n1;2\r\n\r\n", ";", k3, 3, " 3"},
+        {"1000 regels: 25 in het voorbeeld", duizend, ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 25, " 1000"},
+        {"laatste regel zonder einde telt", "a;b\r\nc;d", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 2, " 2"},
+        {"alleen LF: een regel", "a;b\nc;d\n", ";", {"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3"}, 1, " 1"},
+        {"een losse CR beëindigt een regel", "a;b\rc;d\r", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 2, " 2"},
+        {"leeg bestand", "", "\t", {}, 0, " 0"},
+        {"een latere regel met meer velden krijgt extra kolommen", "a;b\r\n1;2;3;4\r\n", ";",
+         {"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3", "Kolom- 4"}, 2, " 2"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Venster v;
+        v.kies(g.inhoud);
+        EXPECT_EQ(v.form->scheidingsteken(), g.scheiding);
+        EXPECT_EQ(v.koppen(), g.koppen);
+        EXPECT_EQ(v.form->ListView1.rijen().size(), g.rijen);
+        EXPECT_EQ(v.form->lblTotalcount.caption(), g.aantal);
+        EXPECT_EQ(v.form->tellers().aantalRegels, g.aantal.trimmed().toInt());
+        for (const auto& kop : v.form->ListView1.kolomkoppen()) EXPECT_EQ(kop.breedteTwips, kop.tekst == "Regel" ? 700 : 1500);
+    }
+}
+
+TEST(Bestandskeuze, RijenEnVelden) {
+    Venster v;
+    v.kies("\"x;y\";z\r\n1\r\n" + QByteArray("Caf\xE9 \x80 5") + "\r\n");
+    const auto& rijen = v.form->ListView1.rijen();
+    ASSERT_EQ(rijen.size(), 3);
+    EXPECT_EQ(rijen[0].tekst, " 1");
+    EXPECT_EQ(rijen[0].subitems, (QStringList{"\"x", "y\"", "z"})); // no quoting
+    EXPECT_EQ(rijen[1].subitems, QStringList{"1"});                  // remaining cells empty
+    EXPECT_EQ(rijen[2].tekst, " 3");
+    EXPECT_EQ(rijen[2].subitems, QStringList{QString::fromUtf8("Café € 5")}); // Windows-1252
+    EXPECT_TRUE(v.form->ListView1.rapportweergave());
+    const tk::Bestandsdialoog& d = v.omgeving.getoondeDialogen.first();
+    EXPECT_EQ(d.vlaggen, 4);
+    EXPECT_TRUE(d.filter.isEmpty());
+    EXPECT_EQ(d.startmap, QDir::homePath());
+}
+
+TEST(Bestandskeuze, AnnulerenEnFouten) {
+    Venster v;
+    v.kies("a;b\r\n");
+    // Cancel after a good choice: empty path, preview and count; the delimiter stays.
+    v.form->cmdZoekBestand.klik();
+    EXPECT_EQ(v.form->lblBestand.caption(), "");
+    EXPECT_TRUE(v.form->ListView1.rijen().isEmpty());
+    EXPECT_TRUE(v.form->ListView1.kolomkoppen().isEmpty());
+    EXPECT_EQ(v.form->lblTotalcount.caption(), " 0");
+    EXPECT_EQ(v.form->scheidingsteken(), ";");
+    ASSERT_EQ(v.omgeving.berichten.size(), 1);
+    EXPECT_EQ(v.omgeving.berichten[0].tekst, "Let op, er is geen bestand geselecteerd!");
+    EXPECT_EQ(v.omgeving.berichten[0].icoon, tk::Icoon::Geen);
+
+    // The dialog fails: its description follows the message directly.
+    v.omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Fout, {}, "Buffer te klein"});
+    v.form->cmdZoekBestand.klik();
+    EXPECT_EQ(v.omgeving.berichten.last().tekst, "Er is een fout opgetreden!Buffer te klein");
+    EXPECT_EQ(v.omgeving.berichten.last().icoon, tk::Icoon::Informatie);
+    EXPECT_EQ(v.form->lblBestand.caption(), "");
+
+    // A typed name that does not exist, and a file without read permission.
+    v.kies("x\ty\r\n");
+    v.kiesPad(v.map.filePath("bestaat-niet.txt"));
+    EXPECT_TRUE(v.omgeving.berichten.last().tekst.startsWith("Er is een fout opgetreden!"));
+    EXPECT_GT(v.omgeving.berichten.last().tekst.size(), QString("Er is een fout opgetreden!").size());
+    EXPECT_EQ(v.form->lblBestand.caption(), "");
+    EXPECT_TRUE(v.form->ListView1.kolomkoppen().isEmpty());
+    EXPECT_EQ(v.form->lblTotalcount.caption(), " 0");
+    EXPECT_EQ(v.form->scheidingsteken(), "\t");
+    if (geteuid() != 0) { // root reads everything
+        const QString pad = v.kies("a;b\r\n", "geheim.txt");
+        QFile::setPermissions(pad, QFileDevice::WriteOwner);
+        v.kiesPad(pad);
+        EXPECT_EQ(v.form->lblBestand.caption(), "");
+    }
+}
+
+TEST(Bestandskeuze, TweedeBestandVervangtHetEerste) {
+    Venster v;
+    v.kies("a;b;c\r\n1;2;3\r\n4;5;6\r\n", "een.txt");
+    const QString tweede = v.kies("x\ty\r\n", "twee.txt");
+    EXPECT_EQ(v.form->lblBestand.caption(), tweede);
+    EXPECT_EQ(v.koppen(), (QStringList{"Regel", "Kolom- 1", "Kolom- 2"}));
+    EXPECT_EQ(v.form->ListView1.rijen().size(), 1);
+    EXPECT_EQ(v.form->lblTotalcount.caption(), " 1");
+    EXPECT_EQ(v.form->scheidingsteken(), "\t");
+}
+
+TEST(Kolomtoewijzing, KlikkenVultDeVakken) {
+    Venster v;
+    frmMain& f = *v.form;
+    // A label click before any header click puts the empty text in.
+    f.vak(Veld::Omschrijving).setText("9");
+    f.veldlabel(Veld::Omschrijving).klik();
+    EXPECT_EQ(f.vak(Veld::Omschrijving).text(), "");
+
+    v.kies("a;b;c;d\r\n");
+    f.ListView1.klikKolomkop(4);
+    EXPECT_EQ(f.lblGeselecteerdeKolom.caption(), "4");
+    f.veldlabel(Veld::Omschrijving).klik();
+    f.veldlabel(Veld::Zoekcode1).klik();
+    EXPECT_EQ(f.vak(Veld::Omschrijving).text(), "4");
+    EXPECT_EQ(f.vak(Veld::Zoekcode1).text(), "4");
+    f.veldlabel(Veld::EANnummer).klik();
+    EXPECT_EQ(f.txtKolom[static_cast<int>(Veld::EANnummer)]->naam(), "txtKolomEANnummer");
+    EXPECT_EQ(f.vak(Veld::EANnummer).text(), "4");
+
+    f.ListView1.klikKolomkop(0); // "Regel": unmaps
+    f.veldlabel(Veld::Min).klik();
+    EXPECT_EQ(f.vak(Veld::Min).text(), "0");
+
+    // A new file keeps the selected column and the boxes.
+    v.kies("x\r\n", "ander.txt");
+    EXPECT_EQ(f.lblGeselecteerdeKolom.caption(), "0");
+    EXPECT_EQ(f.vak(Veld::Omschrijving).text(), "4");
+
+    // A disabled label does nothing.
+    f.ListView1.klikKolomkop(2);
+    f.veldlabel(Veld::Max).setEnabled(false);
+    f.veldlabel(Veld::Max).klik();
+    EXPECT_EQ(f.vak(Veld::Max).text(), "");
+}
+
+TEST(Kolomtoewijzing, Vergrendeling) {
+    Venster v;
+    frmMain& f = *v.form;
+    f.CheckAlleenPrijsupdate.klik();
+    f.CheckAlleenPrijsupdate.klik();
+    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 0);
+    f.CheckArtikelLeverancier.klik();
+    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
+    EXPECT_FALSE(f.CheckAlleenPrijsupdate.enabled());
+    f.CheckAlleenPrijsupdate.klik(); // greyed: no effect
+    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
+    f.CheckArtikelLeverancier.klik();
+    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 0);
+    EXPECT_TRUE(f.CheckAlleenPrijsupdate.enabled());
+    // Setting the value in code raises the click as well.
+    f.CheckArtikelLeverancier.setValue(1);
+    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
+}
