@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -27,7 +28,7 @@ int toonInstellingen(const QString& programmamap) {
     return 0;
 }
 
-int toonVenster(int argc, char** argv, const QString& programmamap, const QString& bestand) {
+int toonVenster(int argc, char** argv, const QString& programmamap, const QString& bestand, const QString& afdruk) {
     QApplication app(argc, argv);
     const Installatie inst = Installatie::lees(programmamap);
     if (!Codetabel(inst.codetabel).geldig()) {
@@ -47,6 +48,13 @@ int toonVenster(int argc, char** argv, const QString& programmamap, const QStrin
         };
         form.cmdZoekBestand.klik();
     }
+    if (!afdruk.isEmpty()) {
+        // A picture of the window for people without a desktop: grab it and quit.
+        QTimer::singleShot(300, &venster, [&] {
+            const bool ok = venster.grab().save(afdruk);
+            QCoreApplication::exit(ok ? 0 : 2);
+        });
+    }
     return app.exec();
 }
 
@@ -59,13 +67,14 @@ int main(int argc, char** argv) {
     QString programmamap = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
     if (QFileInfo(QStringLiteral("/proc/self/exe")).exists())
         programmamap = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-    QString bestand;
+    QString bestand, afdruk;
     bool instellingen = false, batch = false;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--programmamap") && i + 1 < args.size()) programmamap = args[++i];
         else if (args[i] == QLatin1String("--toon-instellingen")) instellingen = true;
         else if (args[i] == QLatin1String("--bestand") && i + 1 < args.size()) bestand = args[++i];
+        else if (args[i] == QLatin1String("--schermafdruk") && i + 1 < args.size()) afdruk = args[++i];
         else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             QTextStream(stdout) << batchHulp();
             return 0;
@@ -92,5 +101,5 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "Onbekende optie \"" << rest.first() << "\"\n(zie artikelimport --help)\n";
         return 2;
     }
-    return toonVenster(argc, argv, programmamap, bestand);
+    return toonVenster(argc, argv, programmamap, bestand, afdruk);
 }

@@ -50,6 +50,8 @@ QVariant passend(const Kolom& k, const QVariant& w) {
         if (id == QMetaType::Double) s = getal::plat(w.toDouble());
         else if (id == QMetaType::Bool) s = w.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
         else s = w.toString();
+        // An empty text is a text, not NULL: Qt binds a null QString as NULL.
+        if (s.isNull()) s = QStringLiteral("");
         if (k.lengte >= 0 && s.size() > k.lengte)
             throw Fout(QStringLiteral("Tekst te lang voor kolom %1 (ten hoogste %2 tekens)").arg(k.naam).arg(k.lengte));
         return s;

@@ -147,6 +147,7 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     rs.zetVeld("art_BestelBlokkade", false);
     rs.zetVeld("TmsCreate", QDateTime::currentDateTime());
     rs.zetVeld("art_Prijseenheid", "10");               // a number text into a number column
+    rs.zetVeld("art_AanvOmschrijving1", QString());     // an empty text is not NULL
     EXPECT_THROW(rs.zetVeld("art_internartikelnr", 5), Fout); // assigned by the database
     EXPECT_THROW(rs.zetVeld("bestaat_niet", 1), Fout);
     EXPECT_THROW(rs.zetVeld("art_Verkoopeenheid", "een"), Fout);
@@ -168,6 +169,7 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     EXPECT_EQ(r[0][6].toInt(), 10);
     EXPECT_DOUBLE_EQ(r[0][7].toDouble(), 1); // the column's default
     EXPECT_GT(r[0][8].toInt(), 0);
+    EXPECT_EQ(db.waarde("SELECT COUNT(*) FROM artikelstam WHERE art_AanvOmschrijving1 = ''").toInt(), 1);
 
     // Read back through the layer, and changed.
     rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"n1", 3});

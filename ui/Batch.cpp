@@ -33,6 +33,8 @@ QString batchHulp() {
                "Gebruik:\n"
                "  artikelimport [--programmamap MAP]                  het venster\n"
                "  artikelimport [--programmamap MAP] --bestand PAD    het venster, met PAD al gekozen\n"
+               "  artikelimport [--programmamap MAP] [--bestand PAD] --schermafdruk PNG\n"
+               "                                                      een afbeelding van het venster\n"
                "  artikelimport [--programmamap MAP] --toon-instellingen\n"
                "  artikelimport [--programmamap MAP] --batch BESTAND [opties]\n"
                "\n"

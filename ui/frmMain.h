@@ -94,6 +94,9 @@ public:
 
     // Shows the file dialog and returns the chosen path, or empty after a cancel or failure.
     QString KiesBestand(const QString& startmap);
+    // The controls an import run reads and writes.
+    Importbedieningen importbedieningen();
+    Importtellers& tellers() { return tellers_; }
 
 private:
     // Handlers.
@@ -107,7 +110,6 @@ private:
     // Run control helpers.
     bool controleerInvoer();
     void vergrendel(bool aan);
-    Importbedieningen importbedieningen();
     void toonFout(const QString& beschrijving);
     void leesVoorbeeld(const QString& pad);
 

@@ -1,0 +1,115 @@
+// The real Qt window, offscreen: clicks on real widgets reach frmMain's logic.
+#include "Venster.h"
+#include "ui/qt/QtVenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QtFixture {
+    QTemporaryDir map;
+    QtOmgeving omgeving;
+    std::unique_ptr<frmMain> form;
+    std::unique_ptr<QtVenster> venster;
+    QStringList berichten;
+
+    QtFixture() {
+        schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
+        schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
+        maakHostDatabase(map.path(), "HOST");
+        form = std::make_unique<frmMain>(Installatie::lees(map.path()), omgeving);
+        form->Load();
+        venster = std::make_unique<QtVenster>(*form, omgeving);
+        omgeving.berichtAntwoord = [this](const QString& t, tk::Icoon) { berichten << t; };
+        venster->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
+    }
+    template <class W>
+    W* w(const char* naam) {
+        auto* x = qobject_cast<W*>(venster->widget(QString::fromLatin1(naam)));
+        EXPECT_TRUE(x) << naam;
+        return x;
+    }
+    void kies(const QByteArray& inhoud) {
+        const QString pad = map.filePath("bron.txt");
+        schrijfBestand(pad, inhoud);
+        omgeving.dialoogAntwoord = [pad](const tk::Bestandsdialoog&) {
+            return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, pad, {}};
+        };
+        QTest::mouseClick(w<QPushButton>("cmdZoekBestand"), Qt::LeftButton);
+    }
+    void klikKop(int i) {
+        QHeaderView* h = w<QTreeWidget>("ListView1")->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(i) + h->sectionSize(i) / 2, h->height() / 2));
+    }
+};
+
+} // namespace
+
+TEST(QtVenster, KopEnLabelKlikVullenHetVak) {
+    QtFixture f;
+    f.kies("a;b;c;d\r\n1;2;3;4\r\n");
+    auto* boom = f.w<QTreeWidget>("ListView1");
+    ASSERT_EQ(boom->columnCount(), 5);
+    EXPECT_EQ(boom->headerItem()->text(4), "Kolom- 4");
+    EXPECT_EQ(boom->topLevelItemCount(), 2);
+    EXPECT_EQ(boom->topLevelItem(1)->text(3), "3");
+    EXPECT_EQ(f.w<QLabel>("lblTotalcount")->text(), " 2");
+
+    f.klikKop(3);
+    EXPECT_EQ(f.w<QLabel>("lblGeselecteerdeKolom")->text(), "3");
+    QTest::mouseClick(f.w<QLabel>("lblKolOmschrijving"), Qt::LeftButton);
+    EXPECT_EQ(f.w<QLineEdit>("txtKolomOmschrijving")->text(), "3");
+    EXPECT_EQ(f.form->vak(Veld::Omschrijving).text(), "3");
+
+    // Typing into a box reaches the control.
+    QLineEdit* vak = f.w<QLineEdit>("txtKolomMin");
+    vak->setFocus();
+    QTest::keyClicks(vak, "7");
+    EXPECT_EQ(f.form->vak(Veld::Min).text(), "7");
+}
+
+TEST(QtVenster, VinkjeKlikVoertDeVergrendelingUit) {
+    QtFixture f;
+    auto* via = f.w<QCheckBox>("CheckArtikelLeverancier");
+    QTest::mouseClick(via, Qt::LeftButton, {}, QPoint(8, via->height() / 2));
+    EXPECT_EQ(f.form->CheckArtikelLeverancier.value(), 1);
+    auto* prijs = f.w<QCheckBox>("CheckAlleenPrijsupdate");
+    EXPECT_TRUE(prijs->isChecked());
+    EXPECT_FALSE(prijs->isEnabled());
+    QTest::mouseClick(via, Qt::LeftButton, {}, QPoint(8, via->height() / 2));
+    EXPECT_FALSE(prijs->isChecked());
+    EXPECT_TRUE(prijs->isEnabled());
+}
+
+TEST(QtVenster, BedieningenStaanOpHunPlaats) {
+    QtFixture f;
+    EXPECT_EQ(f.venster->size(), QSize(936, 770));
+    EXPECT_EQ(f.venster->windowTitle(), f.form->caption());
+    EXPECT_FALSE(f.venster->windowIcon().isNull());
+    for (tk::Bediening* b : f.form->bedieningen()) {
+        QWidget* w = f.venster->widget(b->naam());
+        ASSERT_TRUE(w) << b->naam().toStdString();
+        EXPECT_EQ(w->geometry(), QRect(b->links(), b->boven(), b->breedte(), b->hoogte())) << b->naam().toStdString();
+    }
+    EXPECT_EQ(f.w<QPushButton>("cmdZoekBestand")->text(), "|Zoek bestand");
+    EXPECT_FALSE(f.w<QPushButton>("cmdStop")->isEnabled());
+    EXPECT_EQ(f.w<QLabel>("lblGeselecteerdeKolom")->font().pointSizeF(), 13.5);
+    EXPECT_TRUE(f.w<QLineEdit>("txtKolomLeverancier")->alignment() & Qt::AlignHCenter);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
