@@ -1,0 +1,45 @@
+#pragma once
+// A window with a host catalogue, and direct calls into the import engine.
+#include "Venster.h"
+#include "import/ImporteerBestand.h"
+#include "import/Identificatie.h"
+#include "import/LeesImportRegel.h"
+#include "records/ImportRegel.h"
+
+struct Importfixture : Venster {
+    Importfixture() {
+        voerUit(db(), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1001, 'Van Dijk Autoparts B.V.')");
+        voerUit(db(), "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (17, 1001)");
+        voerUit(db(), "INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (10, 'Diversen')");
+        for (int f : {1, 2, 3}) voerUit(db(), "INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (?)", {f});
+        for (const char* t : {"LOODTOESLAG", "VERWBIJDRAGE", "STATIEGELD"})
+            voerUit(db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES (?, 10)", {t});
+        form->txtVervangendeLeverancier.setText("17");
+        form->txtVervangendeArtikelgroep.setText("10");
+    }
+    int intern(const QString& nr) {
+        return waarde(db(), "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = ?", {nr}).toInt();
+    }
+    void map(Veld v, int kolom) { form->vak(v).setText(QString::number(kolom)); }
+
+    // Runs the engine on the chosen file, as Start does after its checks.
+    Runuitkomst run() {
+        Importbedieningen b = form->importbedieningen();
+        const Catalogus cat(form->pool(), form->verbindingsinstellingen().Connectionstring);
+        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken()}, cat,
+                                Codetabel(), omgeving);
+    }
+    bool stop = false;
+
+    // Reads one line's fields into an ImportRegel; `fouten` counts the failing steps.
+    ImportRegel lees(const QStringList& velden, int& fouten) {
+        fouten = 0;
+        Importbedieningen b = form->importbedieningen();
+        const Catalogus cat(form->pool(), form->verbindingsinstellingen().Connectionstring);
+        Stappen s([&] { ++fouten; });
+        Regelcontext ctx{b, cat, s};
+        ImportRegel r = LeesImportRegel(velden, ctx);
+        BepaalArtikelnummer(r, ctx);
+        return r;
+    }
+};

@@ -1,0 +1,149 @@
+// The import loop and the three writers, checked in the database.
+#include "Importfixture.h"
+#include "common/Fout.h"
+#include <QFile>
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray regels(int n, const char* patroon = "A%1;%1,50") {
+    QByteArray b;
+    for (int i = 1; i <= n; ++i) b += QString::fromLatin1(patroon).arg(i).toLatin1() + "\r\n";
+    return b;
+}
+
+struct Loopfixture : Importfixture {
+    Landinstelling nl{"nl_NL"};
+    Loopfixture() {
+        map(Veld::Artikelnummer, 1);
+        map(Veld::Verkoopprijs, 2);
+        form->CheckOmschrijvingOverschrijven.setValue(0);
+    }
+    int artikelen() { return waarde(db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelgroep = 10 AND art_artikelnr LIKE 'A%'").toInt(); }
+};
+
+} // namespace
+
+TEST(Importloop, VerversingElke100Regels) {
+    Loopfixture f;
+    f.kies(regels(250));
+    QStringList bijVerversing;
+    f.omgeving.bijGebeurtenissen = [&] { bijVerversing << f.form->lblProgress.caption(); };
+    const int voor = f.omgeving.hertekeningen;
+    EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+    // The labels of a yield are set after it: the yield after line 100 still shows 0.
+    EXPECT_EQ(bijVerversing, (QStringList{"0", "100"}));
+    EXPECT_EQ(f.omgeving.hertekeningen - voor, 3);
+    EXPECT_EQ(f.form->lblProgress.caption(), "250");
+    EXPECT_EQ(f.form->lblAfgekeurd.caption(), "0");
+    EXPECT_EQ(f.form->lblAangemaakt.caption(), "250");
+    EXPECT_EQ(f.artikelen(), 250);
+    EXPECT_EQ(f.form->tellers().verversteller, 0);
+}
+
+TEST(Importloop, Startregels) {
+    const struct {
+        const char* vanaf;
+        int regelsInBestand;
+        int voortgang;
+        int overgeslagen;
+        int artikelen;
+    } gevallen[] = {
+        {"3", 5, 5, 0, 3},   {"1", 5, 5, 0, 5},   {"0", 5, 5, 0, 5},  {"-2", 5, 5, 0, 5},
+        {"10", 4, 9, 5, 0},  {"2,5", 5, 5, 0, 4}, {"abc", 5, 5, 1, 5}, {"", 3, 3, 1, 3},
+        {"1e9", 2, 999999999, 999999999 - 2, 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.vanaf);
+        Loopfixture f;
+        f.kies(regels(g.regelsInBestand));
+        f.form->txtVanafregel.setText(g.vanaf);
+        EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+        EXPECT_EQ(f.form->tellers().voortgang, g.voortgang);
+        EXPECT_EQ(f.form->tellers().overgeslagen, g.overgeslagen);
+        EXPECT_EQ(f.artikelen(), g.artikelen);
+    }
+    // Start line 3: the first line imported is line 3.
+    Loopfixture f;
+    f.kies(regels(5));
+    f.form->txtVanafregel.setText("3");
+    f.run();
+    EXPECT_EQ(f.intern("A2"), 0);
+    EXPECT_GT(f.intern("A3"), 0);
+}
+
+TEST(Importloop, StopNaEenVerversing) {
+    Loopfixture f;
+    f.kies(regels(250));
+    f.omgeving.bijGebeurtenissen = [&] {
+        if (f.form->tellers().voortgang == 200) f.stop = true;
+    };
+    EXPECT_EQ(f.run().einde, Runuitkomst::Gestopt);
+    EXPECT_EQ(f.form->tellers().voortgang, 200);
+    EXPECT_EQ(f.artikelen(), 200);
+    EXPECT_EQ(f.form->lblProgress.caption(), "200"); // no end-of-run refresh after a stop
+}
+
+TEST(Importloop, Precies100Regels) {
+    Loopfixture f;
+    f.kies(regels(100));
+    const int voor = f.omgeving.hertekeningen;
+    f.run();
+    EXPECT_EQ(f.omgeving.gebeurtenisrondes, 1);
+    EXPECT_EQ(f.omgeving.hertekeningen - voor, 2);
+}
+
+TEST(Importloop, WijzigingTijdensVerversingGeldtVanafDeVolgendeRegel) {
+    Loopfixture f;
+    QByteArray b;
+    for (int i = 1; i <= 150; ++i) b += "A" + QByteArray::number(i) + ";1;een;twee\r\n";
+    f.kies(b);
+    f.map(Veld::Omschrijving, 3);
+    f.omgeving.bijGebeurtenissen = [&] { f.map(Veld::Omschrijving, 4); };
+    f.run();
+    EXPECT_EQ(waarde(f.db(), "SELECT art_Omschrijving FROM artikelstam WHERE art_artikelnr = 'A100'").toString(), "een");
+    EXPECT_EQ(waarde(f.db(), "SELECT art_Omschrijving FROM artikelstam WHERE art_artikelnr = 'A101'").toString(), "twee");
+}
+
+TEST(Importloop, RegelZonderArtikelnummerWordtOvergeslagen) {
+    Loopfixture f;
+    f.kies(";1\r\n\r\nA1;2\r\n");
+    f.run();
+    // ";1": skipped once; the empty line: both columns fail and it is skipped.
+    EXPECT_EQ(f.form->tellers().overgeslagen, 1 + 3);
+    EXPECT_EQ(f.form->tellers().voortgang, 3);
+    EXPECT_EQ(f.artikelen(), 1);
+}
+
+TEST(Importloop, BestandKanNietOpenen) {
+    Loopfixture f;
+    const Runuitkomst u = f.run(); // "Zoek bestand eerst op" is no file
+    EXPECT_EQ(u.einde, Runuitkomst::BestandNietGeopend);
+    EXPECT_FALSE(u.foutmelding.isEmpty());
+    EXPECT_EQ(f.form->tellers().overgeslagen, 1);
+    EXPECT_EQ(f.form->tellers().voortgang, 0);
+}
+
+TEST(Importloop, GeenFilialenEnGeenToeslagartikel) {
+    Loopfixture f;
+    voerUit(f.db(), "DELETE FROM Bdrnaam");
+    voerUit(f.db(), "DELETE FROM artikelstam WHERE art_artikelnr = 'STATIEGELD'");
+    f.map(Veld::Statiegeld, 3);
+    f.kies("A1;2;0,10\r\n");
+    f.run();
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelvrrdgeg").toInt(), 0);
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop").toInt(), 1);
+    EXPECT_EQ(waarde(f.db(), "SELECT art_StatiegeldinternArtikelnr || '/' || art_StatieGeld FROM artikelstam "
+                             "WHERE art_artikelnr = 'A1'").toString(), "0/0.1");
+    EXPECT_EQ(f.form->tellers().overgeslagen, 0);
+}
+
+TEST(Importloop, DatabaseWegBijDeOpzetIsEenFout) {
+    Loopfixture f;
+    f.kies(regels(2));
+    QFile::remove(f.db());
+    EXPECT_THROW(f.run(), Fout);
+    EXPECT_EQ(f.form->tellers().overgeslagen, 0);
+}

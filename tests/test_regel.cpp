@@ -1,0 +1,201 @@
+// From the fields of a line to its ImportRegel, and the article identification.
+#include "Importfixture.h"
+#include "common/Fout.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Veldgeval {
+    const char* naam;
+    Veld veld;            // mapped to column 1
+    QString tekst;        // field 1 of the line
+    std::function<void(const ImportRegel&)> controle;
+    int fouten = 0;
+    const char* locale = "nl_NL";
+};
+
+#define LID(lid, verwacht) [](const ImportRegel& r) { EXPECT_EQ(r.lid, verwacht); }
+#define GETAL(lid, verwacht) [](const ImportRegel& r) { EXPECT_DOUBLE_EQ(r.lid, verwacht); }
+
+} // namespace
+
+TEST(LeesImportRegel, VeldenEnHunLezing) {
+    const Veldgeval gevallen[] = {
+        {"artikelnummer gefilterd en getrimd", Veld::Artikelnummer, " \"AB-12'*\" ", LID(Artikelnummer, "AB-12")},
+        {"artikelnummer 30 tekens: de eerste 25", Veld::Artikelnummer, QString(30, u'A') + "", LID(Artikelnummer, QString(25, u'A'))},
+        {"verkoopprijs 12,50", Veld::Verkoopprijs, "12,50", GETAL(Verkoopprijs, 12.5)},
+        {"verkoopprijs € 1.234,50 leest 1.234", Veld::Verkoopprijs, QString::fromUtf8("€ 1.234,50"), GETAL(Verkoopprijs, 1.234)},
+        {"verkoopprijs 1e3 leest 13", Veld::Verkoopprijs, "1e3", GETAL(Verkoopprijs, 13)},
+        {"inkoopprijs 8.10", Veld::Inkoopprijs, "8.10", GETAL(Inkoopprijs, 8.1)},
+        {"prijseenheid 100", Veld::Prijseenheid, "100", LID(Prijseenheid, 100)},
+        {"prijseenheid 0 geeft 1", Veld::Prijseenheid, "0", LID(Prijseenheid, 1)},
+        {"prijseenheid leeg geeft 1", Veld::Prijseenheid, "", LID(Prijseenheid, 1)},
+        {"prijseenheid 2.5 geeft 2", Veld::Prijseenheid, "2.5", LID(Prijseenheid, 2)},
+        {"prijseenheid 0,4 geeft 0", Veld::Prijseenheid, "0,4", LID(Prijseenheid, 0)},
+        {"verkoopeenheid leeg geeft 0", Veld::Verkoopeenheid, "", GETAL(Verkoopeenheid, 0)},
+        {"besteleenheid 2,5", Veld::Besteleenheid, "2,5", GETAL(Besteleenheid, 2.5)},
+        {"statiegeld 0,10 (Nederlands)", Veld::Statiegeld, "0,10", GETAL(Statiegeld, 0.1)},
+        {"statiegeld 0.10 (Engels)", Veld::Statiegeld, "0.10", GETAL(Statiegeld, 0.1), 0, "en_US"},
+        {"statiegeld 0,10 (Engels) faalt", Veld::Statiegeld, "0,10", GETAL(Statiegeld, 0), 1, "en_US"},
+        {"statiegeld leeg faalt", Veld::Statiegeld, "", GETAL(Statiegeld, 0), 1},
+        {"statiegeld 123456789: eerst 8 tekens", Veld::Statiegeld, "123456789", GETAL(Statiegeld, 12345678)},
+        {"min 3", Veld::Min, "3", GETAL(Min, 3)},
+        {"max abc faalt", Veld::Max, "abc", GETAL(Max, 0), 1},
+        {"verwijderingsbijdrage 1,25", Veld::Verwijderingsbijdrage, "1,25", GETAL(Verwijderingsbijdrage, 1.25)},
+        {"popcode ABC-123-XYZ", Veld::Popcode, "ABC-123-XYZ", LID(Popcode, "ABC-123-")},
+        {"omschrijving zonder TAB en ñ, met é", Veld::Omschrijving, QString::fromUtf8("Rem\tblok ñé"), LID(Omschrijving, QString::fromUtf8("Remblok é"))},
+        {"omschrijving: eerst 60 tekens", Veld::Omschrijving, QString(70, u'x'), LID(Omschrijving, QString(60, u'x'))},
+        {"verpakkingseenheid leeg blijft leeg", Veld::Verpakkingseenheid, "", LID(Verpakkingseenheid, "")},
+        {"verpakkingseenheid: eerst 10 tekens", Veld::Verpakkingseenheid, "doos van twaalf", LID(Verpakkingseenheid, "doos van t")},
+        {"tecdoc artikelcode ongewijzigd", Veld::TecdocArtikelcode, " 123 ", LID(TecdocArtikelcode, " 123 ")},
+        {"tecdoc merkcode 0: de vervanging 12", Veld::TecdocMerkcode, "0", LID(TecdocMerkcode, 12)},
+        {"tecdoc merkcode 161", Veld::TecdocMerkcode, "161", LID(TecdocMerkcode, 161)},
+        {"EAN zonder speciale tekens", Veld::EANnummer, "87'1234*", LID(EANnummer, "871234")},
+        {"artikelnr lev: eerst 60 tekens, niet getrimd", Veld::ArtikelnrLev, " X" + QString(70, u'y'), LID(ArtikelnrLev, " X" + QString(58, u'y'))},
+        {"zoekcode 1", Veld::Zoekcode1, "  zoek ", LID(Zoekcode1, "  zoek ")},
+    };
+    for (const Veldgeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Landinstelling l(QString::fromLatin1(g.locale));
+        Importfixture f;
+        f.form->txtVervangendeMerkcode.setText("12");
+        f.map(g.veld, 1);
+        if (g.veld != Veld::Artikelnummer) f.map(Veld::Artikelnummer, 2);
+        int fouten = 0;
+        const ImportRegel r = f.lees({g.tekst, "NR-1"}, fouten);
+        g.controle(r);
+        EXPECT_EQ(fouten, g.fouten);
+    }
+}
+
+TEST(LeesImportRegel, NietGemapteVelden) {
+    Importfixture f;
+    f.map(Veld::Artikelnummer, 1);
+    f.form->txtVervangendeMerkcode.setText("");
+    f.form->CheckOmschrijvingOverschrijven.setValue(1);
+    int fouten = 0;
+    const ImportRegel r = f.lees({" X-100 "}, fouten);
+    EXPECT_EQ(fouten, 0);
+    EXPECT_EQ(r.Artikelnummer, "X-100");
+    EXPECT_EQ(r.TecdocArtikelcode, "X-100");
+    EXPECT_EQ(r.ArtikelnrLev, "X-100");
+    EXPECT_EQ(r.TecdocMerkcode, 0);
+    EXPECT_EQ(r.Leverancier, 17);
+    EXPECT_EQ(r.Artikelgroep, 10);
+    EXPECT_EQ(r.Verpakkingseenheid, "st");
+    EXPECT_EQ(r.Prijseenheid, 1);
+    EXPECT_EQ(r.Verkoopeenheid, 1);
+    EXPECT_EQ(r.Besteleenheid, 1);
+    EXPECT_EQ(r.Verkoopprijs, 0);
+    EXPECT_TRUE(r.Omschrijving.isEmpty() && r.Zoekcode1.isEmpty() && r.EANnummer.isEmpty() && r.Popcode.isEmpty());
+    // Without a description column existing descriptions are kept.
+    EXPECT_EQ(f.form->CheckOmschrijvingOverschrijven.value(), 0);
+}
+
+TEST(LeesImportRegel, FoutenWordenGeteld) {
+    Importfixture f;
+    f.map(Veld::Artikelnummer, 1);
+    int fouten = 0;
+    // A plain member mapped beyond the line counts once, TecdocMerkcode twice.
+    f.map(Veld::Zoekcode2, 7);
+    ImportRegel r = f.lees({"a", "b", "c", "d", "e"}, fouten);
+    EXPECT_EQ(fouten, 1);
+    EXPECT_TRUE(r.Zoekcode2.isEmpty());
+    EXPECT_EQ(r.Artikelnummer, "a");
+    f.form->vak(Veld::Zoekcode2).setText("");
+    f.map(Veld::TecdocMerkcode, 7);
+    r = f.lees({"a", "b", "c", "d", "e"}, fouten);
+    EXPECT_EQ(fouten, 2);
+    EXPECT_EQ(r.TecdocMerkcode, 0);
+    f.form->vak(Veld::TecdocMerkcode).setText("");
+
+    // A factor that is not a number fails the price on every line.
+    f.map(Veld::Verkoopprijs, 2);
+    f.form->txtFactorVerkoop.setText("");
+    r = f.lees({"a", "5"}, fouten);
+    EXPECT_EQ(fouten, 1);
+    EXPECT_EQ(r.Verkoopprijs, 0);
+    f.form->txtFactorVerkoop.setText("2");
+    r = f.lees({"a", "12,50"}, fouten);
+    EXPECT_DOUBLE_EQ(r.Verkoopprijs, 25);
+
+    // An empty line: the article number fails and so does every mapped member.
+    r = f.lees({}, fouten);
+    EXPECT_TRUE(r.Artikelnummer.isEmpty());
+    EXPECT_EQ(fouten, 2);
+}
+
+TEST(Identificatie, Leverancier) {
+    const struct {
+        const char* veld;
+        int verwacht;
+        int fouten;
+    } gevallen[] = {{"0012", 12, 0}, {"", 17, 0}, {"0", 17, 0}, {"-3", 17, 0}, {"abc", 17, 0}};
+    Importfixture f;
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Leverancier, 2);
+    for (const auto& g : gevallen) {
+        int fouten = 0;
+        const ImportRegel r = f.lees({"A", g.veld}, fouten);
+        EXPECT_EQ(r.Leverancier, g.verwacht) << g.veld;
+        EXPECT_EQ(fouten, g.fouten) << g.veld;
+    }
+    // Beyond the line: the test and its assignment both fail.
+    int fouten = 0;
+    EXPECT_EQ(f.lees({"A"}, fouten).Leverancier, 0);
+    EXPECT_EQ(fouten, 2);
+    // The box's start text (one blank) is not mapped; substitutes round half to even.
+    f.form->vak(Veld::Leverancier).setText(" ");
+    for (const auto& [vervanging, verwacht] : {std::pair{"2.5", 2}, {"3.5", 4}}) {
+        f.form->txtVervangendeLeverancier.setText(vervanging);
+        EXPECT_EQ(f.lees({"A"}, fouten).Leverancier, verwacht);
+    }
+}
+
+TEST(Identificatie, ArtikelgroepUitKolomOfRai) {
+    Importfixture f;
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Artikelgroep, 2);
+    int fouten = 0;
+    EXPECT_EQ(f.lees({"A", "7.6"}, fouten).Artikelgroep, 8);
+
+    voerUit(f.db(), "INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 412)");
+    f.form->CheckViaRaiArtgroepLev.setValue(1);
+    EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 412);
+    EXPECT_EQ(f.lees({"A", "12A"}, fouten).Artikelgroep, 412); // the reading stops at the letter
+    EXPECT_EQ(f.lees({"A", "A12"}, fouten).Artikelgroep, 10);  // group 0: not found, the substitute
+    EXPECT_EQ(fouten, 0);
+    // An empty Artikelgroep box: the lookup step fails, the substitute follows.
+    f.form->vak(Veld::Artikelgroep).setText("");
+    EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 10);
+    EXPECT_EQ(fouten, 1);
+    {
+        // Under Dutch settings the code goes to the lookup in the system format and is read back.
+        Landinstelling nl("nl_NL");
+        f.map(Veld::Artikelgroep, 2);
+        EXPECT_EQ(f.lees({"A", "12.0"}, fouten).Artikelgroep, 412);
+    }
+}
+
+TEST(Identificatie, ArtikelnummerViaLeverancier) {
+    Importfixture f;
+    f.map(Veld::Artikelnummer, 1);
+    voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES ('812', 10)");
+    voerUit(f.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')",
+            {f.intern("812")});
+    f.form->CheckArtikelLeverancier.klik();
+    int fouten = 0;
+    ImportRegel r = f.lees({"X-100"}, fouten);
+    EXPECT_EQ(r.Artikelnummer, "812");
+    EXPECT_EQ(r.ArtikelnrLev, "X-100");
+    EXPECT_EQ(r.TecdocArtikelcode, "X-100");
+    EXPECT_TRUE(f.lees({"X-200"}, fouten).Artikelnummer.isEmpty());
+    EXPECT_EQ(fouten, 0);
+    // A lookup that fails leaves no article number: the supplier's is never taken.
+    voerUit(f.db(), "ALTER TABLE artikelinkoop RENAME TO weg");
+    r = f.lees({"X-100"}, fouten);
+    EXPECT_TRUE(r.Artikelnummer.isEmpty());
+    EXPECT_EQ(fouten, 1);
+}
