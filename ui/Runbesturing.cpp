@@ -67,7 +67,17 @@ bool frmMain::controleerInvoer() {
     }
     const bool kolommenOk = val(vak(Veld::Artikelnummer).text()) > 0 && val(vak(Veld::Verkoopprijs).text()) > 0;
     omgeving_.herteken();
-    const bool vervangingOk = val(txtVervangendeLeverancier.text()) != 0 && val(txtVervangendeArtikelgroep.text()) != 0;
+    // Every line may fall back on the substitutes, so they must be usable numbers.
+    auto bruikbaar = [](const tk::TextBox& vak) {
+        const double waarde = val(vak.text());
+        try {
+            getal::rondAfInt32(waarde);
+        } catch (const Fout&) {
+            return false;
+        }
+        return waarde != 0;
+    };
+    const bool vervangingOk = bruikbaar(txtVervangendeLeverancier) && bruikbaar(txtVervangendeArtikelgroep);
     return namenOk && kolommenOk && vervangingOk;
 }
 

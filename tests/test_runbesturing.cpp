@@ -1,0 +1,241 @@
+// Start and Stop on the headless window: the input checks, locking, and how a run ends.
+#include "Importfixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ingavenBericht = "Controleer de ingaven.\r\n\r\nKolom leverancier\r\nKolom Artikelgroep\r\nKolom Artikelnummer\r\n"
+                               "Kolom Verkoopprijs\r\nVervangend leveranciernummer\r\nen vervangende Artikelgroep zijn verplicht.\r\n";
+
+struct Startfixture : Importfixture {
+    QStringList sql;
+    Startfixture() {
+        form->pool().bijSql = [this](const QString& s) { sql << s; };
+        map(Veld::Artikelnummer, 1);
+        map(Veld::Verkoopprijs, 2);
+    }
+    int opzoekingen() const {
+        return static_cast<int>(sql.filter("RelLeveranciers.lev_Leveranciernr").size() +
+                                sql.filter("FROM Artikelgroepstam").size());
+    }
+    QString laatsteBericht() const { return omgeving.berichten.isEmpty() ? QString() : omgeving.berichten.last().tekst; }
+};
+
+} // namespace
+
+TEST(Start, WaarheidstabelVanDeNaamcontroles) {
+    const struct {
+        bool levKolom, levGevonden, groepKolom, groepGevonden, start;
+    } rijen[] = {
+        {true, false, true, false, true},   {true, false, false, true, true},  {true, false, false, false, false},
+        {false, true, true, false, true},   {false, true, false, true, true},  {false, true, false, false, false},
+        {false, false, true, true, true},   {false, false, false, true, true}, {false, false, true, false, false},
+        {false, false, false, false, false},
+    };
+    for (const auto& r : rijen) {
+        SCOPED_TRACE(::testing::Message() << r.levKolom << r.levGevonden << r.groepKolom << r.groepGevonden);
+        Startfixture f;
+        f.kies("A1;1\r\n");
+        if (r.levKolom) f.map(Veld::Leverancier, 3);
+        if (r.groepKolom) f.map(Veld::Artikelgroep, 4);
+        f.form->txtVervangendeLeverancier.setText(r.levGevonden ? "17" : "99");
+        f.form->txtVervangendeArtikelgroep.setText(r.groepGevonden ? "10" : "98");
+        f.form->cmd.klik();
+        EXPECT_EQ(f.form->laatsteUitkomst() == frmMain::Uitkomst::Gereed, r.start);
+        if (!r.start) EXPECT_EQ(f.laatsteBericht(), ingavenBericht);
+        if (!r.levKolom) EXPECT_EQ(f.form->lblLevNaam.caption(), r.levGevonden ? "= Van Dijk Autoparts B.V." : "NIET GEVONDEN!");
+        else EXPECT_EQ(f.form->lblLevNaam.caption(), "<>");
+        const bool groepGezocht = !(r.levKolom || r.levGevonden) || !r.groepKolom;
+        if (groepGezocht) EXPECT_EQ(f.form->lblGroepNaam.caption(), r.groepGevonden ? "= Diversen" : "NIET GEVONDEN!");
+        else EXPECT_EQ(f.form->lblGroepNaam.caption(), "<>");
+    }
+}
+
+TEST(Start, VerplichteKolommenEnVervangingen) {
+    const struct {
+        const char* naam;
+        const char* artikelnummer;
+        const char* verkoopprijs;
+        const char* leverancier;
+        const char* groep;
+        bool start;
+    } gevallen[] = {
+        {"alles goed", "1", "2", "17", "10", true},
+        {"geen artikelnummerkolom", "", "2", "17", "10", false},
+        {"verkoopprijskolom 0", "1", "0", "17", "10", false},
+        {"vervangende leverancier 0", "1", "2", "0", "10", false},
+        {"vervangende leverancier buiten 32 bits", "1", "2", "99999999999", "10", false},
+        {"vervangende groep buiten 32 bits", "1", "2", "17", "-99999999999", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Startfixture f;
+        f.kies("A1;1\r\n");
+        f.form->vak(Veld::Artikelnummer).setText(g.artikelnummer);
+        f.form->vak(Veld::Verkoopprijs).setText(g.verkoopprijs);
+        f.map(Veld::Leverancier, 3);
+        f.map(Veld::Artikelgroep, 4);
+        f.form->txtVervangendeLeverancier.setText(g.leverancier);
+        f.form->txtVervangendeArtikelgroep.setText(g.groep);
+        f.form->cmd.klik();
+        EXPECT_EQ(f.form->laatsteUitkomst(), g.start ? frmMain::Uitkomst::Gereed : frmMain::Uitkomst::Geweigerd);
+        if (!g.start) {
+            EXPECT_EQ(f.laatsteBericht(), ingavenBericht);
+            EXPECT_EQ(f.omgeving.berichten.last().icoon, tk::Icoon::Informatie);
+            EXPECT_TRUE(f.form->cmd.enabled());
+            EXPECT_FALSE(f.omgeving.beeindigd());
+        }
+    }
+}
+
+TEST(Start, AfrondingVanDeVervangingen) {
+    const struct {
+        const char* tekst;
+        const char* gezocht;
+        bool doorStap6;
+    } gevallen[] = {{"0.4", "=  0", true}, {"2.5", "=  2", true}, {"3.5", "=  4", true}, {"-3", "= -3", true},
+                    {"0", "=  0", false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        Startfixture f;
+        f.form->txtVervangendeLeverancier.setText(g.tekst);
+        f.form->cmd.klik();
+        ASSERT_FALSE(f.sql.isEmpty());
+        EXPECT_TRUE(f.sql.first().endsWith(QStringLiteral("WHERE lev_Leveranciernr %1\r\n").arg(g.gezocht)));
+        // Supplier not found, but the group is: the run starts unless step 6 refuses.
+        EXPECT_EQ(f.form->laatsteUitkomst() != frmMain::Uitkomst::Geweigerd, g.doorStap6);
+    }
+}
+
+TEST(Start, GeenOpzoekingenAlsAllesGemaptIs) {
+    Startfixture f;
+    f.kies("A1;1;17;10\r\n");
+    f.map(Veld::Leverancier, 3);
+    f.map(Veld::Artikelgroep, 4);
+    f.form->cmd.klik();
+    EXPECT_EQ(f.opzoekingen(), 0);
+    EXPECT_EQ(f.form->lblLevNaam.caption(), "<>");
+    EXPECT_EQ(f.form->lblGroepNaam.caption(), "<>");
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
+}
+
+TEST(Start, LangeNaamToontDeEerste25Tekens) {
+    Startfixture f;
+    voerUit(f.db(), "UPDATE Relaties SET rel_Naam = ?", {QString(30, u'N')});
+    f.form->txtVervangendeArtikelgroep.setText("98");
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->lblLevNaam.caption(), "= " + QString(23, u'N'));
+}
+
+TEST(Start, VergrendelingTijdensDeRunEnGereed) {
+    Startfixture f;
+    QByteArray b;
+    for (int i = 0; i < 150; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
+    f.kies(b);
+    bool gecontroleerd = false;
+    f.omgeving.bijGebeurtenissen = [&] {
+        gecontroleerd = true;
+        const frmMain& m = *f.form;
+        for (const Veldinfo& v : alleVelden()) EXPECT_FALSE(f.form->veldlabel(v.veld).enabled());
+        for (const tk::CheckBox* c : {&m.CheckAlleenPrijsupdate, &m.CheckAltijdGIPOvernemen, &m.CheckArtikelLeverancier,
+                                      &m.CheckOmschrijvingOverschrijven, &m.CheckEanOverschrijven, &m.CheckIsLoodtoeslag})
+            EXPECT_FALSE(c->enabled());
+        EXPECT_TRUE(m.CheckViaRaiArtgroepLev.enabled());
+        EXPECT_FALSE(m.cmdZoekBestand.enabled());
+        EXPECT_FALSE(m.cmd.enabled());
+        EXPECT_TRUE(m.cmdStop.enabled());
+        EXPECT_TRUE(m.txtFactorVerkoop.enabled());
+        EXPECT_TRUE(f.form->bezig());
+    };
+    f.form->cmd.klik();
+    EXPECT_TRUE(gecontroleerd);
+    EXPECT_EQ(f.laatsteBericht(), "Gereed!");
+    EXPECT_TRUE(f.omgeving.beeindigd());
+    EXPECT_EQ(f.form->lblProgress.caption(), "150"); // not reset after a complete run
+    EXPECT_FALSE(f.form->cmd.enabled());             // nor unlocked: the program ends
+}
+
+TEST(Stop, OnderbrokenOntgrendeltEnZetTellersTerug) {
+    Startfixture f;
+    QByteArray b;
+    for (int i = 0; i < 250; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
+    f.kies(b);
+    f.form->CheckArtikelLeverancier.setValue(0);
+    f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
+    f.form->CheckArtikelLeverancier.klik(); // checks and greys "Alleen prijsupdate"
+    f.form->cmd.klik();
+    EXPECT_EQ(f.laatsteBericht(), "Onderbroken!");
+    EXPECT_FALSE(f.omgeving.beeindigd());
+    EXPECT_FALSE(f.form->stopverzoek());
+    EXPECT_TRUE(f.form->cmd.enabled());
+    EXPECT_TRUE(f.form->cmdZoekBestand.enabled());
+    EXPECT_FALSE(f.form->cmdStop.enabled());
+    EXPECT_TRUE(f.form->veldlabel(Veld::Max).enabled());
+    EXPECT_TRUE(f.form->CheckAlleenPrijsupdate.enabled()); // the interlock is not re-applied
+    EXPECT_EQ(f.form->lblProgress.caption(), "0");
+    EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
+    EXPECT_EQ(f.form->lblGeupdate.caption(), "0");
+    // Via the supplier's number no line is known here, so every line was skipped; the
+    // count of skipped lines stays on screen.
+    EXPECT_EQ(f.form->lblAfgekeurd.caption(), "100");
+    EXPECT_EQ(f.form->lblTotalcount.caption(), " 250");
+    EXPECT_EQ(f.form->tellers().overgeslagen, 0);
+
+    // Start again: the counters restart from 0.
+    f.omgeving.bijGebeurtenissen = nullptr;
+    f.form->cmd.klik();
+    EXPECT_EQ(f.laatsteBericht(), "Gereed!");
+    EXPECT_EQ(f.form->lblProgress.caption(), "250");
+    EXPECT_EQ(f.form->lblAfgekeurd.caption(), "250");
+}
+
+TEST(Start, DatabaseOnbereikbaarLaatHetVensterBruikbaar) {
+    Startfixture f;
+    QFile::remove(f.db());
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
+    EXPECT_TRUE(f.laatsteBericht().startsWith("Er is een fout opgetreden!Database niet gevonden"));
+    EXPECT_FALSE(f.laatsteBericht().contains("geheim"));
+    EXPECT_TRUE(f.form->cmd.enabled());
+    EXPECT_FALSE(f.form->cmdStop.enabled());
+
+    // The lookups pass, but the run's set-up fails: unlocked again.
+    f.map(Veld::Leverancier, 3);
+    f.map(Veld::Artikelgroep, 4);
+    f.form->cmd.klik();
+    EXPECT_TRUE(f.laatsteBericht().startsWith("Er is een fout opgetreden!"));
+    EXPECT_TRUE(f.form->cmd.enabled());
+    EXPECT_TRUE(f.form->veldlabel(Veld::Min).enabled());
+    EXPECT_FALSE(f.form->cmdStop.enabled());
+    EXPECT_FALSE(f.omgeving.beeindigd());
+}
+
+TEST(Start, BronbestandKanNietOpenen) {
+    Startfixture f;
+    const QString pad = f.kies("A1;1\r\n");
+    QFile::remove(pad);
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
+    EXPECT_TRUE(f.laatsteBericht().startsWith("Er is een fout opgetreden!"));
+    EXPECT_NE(f.laatsteBericht(), "Gereed!");
+    EXPECT_TRUE(f.form->cmd.enabled());
+    EXPECT_FALSE(f.omgeving.beeindigd());
+}
+
+TEST(Stop, SluitenTijdensDeRunWerktAlsStop) {
+    Startfixture f;
+    QByteArray b;
+    for (int i = 0; i < 250; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
+    f.kies(b);
+    bool magSluiten = true;
+    f.omgeving.bijGebeurtenissen = [&] { magSluiten = f.form->SluitVerzoek(); };
+    f.form->cmd.klik();
+    EXPECT_FALSE(magSluiten);
+    EXPECT_TRUE(f.omgeving.beeindigd());
+    EXPECT_EQ(f.form->tellers().voortgang, 100);
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), 100);
+    EXPECT_NE(f.laatsteBericht(), "Onderbroken!");
+    EXPECT_TRUE(f.form->SluitVerzoek()); // idle: closes at once
+}
