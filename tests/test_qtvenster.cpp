@@ -107,6 +107,35 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
     EXPECT_TRUE(f.w<QLineEdit>("txtKolomLeverancier")->alignment() & Qt::AlignHCenter);
 }
 
+TEST(QtVenster, EenHeleImport) {
+    QtFixture f;
+    voerUit(f.map.filePath("HOST.sqlite"), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1, 'Lev')");
+    voerUit(f.map.filePath("HOST.sqlite"), "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (17, 1)");
+    voerUit(f.map.filePath("HOST.sqlite"), "INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (10, 'Groep')");
+    voerUit(f.map.filePath("HOST.sqlite"), "INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (1)");
+    QByteArray lijst;
+    for (int i = 1; i <= 120; ++i) lijst += "Q" + QByteArray::number(i) + ";" + QByteArray::number(i) + ".5\r\n";
+    f.kies(lijst);
+    f.klikKop(1);
+    QTest::mouseClick(f.w<QLabel>("lblKolArtikelnummer"), Qt::LeftButton);
+    f.klikKop(2);
+    QTest::mouseClick(f.w<QLabel>("lblKolVerkoopprijs"), Qt::LeftButton);
+    QTest::keyClicks(f.w<QLineEdit>("txtVervangendeLeverancier"), "17");
+    QTest::keyClicks(f.w<QLineEdit>("txtVervangendeArtikelgroep"), "10");
+    QStringList tijdensRun;
+    f.omgeving.berichtAntwoord = [&](const QString& t, tk::Icoon) {
+        f.berichten << t;
+        tijdensRun << f.w<QLabel>("lblAangemaakt")->text();
+    };
+    QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+    EXPECT_EQ(f.berichten, QStringList{"Gereed!"});
+    EXPECT_EQ(tijdensRun, QStringList{"120"}); // the counters stood on screen before "Gereed!"
+    EXPECT_EQ(f.w<QLabel>("lblProgress")->text(), "120");
+    EXPECT_EQ(f.w<QLabel>("lblGroepNaam")->text(), "= Groep");
+    EXPECT_EQ(waarde(f.map.filePath("HOST.sqlite"), "SELECT COUNT(*) FROM artikelstam").toInt(), 120);
+    EXPECT_TRUE(f.omgeving.beeindigd());
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

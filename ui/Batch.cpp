@@ -63,8 +63,9 @@ QString batchHulp() {
 QString leesBatchopties(const QStringList& args, Batchopdracht& uit) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        // A value never starts with "--": that is the next option, the value is missing.
         auto waarde = [&](QString& doel) -> bool {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) return false;
             doel = args[++i];
             return true;
         };

@@ -1,0 +1,146 @@
+// The executable: batch mode and --toon-instellingen, run as a user would run them.
+#include "Hulp.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Uitvoer {
+    int code = -1;
+    QString uit, fout;
+};
+
+struct Batchfixture {
+    QTemporaryDir map;
+    Batchfixture() {
+        schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
+        schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
+        maakHostDatabase(map.path(), "HOST");
+        voerUit(db(), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1, 'Lev')");
+        voerUit(db(), "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (17, 1)");
+        voerUit(db(), "INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (10, 'Groep')");
+        voerUit(db(), "INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (1)");
+    }
+    QString db() const { return map.filePath("HOST.sqlite"); }
+    QString bron(const QByteArray& inhoud) {
+        const QString pad = map.filePath("lijst.txt");
+        schrijfBestand(pad, inhoud);
+        return pad;
+    }
+    QProcess* start(QStringList args) {
+        auto* p = new QProcess;
+        args.prepend(map.path());
+        args.prepend("--programmamap");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("LC_ALL");
+        env.insert("LC_NUMERIC", "nl_NL.UTF-8");
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(ARTIKELIMPORT_EXE), args);
+        p->waitForStarted();
+        return p;
+    }
+    Uitvoer draai(const QStringList& args) {
+        std::unique_ptr<QProcess> p(start(args));
+        p->waitForFinished(60000);
+        return {p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()), QString::fromUtf8(p->readAllStandardError())};
+    }
+    int artikelen() { return waarde(db(), "SELECT COUNT(*) FROM artikelstam").toInt(); }
+};
+
+const QStringList goedeInvoer{"--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=1",
+                              "--kolom", "Verkoopprijs=2"};
+
+} // namespace
+
+TEST(Batch, VolledigeRun) {
+    Batchfixture f;
+    const QString pad = f.bron("Nr;Prijs;Statiegeld\r\nA1;12,50;0,10\r\nA2;3\r\n");
+    const Uitvoer u = f.draai(QStringList{"--batch", pad, "--vanaf-regel", "2", "--kolom", "Statiegeld=3",
+                                          "--optie", "AltijdGIPOvernemen"} + goedeInvoer);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(u.uit.split('\n'),
+              (QStringList{"Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]",
+                           "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
+                           "Geupdate: 0", ""}));
+    EXPECT_EQ(f.artikelen(), 2);
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_StatieGeld FROM artikelstam WHERE art_artikelnr = 'A1'").toDouble(), 0.1);
+}
+
+TEST(Batch, IngavenGeweigerd) {
+    Batchfixture f;
+    const Uitvoer u = f.draai({"--batch", f.bron("A1;1\r\n"), "--leverancier", "17"});
+    EXPECT_EQ(u.code, 1);
+    EXPECT_TRUE(u.uit.contains("Bericht: Controleer de ingaven.\n\nKolom leverancier\n")) << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.contains("en vervangende Artikelgroep zijn verplicht.\nAantal regels:  1\n"));
+    EXPECT_EQ(f.artikelen(), 0);
+}
+
+TEST(Batch, FoutieveOptiesEnBestanden) {
+    Batchfixture f;
+    const QString pad = f.bron("A1;1\r\n");
+    const struct {
+        QStringList args;
+        const char* melding;
+    } gevallen[] = {
+        {{"--batch", pad, "--onzin"}, "Onbekende optie \"--onzin\""},
+        {{"--batch", pad, "--kolom", "Prijs=2"}, "Onbekend veld \"Prijs\""},
+        {{"--batch", pad, "--optie", "Snel"}, "Onbekende optie \"Snel\""},
+        {{"--batch"}, "--batch verwacht een bestand"},
+        {{"--batch", pad, "--leverancier"}, "--leverancier verwacht een waarde"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = f.draai(g.args + goedeInvoer);
+        EXPECT_EQ(u.code, 2) << g.melding;
+        EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << u.fout.toStdString();
+        EXPECT_TRUE(u.uit.isEmpty()) << u.uit.toStdString();
+    }
+    EXPECT_EQ(f.artikelen(), 0);
+
+    Uitvoer u = f.draai(QStringList{"--batch", f.map.filePath("bestaat-niet.txt")} + goedeInvoer);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!"));
+
+    QFile::remove(f.db());
+    u = f.draai(QStringList{"--batch", pad} + goedeInvoer);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Database niet gevonden"));
+    EXPECT_FALSE(u.uit.contains("geheim"));
+}
+
+TEST(Batch, HulpEnInstellingen) {
+    Batchfixture f;
+    Uitvoer u = f.draai({"--help"});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_TRUE(u.uit.contains("--kolom VELD=TEKST"));
+    EXPECT_TRUE(u.uit.contains("Verwijderingsbijdrage"));
+    u = f.draai({"--toon-instellingen"});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_TRUE(u.uit.startsWith("Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]\n"));
+    EXPECT_TRUE(u.uit.contains("Database: HOST\n"));
+    EXPECT_TRUE(u.uit.contains("Wachtwoord: ingesteld\n"));
+    EXPECT_FALSE(u.uit.contains("geheim"));
+}
+
+TEST(Batch, SigintWerktAlsStop) {
+    Batchfixture f;
+    QByteArray b;
+    for (int i = 0; i < 200000; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
+    std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(b)} + goedeInvoer));
+    // Wait until the run is writing, then interrupt it.
+    QElapsedTimer t;
+    t.start();
+    while (f.artikelen() == 0 && t.elapsed() < 30000) QThread::msleep(20);
+    ASSERT_GT(f.artikelen(), 0);
+    ::kill(static_cast<pid_t>(p->processId()), SIGINT);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString uit = QString::fromUtf8(p->readAllStandardOutput());
+    EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
+    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!"));
+    // The stop came at a yield: a whole number of hundreds was imported.
+    EXPECT_EQ(f.artikelen() % 100, 0);
+    EXPECT_LT(f.artikelen(), 200000);
+}
