@@ -122,8 +122,7 @@ QVariant Recordset::exec(QSqlQuery& q, const QVariantList& parameters, bool leze
 void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantList& parameters) {
     open_ = false;
     rijen_.clear();
-    namen_.clear();
-    index_.clear();
+    index_.reset();
     info_.reset();
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
@@ -151,11 +150,8 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     }
     exec(*q, parameters, true);
     const QSqlRecord rec = q->record();
-    for (int i = 0; i < rec.count(); ++i) {
-        namen_ << rec.fieldName(i);
-        const QString sleutel = rec.fieldName(i).toLower();
-        if (!index_.contains(sleutel)) index_.insert(sleutel, i); // the first match wins
-    }
+    // "select *" of a table, and a prepared statement, always give the same columns.
+    index_ = verbinding_->indeling(!tabel_.isEmpty() ? u'*' + tabel_.toLower() : parameters.isEmpty() ? QString() : sql, rec);
     while (q->next()) {
         QVector<QVariant> rij(rec.count());
         for (int i = 0; i < rec.count(); ++i) rij[i] = q->value(i);
@@ -188,8 +184,8 @@ void Recordset::moveNext() {
 
 QVariant Recordset::veld(const QString& naam) const {
     vereisOpen();
-    const auto it = index_.constFind(naam.toLower());
-    if (it == index_.cend()) throw Fout(QStringLiteral("Kolom %1 niet gevonden").arg(naam));
+    const int i = index_->zoek(naam);
+    if (i < 0) throw Fout(QStringLiteral("Kolom %1 niet gevonden").arg(naam));
     if (modus_ != Modus::Lezen && info_) {
         const Kolom* k = info_->kolom(naam);
         for (const auto& [kolom, waarde] : toewijzingen_)
@@ -197,7 +193,7 @@ QVariant Recordset::veld(const QString& naam) const {
         if (modus_ == Modus::Nieuw) return {};
     }
     if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
-    return rijen_[positie_][*it];
+    return rijen_[positie_][i];
 }
 
 const Tabelinfo& Recordset::schrijftabel() {
@@ -256,9 +252,9 @@ void Recordset::update() {
         if (info.sleutel.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
         const QVector<QVariant>& rij = rijen_[positie_];
         auto oorspronkelijk = [&](const QString& kolom) -> QVariant {
-            const auto it = index_.constFind(kolom.toLower());
-            if (it == index_.cend()) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
-            return rij[*it];
+            const int i = index_->zoek(kolom);
+            if (i < 0) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
+            return rij[i];
         };
         QStringList zet, waar;
         for (const auto& [kolom, waarde] : toewijzingen_) {
@@ -289,8 +285,8 @@ void Recordset::update() {
             throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
         QVector<QVariant>& bij = rijen_[positie_];
         for (const auto& [kolom, waarde] : toewijzingen_) {
-            const auto it = index_.constFind(info.kolommen[kolom].naam.toLower());
-            if (it != index_.cend()) bij[*it] = waarde;
+            const int i = index_->zoek(info.kolommen[kolom].naam);
+            if (i >= 0) bij[i] = waarde;
         }
     }
     modus_ = Modus::Lezen;

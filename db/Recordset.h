@@ -44,8 +44,7 @@ private:
     bool open_ = false;
     QString tabel_; // the single table of a "select ... from T" text, empty otherwise
     std::shared_ptr<const Tabelinfo> info_;
-    QStringList namen_;
-    QHash<QString, int> index_;
+    std::shared_ptr<const Kolomindex> index_;
     QVector<QVector<QVariant>> rijen_;
     int positie_ = 0;
     enum class Modus { Lezen, Nieuw, Wijzig } modus_ = Modus::Lezen;

@@ -8,9 +8,34 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+void Kolomindex::voegToe(const QString& naam, int positie) {
+    const QString k = naam.toLower();
+    if (!klein.contains(k)) klein.insert(k, positie);
+    // An exact spelling leads to the first column that matches it without regard to case.
+    if (!exact.contains(naam)) exact.insert(naam, klein.value(k));
+}
+
+int Kolomindex::zoek(const QString& naam) const {
+    if (const auto it = exact.constFind(naam); it != exact.cend()) return *it;
+    const auto it = klein.constFind(naam.toLower());
+    return it == klein.cend() ? -1 : *it;
+}
+
 const Kolom* Tabelinfo::kolom(const QString& naam) const {
-    const auto it = index.constFind(naam.toLower());
-    return it == index.cend() ? nullptr : &kolommen[*it];
+    const int i = index.zoek(naam);
+    return i < 0 ? nullptr : &kolommen[i];
+}
+
+std::shared_ptr<const Kolomindex> Verbinding::indeling(const QString& sleutel, const QSqlRecord& rec) {
+    if (!sleutel.isEmpty())
+        if (auto it = indelingen_.constFind(sleutel); it != indelingen_.cend()) return *it;
+    auto i = std::make_shared<Kolomindex>();
+    for (int k = 0; k < rec.count(); ++k) i->voegToe(rec.fieldName(k), k);
+    if (!sleutel.isEmpty()) {
+        if (indelingen_.size() > 256) indelingen_.clear();
+        indelingen_.insert(sleutel, i);
+    }
+    return i;
 }
 
 Verbinding::~Verbinding() {
@@ -115,7 +140,7 @@ std::shared_ptr<const Tabelinfo> Verbinding::tabel(const QString& naam) {
     if (dialect_ == Dialect::Sqlite) leesSqlite(db(), *info);
     else leesSqlServer(db(), *info);
     if (info->kolommen.isEmpty()) throw Fout(QStringLiteral("Tabel %1 niet gevonden").arg(naam));
-    for (int i = 0; i < info->kolommen.size(); ++i) info->index.insert(info->kolommen[i].naam.toLower(), i);
+    for (int i = 0; i < info->kolommen.size(); ++i) info->index.voegToe(info->kolommen[i].naam, i);
     tabellen_.insert(sleutel, info);
     return info;
 }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -31,10 +32,18 @@ struct Kolom {
     bool identiteit = false;
 };
 
+// Column names of a result, looked up without regard to case; the first match wins.
+struct Kolomindex {
+    QHash<QString, int> exact;  // names as the database spells them: the usual hit
+    QHash<QString, int> klein;  // lower-case names
+    void voegToe(const QString& naam, int positie);
+    int zoek(const QString& naam) const; // -1 when absent
+};
+
 struct Tabelinfo {
     QString naam;
     QVector<Kolom> kolommen;
-    QHash<QString, int> index; // lower-case name -> position in kolommen
+    Kolomindex index;
     QStringList sleutel;
     const Kolom* kolom(const QString& naam) const;
 };
@@ -50,12 +59,16 @@ public:
     QSqlQuery& voorbereid(const QString& sql);
     // Columns and key of a table, read from the metadata once per connection.
     std::shared_ptr<const Tabelinfo> tabel(const QString& naam);
+    // The column index of a result whose layout repeats (same statement or "select *" of
+    // the same table), built once.
+    std::shared_ptr<const Kolomindex> indeling(const QString& sleutel, const QSqlRecord& rec);
 
 private:
     QString qtNaam_;
     Dialect dialect_;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QHash<QString, std::shared_ptr<const Tabelinfo>> tabellen_;
+    QHash<QString, std::shared_ptr<const Kolomindex>> indelingen_;
 };
 
 // One open connection per distinct connection string, reused by every record set.
