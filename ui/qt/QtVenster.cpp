@@ -82,6 +82,11 @@ QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form) {
     setWindowTitle(form.caption());
     setWindowIcon(artikelimportIcoon());
     setFixedSize(frmMain::clientBreedte, frmMain::clientHoogte);
+    // The layout was made for a small 8-point face; the platform's default is wider and
+    // would clip the captions.
+    QFont klein = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    klein.setPixelSize(10);
+    setFont(klein);
     omgeving.venster = this;
     omgeving.titel = form.caption();
     for (tk::Bediening* b : form.bedieningen()) bind(b);
