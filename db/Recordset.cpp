@@ -44,6 +44,12 @@ QVariant passend(const Kolom& k, const QVariant& w) {
     auto geenGetal = [&] {
         return Fout(QStringLiteral("Typen komen niet overeen: kolom %1 neemt geen \"%2\"").arg(k.naam, w.toString()));
     };
+    // A number column takes numbers and texts that read as a number ("." as decimal point).
+    auto alsGetal = [&] {
+        double d = 0;
+        if (id == QMetaType::QDateTime || (tekst && !isGetalTekst(w.toString(), d))) throw geenGetal();
+        return tekst ? d : w.toDouble();
+    };
     switch (k.soort) {
     case Kolom::Tekst: {
         QString s;
@@ -58,29 +64,14 @@ QVariant passend(const Kolom& k, const QVariant& w) {
     }
     case Kolom::Geheel:
     case Kolom::Vlag: {
-        double d = 0;
         if (id == QMetaType::Bool) return w.toBool() ? -1 : 0;
-        if (tekst) {
-            if (!isGetalTekst(w.toString(), d)) throw geenGetal();
-        } else if (id == QMetaType::QDateTime) {
-            throw geenGetal();
-        } else {
-            d = w.toDouble();
-        }
-        d = getal::rondAf(d);
+        const double d = getal::rondAf(alsGetal());
         if (!(d >= -9.2e18 && d <= 9.2e18)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
         return static_cast<qlonglong>(d);
     }
     case Kolom::Getal: {
-        double d = 0;
         if (id == QMetaType::Bool) return w.toBool() ? -1.0 : 0.0;
-        if (tekst) {
-            if (!isGetalTekst(w.toString(), d)) throw geenGetal();
-        } else if (id == QMetaType::QDateTime) {
-            throw geenGetal();
-        } else {
-            d = w.toDouble();
-        }
+        const double d = alsGetal();
         if (!std::isfinite(d)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
         return d;
     }

@@ -8,9 +8,7 @@
 void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
     Recordset rs(ctx.catalogus.pool());
-    auto zet = [&](const char* kolom, auto&& waarde) {
-        s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
-    };
+    auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
     // Passes when the order unit, written in the system's number format and read back with
     // the Val-style reading, is more than 0.
     const bool besteleenheidGeldig =

@@ -25,9 +25,7 @@ QVariant nu() { return QDateTime::currentDateTime(); }
 void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
     Recordset rs(ctx.catalogus.pool());
-    auto zet = [&](const char* kolom, auto&& waarde) {
-        s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
-    };
+    auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
 
     QString sql;
     tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
@@ -36,10 +34,18 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
     int aantal = 0;
     s.stap([&] { aantal = rs.recordCount(); });
 
-    const bool statiegeld = r.Statiegeld > 0;
-    const bool verwbijdrage = r.Verwijderingsbijdrage > 0;
-    auto verwbijdrageArtikel = [&] {
-        return ctx.opties.isLoodtoeslag->value() == 1 ? toeslag.loodtoeslag : toeslag.verwbijdrage;
+    // The surcharge links, written alike on create and update.
+    auto zetToeslagen = [&] {
+        if (r.Statiegeld > 0) {
+            zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
+            zet("art_StatieGeld", [&] { return r.Statiegeld; });
+        }
+        if (r.Verwijderingsbijdrage > 0) {
+            zet("art_VerwbijdrinternArtikelnr", [&] {
+                return ctx.opties.isLoodtoeslag->value() == 1 ? toeslag.loodtoeslag : toeslag.verwbijdrage;
+            });
+            zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
+        }
     };
     auto tdKode = [&] { return trimSpaties(r.TecdocArtikelcode).isEmpty() ? r.Artikelnummer : r.TecdocArtikelcode; };
 
@@ -78,14 +84,7 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
         zet("art_Verkoopeenheid", [&] { return verkoopeenheidGeldig(r.Verkoopeenheid) ? QVariant(r.Verkoopeenheid) : QVariant(1); });
         zet("art_Prijseenheid", [&] { return r.Prijseenheid > 0 ? r.Prijseenheid : 1; });
         zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
-        if (statiegeld) {
-            zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
-            zet("art_StatieGeld", [&] { return r.Statiegeld; });
-        }
-        if (verwbijdrage) {
-            zet("art_VerwbijdrinternArtikelnr", verwbijdrageArtikel);
-            zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
-        }
+        zetToeslagen();
         for (const char* vlag : {"art_BeperktHoudbaar", "art_GeenAutUpdVerkoopprijs", "art_Verkoopblokkade",
                                  "art_NietOpPrijslijstGarage", "art_BestelBlokkade", "art_RetourBlokkade",
                                  "art_CentraleInkoop", "art_ConsignatieVoorraad"})
@@ -117,14 +116,7 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
         zet("art_TDkode", tdKode);
         zet("art_TDMerkLevkode", [&] { return r.TecdocMerkcode; });
     }
-    if (statiegeld) {
-        zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
-        zet("art_StatieGeld", [&] { return r.Statiegeld; });
-    }
-    if (verwbijdrage) {
-        zet("art_VerwbijdrinternArtikelnr", verwbijdrageArtikel);
-        zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
-    }
+    zetToeslagen();
     zet("art_RaiUpdateDatum", nu);
     zet("TmsUpdate", nu);
     if (s.stap([&] { rs.update(); })) ++ctx.tellers.geupdate;

@@ -20,9 +20,7 @@ int32_t VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen
     const QString internTekst = getal::plat(intern);
     for (const QString& filiaal : filialen) {
         Recordset rs(ctx.catalogus.pool());
-        auto zet = [&](const char* kolom, auto&& waarde) {
-            s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
-        };
+        auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
         QString sql;
         tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=") + internTekst);
         tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ") + filiaal);

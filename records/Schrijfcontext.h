@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Stappen.h"
 #include "db/Catalogus.h"
+#include "db/Recordset.h"
 #include "records/Kolomtoewijzing.h"
 #include "ui/toolkit/Bedieningen.h"
 
@@ -42,3 +43,10 @@ struct Schrijfcontext {
     Importtellers& tellers;
     Stappen& stappen;
 };
+
+// One column assignment as a step: the value is computed inside the step, so a value that
+// cannot be computed or stored is counted and leaves the column as it was.
+template <class Waarde>
+void wijsToe(Stappen& s, Recordset& rs, const char* kolom, Waarde&& waarde) {
+    s.stap([&] { rs.zetVeld(QString::fromLatin1(kolom), QVariant(waarde())); });
+}

@@ -44,12 +44,14 @@ TEST(Start, WaarheidstabelVanDeNaamcontroles) {
         f.form->txtVervangendeArtikelgroep.setText(r.groepGevonden ? "10" : "98");
         f.form->cmd.klik();
         EXPECT_EQ(f.form->laatsteUitkomst() == frmMain::Uitkomst::Gereed, r.start);
-        if (!r.start) EXPECT_EQ(f.laatsteBericht(), ingavenBericht);
-        if (!r.levKolom) EXPECT_EQ(f.form->lblLevNaam.caption(), r.levGevonden ? "= Van Dijk Autoparts B.V." : "NIET GEVONDEN!");
-        else EXPECT_EQ(f.form->lblLevNaam.caption(), "<>");
+        if (!r.start) {
+            EXPECT_EQ(f.laatsteBericht(), ingavenBericht);
+        }
+        const QString levNaam = r.levGevonden ? "= Van Dijk Autoparts B.V." : "NIET GEVONDEN!";
+        EXPECT_EQ(f.form->lblLevNaam.caption(), r.levKolom ? "<>" : levNaam);
         const bool groepGezocht = !(r.levKolom || r.levGevonden) || !r.groepKolom;
-        if (groepGezocht) EXPECT_EQ(f.form->lblGroepNaam.caption(), r.groepGevonden ? "= Diversen" : "NIET GEVONDEN!");
-        else EXPECT_EQ(f.form->lblGroepNaam.caption(), "<>");
+        const QString groepNaam = r.groepGevonden ? "= Diversen" : "NIET GEVONDEN!";
+        EXPECT_EQ(f.form->lblGroepNaam.caption(), groepGezocht ? groepNaam : "<>");
     }
 }
 

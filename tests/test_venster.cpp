@@ -50,8 +50,9 @@ TEST(Venster, Beginwaarden) {
     };
     for (const auto& [naam, tekst] : verwacht) EXPECT_EQ(tekstVan(f, naam), QString::fromUtf8(tekst)) << naam;
     EXPECT_FALSE(f.cmdStop.enabled());
-    for (tk::Bediening* b : f.bedieningen())
-        if (b != &f.cmdStop) EXPECT_TRUE(b->enabled()) << b->naam().toStdString();
+    for (tk::Bediening* b : f.bedieningen()) {
+        EXPECT_EQ(b->enabled(), b != &f.cmdStop) << b->naam().toStdString();
+    }
     for (const char* c : {"CheckArtikelLeverancier", "CheckViaRaiArtgroepLev", "CheckOmschrijvingOverschrijven",
                           "CheckEanOverschrijven", "CheckAlleenPrijsupdate", "CheckAltijdGIPOvernemen", "CheckIsLoodtoeslag"})
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
