@@ -124,8 +124,7 @@ int voerBatchUit(const QString& programmamap, const Batchopdracht& opdracht) {
     const bool terminal = isatty(fileno(stderr));
     omgeving.bijGebeurtenissen = [&] {
         if (terminal)
-            std::fprintf(stderr, "\r%s van %d regels", qPrintable(venster.lblProgress.caption()),
-                         venster.tellers().aantalRegels);
+            std::fprintf(stderr, "\r%d van %d regels", venster.tellers().voortgang, venster.tellers().aantalRegels);
         if (stopSignaal.exchange(false)) venster.cmdStop.klik();
     };
 
