@@ -116,15 +116,24 @@ int voerBatchUit(const QString& programmamap, const Batchopdracht& opdracht) {
     venster.Load();
     uit << venster.caption() << Qt::endl;
 
+    // The progress line on a terminal is ended before anything else is printed.
+    bool voortgangOpRegel = false;
+    auto beeindigVoortgang = [&] {
+        if (voortgangOpRegel) std::fprintf(stderr, "\n");
+        voortgangOpRegel = false;
+    };
     omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
+        beeindigVoortgang();
         QStringList regels = b.tekst.split(QStringLiteral("\r\n"));
         if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
         uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
     };
     const bool terminal = isatty(fileno(stderr));
     omgeving.bijGebeurtenissen = [&] {
-        if (terminal)
+        if (terminal) {
             std::fprintf(stderr, "\r%d van %d regels", venster.tellers().voortgang, venster.tellers().aantalRegels);
+            voortgangOpRegel = true;
+        }
         if (stopSignaal.exchange(false)) venster.cmdStop.klik();
     };
 
@@ -145,7 +154,7 @@ int voerBatchUit(const QString& programmamap, const Batchopdracht& opdracht) {
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
     venster.cmd.klik();
-    if (terminal) std::fprintf(stderr, "\n");
+    beeindigVoortgang();
 
     uit << "Aantal regels: " << venster.lblTotalcount.caption() << Qt::endl
         << "Voortgang: " << venster.lblProgress.caption() << Qt::endl
