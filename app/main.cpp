@@ -14,8 +14,15 @@
 
 namespace {
 
+bool codetabelGeldig(const Installatie& inst) {
+    if (Codetabel(inst.codetabel).geldig()) return true;
+    QTextStream(stderr) << "Onbekende codetabel \"" << inst.codetabel << "\" in artikelimport.ini\n";
+    return false;
+}
+
 int toonInstellingen(const QString& programmamap) {
     const Installatie inst = Installatie::lees(programmamap);
+    if (!codetabelGeldig(inst)) return 2;
     const Opstart opstart(inst);
     const Verbindingsinstellingen v = opstart.voerUit();
     QTextStream uit(stdout);
@@ -31,10 +38,7 @@ int toonInstellingen(const QString& programmamap) {
 int toonVenster(int argc, char** argv, const QString& programmamap, const QString& bestand, const QString& afdruk) {
     QApplication app(argc, argv);
     const Installatie inst = Installatie::lees(programmamap);
-    if (!Codetabel(inst.codetabel).geldig()) {
-        QTextStream(stderr) << "Onbekende codetabel \"" << inst.codetabel << "\" in artikelimport.ini\n";
-        return 2;
-    }
+    if (!codetabelGeldig(inst)) return 2;
     QtOmgeving omgeving;
     frmMain form(inst, omgeving);
     form.Load();
@@ -95,7 +99,9 @@ int main(int argc, char** argv) {
             QTextStream(stderr) << fout << "\n(zie artikelimport --help)\n";
             return 2;
         }
-        return voerBatchUit(programmamap, opdracht);
+        const Installatie inst = Installatie::lees(programmamap);
+        if (!codetabelGeldig(inst)) return 2;
+        return voerBatchUit(inst, opdracht);
     }
     if (!rest.isEmpty()) {
         QTextStream(stderr) << "Onbekende optie \"" << rest.first() << "\"\n(zie artikelimport --help)\n";

@@ -93,14 +93,17 @@ void Recordset::vereisOpen() const {
     if (!open_) throw Fout(QStringLiteral("De bewerking is niet toegestaan als het object gesloten is"));
 }
 
+void Recordset::gooi(const QSqlError& e) {
+    if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen()) pool_.laatVallen(connectionstring_);
+    throw Fout(pool_.schoon(e.text(), connectionstring_));
+}
+
 QVariant Recordset::exec(QSqlQuery& q, const QVariantList& parameters, bool lezen) {
     for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         q.finish();
-        if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen())
-            pool_.laatVallen(connectionstring_);
-        throw Fout(pool_.schoon(e.text(), connectionstring_));
+        gooi(e);
     }
     if (!lezen) {
         const int n = q.numRowsAffected();
@@ -130,11 +133,7 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     if (parameters.isEmpty()) {
         eenmalig = std::make_unique<QSqlQuery>(verbinding_->db());
         eenmalig->setForwardOnly(true);
-        if (!eenmalig->prepare(sql)) {
-            const QSqlError e = eenmalig->lastError();
-            if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen()) pool_.laatVallen(cs);
-            throw Fout(pool_.schoon(e.text(), cs));
-        }
+        if (!eenmalig->prepare(sql)) gooi(eenmalig->lastError());
         q = eenmalig.get();
     } else {
         q = &verbinding_->voorbereid(sql);
@@ -150,7 +149,7 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     }
     const QSqlError e = q->lastError();
     q->finish();
-    if (e.isValid()) throw Fout(pool_.schoon(e.text(), cs));
+    if (e.isValid()) gooi(e);
     positie_ = 0;
     open_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Verbindingspool.h"
 
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,7 +19,6 @@ public:
 
     // Runs the query; `parameters` are bound to its "?" placeholders in order.
     void open(const QString& sql, const QString& connectionstring, const QVariantList& parameters = {});
-    bool isOpen() const { return open_; }
     int recordCount() const;
     bool eof() const;
     void moveNext();
@@ -37,6 +37,8 @@ private:
     void vereisOpen() const;
     const Tabelinfo& schrijftabel();
     QVariant exec(QSqlQuery& q, const QVariantList& parameters, bool lezen);
+    // Throws the driver's error; a connection that broke is dropped from the pool first.
+    [[noreturn]] void gooi(const QSqlError& e);
 
     Verbindingspool& pool_;
     QString connectionstring_;

@@ -86,7 +86,6 @@ public:
     // Removes secrets from a driver's message.
     QString schoon(const QString& melding, const QString& connectionstring) const;
 
-    const Databasekeuze& keuze() const { return keuze_; }
     // Sees every SQL text as a record set sends it (before any rewrite for SQLite).
     std::function<void(const QString&)> bijSql;
     // The ODBC connection string for a host connection string (without opening it).

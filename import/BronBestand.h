@@ -15,7 +15,6 @@ public:
 
     // Throws Fout with the system's reason when the file cannot be opened.
     void open(const QString& pad);
-    bool isOpen() const { return bestand_.isOpen(); }
     // True when no byte is left to read.
     bool eof();
     // The next line, decoded; throws Fout at the end of the file.

@@ -8,11 +8,12 @@
 
 using tekst::trimSpaties;
 
+namespace {
+
+// The short article number: capitals, keeping only digits and A to Z.
 QString verkortArtikelnummer(const QString& artikelnummer) {
     return filters::FilterCijfersHoofdletters(artikelnummer.toUpper());
 }
-
-namespace {
 
 // Passes when the sales unit, written in the system's number format and read back with
 // the Val-style reading, is 0 or more.

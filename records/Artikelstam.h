@@ -4,6 +4,3 @@
 
 // Creates or updates the article master record of a line in artikelstam.
 void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx);
-
-// The article number in capitals, keeping only digits and A to Z.
-QString verkortArtikelnummer(const QString& artikelnummer);

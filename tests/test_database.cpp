@@ -162,8 +162,7 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     EXPECT_EQ(r[0][0].toString(), "N1");
     EXPECT_EQ(r[0][1].toInt(), 3);
     EXPECT_DOUBLE_EQ(r[0][2].toDouble(), 12.5);
-    EXPECT_NE(r[0][3].toInt(), 0); // true: -1, or 1 in a BIT column
-    if (db.isSqlite()) EXPECT_EQ(r[0][3].toInt(), -1);
+    EXPECT_EQ(r[0][3].toInt(), db.isSqlite() ? -1 : 1); // true: -1, which a BIT column keeps as 1
     EXPECT_EQ(r[0][4].toInt(), 0);
     EXPECT_GE(r[0][5].toDateTime(), voor);
     EXPECT_EQ(r[0][6].toInt(), 10);

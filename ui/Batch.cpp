@@ -104,14 +104,9 @@ QString leesBatchopties(const QStringList& args, Batchopdracht& uit) {
     return {};
 }
 
-int voerBatchUit(const QString& programmamap, const Batchopdracht& opdracht) {
+int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) {
     QTextStream uit(stdout);
     tk::HeadlessOmgeving omgeving;
-    const Installatie installatie = Installatie::lees(programmamap);
-    if (!Codetabel(installatie.codetabel).geldig()) {
-        QTextStream(stderr) << "Onbekende codetabel \"" << installatie.codetabel << "\" in artikelimport.ini\n";
-        return 2;
-    }
     frmMain venster(installatie, omgeving);
     venster.Load();
     uit << venster.caption() << Qt::endl;

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/Installatie.h"
+
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -21,4 +23,4 @@ QString batchHulp();
 
 // Runs the import; prints the title, the messages and the counters to standard output.
 // Exit code: 0 "Gereed!", 1 inputs refused, 2 could not run, 3 "Onderbroken!".
-int voerBatchUit(const QString& programmamap, const Batchopdracht& opdracht);
+int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);
