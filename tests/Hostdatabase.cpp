@@ -37,18 +37,7 @@ Hostdatabase::Hostdatabase(const Client& client) {
 bool Hostdatabase::isSqlite() const { return pool_->verbinding(cs_)->dialect() == Dialect::Sqlite; }
 
 QList<QVariantList> Hostdatabase::rijen(const QString& tekst, const QVariantList& parameters) {
-    QSqlQuery q(pool_->verbinding(cs_)->db());
-    q.setForwardOnly(true);
-    if (!q.prepare(tekst)) throw std::runtime_error(q.lastError().text().toStdString());
-    for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
-    if (!q.exec()) throw std::runtime_error((tekst + ": " + q.lastError().text()).toStdString());
-    QList<QVariantList> uit;
-    while (q.next()) {
-        QVariantList rij;
-        for (int i = 0; i < q.record().count(); ++i) rij << q.value(i);
-        uit << rij;
-    }
-    return uit;
+    return ::rijen(pool_->verbinding(cs_)->db(), tekst, parameters);
 }
 
 void Hostdatabase::sql(const QString& tekst, const QVariantList& parameters) { rijen(tekst, parameters); }

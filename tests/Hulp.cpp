@@ -9,6 +9,12 @@
 
 QString bronmap() { return QStringLiteral(ARTIKELIMPORT_BRON); }
 
+QByteArray genummerdeRegels(int n, const char* patroon) {
+    QByteArray b;
+    for (int i = 1; i <= n; ++i) b += QString::fromLatin1(patroon).arg(i).toLatin1() + "\r\n";
+    return b;
+}
+
 void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
     QDir().mkpath(QFileInfo(pad).absolutePath());
     QFile f(pad);
@@ -27,8 +33,7 @@ auto metVerbinding(const QString& bestand, F&& f) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
     db.setDatabaseName(bestand);
     if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
-    QSqlQuery q(db);
-    return f(q);
+    return f(db);
 }
 
 void exec(QSqlQuery& q, const QString& sql, const QVariantList& parameters) {
@@ -47,36 +52,35 @@ void maakHostDatabase(const QString& map, const QString& naam) {
         if (!r.trimmed().startsWith(QLatin1String("--"))) zonderCommentaar << r;
     const QString pad = map + u'/' + naam + QStringLiteral(".sqlite");
     QFile::remove(pad);
-    metVerbinding(pad, [&](QSqlQuery& q) {
+    metVerbinding(pad, [&](QSqlDatabase db) {
         for (const QString& opdracht : zonderCommentaar.join(u'\n').split(u';'))
-            if (!opdracht.trimmed().isEmpty()) exec(q, opdracht, {});
+            if (!opdracht.trimmed().isEmpty()) rijen(db, opdracht);
         return 0;
     });
 }
 
 void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters) {
-    metVerbinding(bestand, [&](QSqlQuery& q) {
-        exec(q, sql, parameters);
-        return 0;
-    });
+    metVerbinding(bestand, [&](QSqlDatabase db) { return rijen(db, sql, parameters); });
 }
 
 QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& parameters) {
-    return metVerbinding(bestand, [&](QSqlQuery& q) {
-        exec(q, sql, parameters);
-        return q.next() ? q.value(0) : QVariant();
-    });
+    const auto r = metVerbinding(bestand, [&](QSqlDatabase db) { return rijen(db, sql, parameters); });
+    return r.isEmpty() ? QVariant() : r.first().value(0);
+}
+
+QList<QVariantList> rijen(QSqlDatabase db, const QString& sql, const QVariantList& parameters) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    exec(q, sql, parameters);
+    QList<QVariantList> uit;
+    while (q.next()) {
+        QVariantList rij;
+        for (int i = 0; i < q.record().count(); ++i) rij << q.value(i);
+        uit << rij;
+    }
+    return uit;
 }
 
 QList<QVariantList> rijen(const QString& bestand, const QString& sql) {
-    return metVerbinding(bestand, [&](QSqlQuery& q) {
-        exec(q, sql, {});
-        QList<QVariantList> uit;
-        while (q.next()) {
-            QVariantList rij;
-            for (int i = 0; i < q.record().count(); ++i) rij << q.value(i);
-            uit << rij;
-        }
-        return uit;
-    });
+    return metVerbinding(bestand, [&](QSqlDatabase db) { return rijen(db, sql); });
 }

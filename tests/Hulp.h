@@ -2,6 +2,7 @@
 // Shared test fixtures: regional settings, scratch folders, a fresh host database.
 #include <QDir>
 #include <QLocale>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -23,6 +24,10 @@ private:
 };
 
 QString bronmap();                 // the repository's folder
+// A source file of n lines: `patroon` with %1 replaced by the line number (from 1), CR LF.
+QByteArray genummerdeRegels(int n, const char* patroon = "A%1;1");
+// The rows of a query on an open connection.
+QList<QVariantList> rijen(QSqlDatabase db, const QString& sql, const QVariantList& parameters = {});
 void schrijfBestand(const QString& pad, const QByteArray& inhoud);
 // Creates <map>/<naam>.sqlite from the host schema.
 void maakHostDatabase(const QString& map, const QString& naam);

@@ -127,9 +127,7 @@ TEST(Batch, HulpEnInstellingen) {
 
 TEST(Batch, SigintWerktAlsStop) {
     Batchfixture f;
-    QByteArray b;
-    for (int i = 0; i < 200000; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
-    std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(b)} + goedeInvoer));
+    std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(genummerdeRegels(200000))} + goedeInvoer));
     // Wait until the run is writing, then interrupt it.
     QElapsedTimer t;
     t.start();

@@ -8,11 +8,7 @@
 
 namespace {
 
-QByteArray regels(int n, const char* patroon = "A%1;%1,50") {
-    QByteArray b;
-    for (int i = 1; i <= n; ++i) b += QString::fromLatin1(patroon).arg(i).toLatin1() + "\r\n";
-    return b;
-}
+QByteArray regels(int n) { return genummerdeRegels(n, "A%1;%1,50"); }
 
 struct Loopfixture : Importfixture {
     Landinstelling nl{"nl_NL"};
@@ -97,9 +93,7 @@ TEST(Importloop, Precies100Regels) {
 
 TEST(Importloop, WijzigingTijdensVerversingGeldtVanafDeVolgendeRegel) {
     Loopfixture f;
-    QByteArray b;
-    for (int i = 1; i <= 150; ++i) b += "A" + QByteArray::number(i) + ";1;een;twee\r\n";
-    f.kies(b);
+    f.kies(genummerdeRegels(150, "A%1;1;een;twee"));
     f.map(Veld::Omschrijving, 3);
     f.omgeving.bijGebeurtenissen = [&] { f.map(Veld::Omschrijving, 4); };
     f.run();

@@ -133,9 +133,7 @@ TEST(Start, LangeNaamToontDeEerste25Tekens) {
 
 TEST(Start, VergrendelingTijdensDeRunEnGereed) {
     Startfixture f;
-    QByteArray b;
-    for (int i = 0; i < 150; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
-    f.kies(b);
+    f.kies(genummerdeRegels(150));
     bool gecontroleerd = false;
     f.omgeving.bijGebeurtenissen = [&] {
         gecontroleerd = true;
@@ -161,9 +159,7 @@ TEST(Start, VergrendelingTijdensDeRunEnGereed) {
 
 TEST(Stop, OnderbrokenOntgrendeltEnZetTellersTerug) {
     Startfixture f;
-    QByteArray b;
-    for (int i = 0; i < 250; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
-    f.kies(b);
+    f.kies(genummerdeRegels(250));
     f.form->CheckArtikelLeverancier.setValue(0);
     f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
     f.form->CheckArtikelLeverancier.klik(); // checks and greys "Alleen prijsupdate"
@@ -228,9 +224,7 @@ TEST(Start, BronbestandKanNietOpenen) {
 
 TEST(Stop, SluitenTijdensDeRunWerktAlsStop) {
     Startfixture f;
-    QByteArray b;
-    for (int i = 0; i < 250; ++i) b += "A" + QByteArray::number(i) + ";1\r\n";
-    f.kies(b);
+    f.kies(genummerdeRegels(250));
     bool magSluiten = true;
     f.omgeving.bijGebeurtenissen = [&] { magSluiten = f.form->SluitVerzoek(); };
     f.form->cmd.klik();

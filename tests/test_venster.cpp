@@ -95,8 +95,7 @@ struct Voorbeeldgeval {
 };
 
 TEST(Bestandskeuze, ScheidingstekenVoorbeeldEnTelling) {
-    QByteArray duizend;
-    for (int i = 1; i <= 1000; ++i) duizend += "r" + QByteArray::number(i) + ";x\r\n";
+    const QByteArray duizend = genummerdeRegels(1000, "r%1;x");
     const QStringList k3{"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3"};
     const Voorbeeldgeval gevallen[] = {
         {"puntkomma", "a;b;c\r\n", ";", k3, 1, " 1"},
