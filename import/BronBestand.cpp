@@ -48,6 +48,7 @@ void BronBestand::slaRegelOver() { leesBytes(false); }
 
 QStringList splitsRegel(const QString& regel, const QString& scheidingsteken) {
     if (regel.isEmpty()) return {};
+    if (scheidingsteken.isEmpty()) return {regel}; // no delimiter chosen yet: one field
     return regel.split(scheidingsteken, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 

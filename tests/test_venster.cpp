@@ -2,6 +2,8 @@
 // the column mapping and the option interlock.
 #include "Venster.h"
 #include "records/Velden.h"
+#include "common/Fout.h"
+#include "import/BronBestand.h"
 
 #include <QFile>
 #include <QRect>
@@ -245,4 +247,29 @@ TEST(Kolomtoewijzing, Vergrendeling) {
     // Setting the value in code raises the click as well.
     f.CheckArtikelLeverancier.setValue(1);
     EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
+}
+
+TEST(Bronbestand, RegeleindenOverBlokgrenzenHeen) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("groot.txt");
+    // CR as the last byte of the first 64 KiB block and LF as the first of the next; then a
+    // line longer than a block; then a last line without line end.
+    QByteArray b(65535, 'a');
+    b += "\r\n";
+    b += QByteArray(200000, 'b') + "\r";
+    b += "c;d";
+    schrijfBestand(pad, b);
+    EXPECT_EQ(telRegels(pad), 3);
+    Codetabel cp;
+    BronBestand bron(cp);
+    bron.open(pad);
+    EXPECT_EQ(bron.leesRegel().size(), 65535);
+    EXPECT_EQ(bron.leesRegel().size(), 200000);
+    EXPECT_EQ(bron.leesRegel(), "c;d");
+    EXPECT_TRUE(bron.eof());
+    EXPECT_THROW(bron.leesRegel(), Fout);
+
+    EXPECT_EQ(splitsRegel("a;;b;", ";"), (QStringList{"a", "", "b", ""}));
+    EXPECT_EQ(splitsRegel("", ";"), QStringList());
+    EXPECT_EQ(splitsRegel("a;b", ""), QStringList{"a;b"});
 }
