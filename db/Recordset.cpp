@@ -98,19 +98,20 @@ void Recordset::gooi(const QSqlError& e) {
     throw Fout(pool_.schoon(e.text(), connectionstring_));
 }
 
-QVariant Recordset::exec(QSqlQuery& q, const QVariantList& parameters, bool lezen) {
+void Recordset::exec(QSqlQuery& q, const QVariantList& parameters) {
     for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        q.finish();
-        gooi(e);
-    }
-    if (!lezen) {
-        const int n = q.numRowsAffected();
-        q.finish();
-        return n;
-    }
-    return {};
+    if (q.exec()) return;
+    const QSqlError e = q.lastError();
+    q.finish();
+    gooi(e);
+}
+
+int Recordset::schrijf(const QString& sql, const QVariantList& parameters) {
+    QSqlQuery& q = verbinding_->voorbereid(sql);
+    exec(q, parameters);
+    const int rijen = q.numRowsAffected();
+    q.finish();
+    return rijen;
 }
 
 void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantList& parameters) {
@@ -138,7 +139,7 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     } else {
         q = &verbinding_->voorbereid(sql);
     }
-    exec(*q, parameters, true);
+    exec(*q, parameters);
     const QSqlRecord rec = q->record();
     // "select *" of a table, and a prepared statement, always give the same columns.
     index_ = verbinding_->indeling(!tabel_.isEmpty() ? u'*' + tabel_.toLower() : parameters.isEmpty() ? QString() : sql, rec);
@@ -237,7 +238,7 @@ void Recordset::update() {
                   ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(info.naam, kolommen.join(QStringLiteral(", ")), vraagtekens.join(QStringLiteral(", ")));
-        exec(verbinding_->voorbereid(sql), parameters, false);
+        schrijf(sql, parameters);
     } else {
         if (info.sleutel.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
         const QVector<QVariant>& rij = rijen_[positie_];
@@ -270,7 +271,7 @@ void Recordset::update() {
         }
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(info.naam, zet.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
-        const int rijen = exec(verbinding_->voorbereid(sql), parameters, false).toInt();
+        const int rijen = schrijf(sql, parameters);
         if (rijen == 0)
             throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
         QVector<QVariant>& bij = rijen_[positie_];

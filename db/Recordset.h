@@ -36,7 +36,9 @@ public:
 private:
     void vereisOpen() const;
     const Tabelinfo& schrijftabel();
-    QVariant exec(QSqlQuery& q, const QVariantList& parameters, bool lezen);
+    void exec(QSqlQuery& q, const QVariantList& parameters);
+    // Runs an INSERT or UPDATE, prepared once per text; returns the rows it touched.
+    int schrijf(const QString& sql, const QVariantList& parameters);
     // Throws the driver's error; a connection that broke is dropped from the pool first.
     [[noreturn]] void gooi(const QSqlError& e);
 
