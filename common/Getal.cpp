@@ -100,9 +100,14 @@ double leesLocale(const QString& tekst) {
 
 double rondAf(double waarde) { return std::nearbyint(waarde); }
 
+bool pastInInt32(double waarde) {
+    const double r = rondAf(waarde);
+    return r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max();
+}
+
 int32_t rondAfInt32(double waarde) {
     const double r = rondAf(waarde);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+    if (!pastInInt32(waarde))
         throw Fout(QStringLiteral("Overloop: %1 past niet in een geheel getal").arg(plat(waarde)));
     return static_cast<int32_t>(r);
 }

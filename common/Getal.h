@@ -21,6 +21,8 @@ double leesLocale(const QString& tekst);
 double rondAf(double waarde);
 // The same, as a signed 32-bit integer; throws Fout outside that range.
 int32_t rondAfInt32(double waarde);
+// Whether rondAfInt32 takes the value.
+bool pastInInt32(double waarde);
 
 // The display form: a blank before a number that is not negative, "-" before one that is.
 QString weergave(double waarde);

@@ -42,13 +42,8 @@ bool frmMain::controleerInvoer() {
     const Catalogus catalogus(*pool_, verbinding_.Connectionstring);
     // A substitute outside the 32-bit range cannot name a supplier or group.
     auto zoekNaam = [](const tk::TextBox& vak, auto&& opzoeken) -> QString {
-        int32_t nummer = 0;
-        try {
-            nummer = getal::rondAfInt32(val(vak.text()));
-        } catch (const Fout&) {
-            return {};
-        }
-        return opzoeken(nummer);
+        const double nummer = val(vak.text());
+        return getal::pastInInt32(nummer) ? opzoeken(getal::rondAfInt32(nummer)) : QString();
     };
 
     bool leverancierOk = val(vak(Veld::Leverancier).text()) > 0;
@@ -70,12 +65,7 @@ bool frmMain::controleerInvoer() {
     // Every line may fall back on the substitutes, so they must be usable numbers.
     auto bruikbaar = [](const tk::TextBox& vak) {
         const double waarde = val(vak.text());
-        try {
-            getal::rondAfInt32(waarde);
-        } catch (const Fout&) {
-            return false;
-        }
-        return waarde != 0;
+        return waarde != 0 && getal::pastInInt32(waarde);
     };
     const bool vervangingOk = bruikbaar(txtVervangendeLeverancier) && bruikbaar(txtVervangendeArtikelgroep);
     return namenOk && kolommenOk && vervangingOk;
