@@ -100,14 +100,17 @@ double leesLocale(const QString& tekst) {
 
 double rondAf(double waarde) { return std::nearbyint(waarde); }
 
-bool pastInInt32(double waarde) {
-    const double r = rondAf(waarde);
-    return r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max();
+namespace {
+bool binnenInt32(double afgerond) {
+    return afgerond >= std::numeric_limits<int32_t>::min() && afgerond <= std::numeric_limits<int32_t>::max();
 }
+} // namespace
+
+bool pastInInt32(double waarde) { return binnenInt32(rondAf(waarde)); }
 
 int32_t rondAfInt32(double waarde) {
     const double r = rondAf(waarde);
-    if (!pastInInt32(waarde))
+    if (!binnenInt32(r))
         throw Fout(QStringLiteral("Overloop: %1 past niet in een geheel getal").arg(plat(waarde)));
     return static_cast<int32_t>(r);
 }

@@ -52,15 +52,14 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, const Catalog
         omgeving.herteken();
         t.verversteller = 0;
     };
-    if (!stappen.stap([&] {
-            try {
-                bron.open(b.lblBestand->caption());
-            } catch (const Fout& f) {
-                uitkomst.foutmelding = f.beschrijving();
-                throw;
-            }
-        })) {
+    // A file that cannot be opened is one failing step, and nothing is read; the reason
+    // goes back to Start for the operator.
+    try {
+        bron.open(b.lblBestand->caption());
+    } catch (const Fout& f) {
+        stappen.fout();
         uitkomst.einde = Runuitkomst::BestandNietGeopend;
+        uitkomst.foutmelding = f.beschrijving();
         eindeVanRun();
         return uitkomst;
     }
