@@ -3,7 +3,7 @@
 // Prints lines per second, the counters and the peak memory. Not a test.
 #include "Hulp.h"
 #include "ui/frmMain.h"
-#include "ui/toolkit/HeadlessOmgeving.h"
+#include "toolkit/HeadlessOmgeving.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "db/Catalogus.h"
 #include "import/Regelcontext.h"
 #include "records/Schrijfcontext.h"
-#include "ui/toolkit/Omgeving.h"
+#include "toolkit/Omgeving.h"
 
 // How a run ended. With BestandNietGeopend the source file could not be opened: that
 // counted as one failing step and nothing was read.

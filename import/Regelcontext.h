@@ -3,7 +3,7 @@
 #include "db/Catalogus.h"
 #include "records/Kolomtoewijzing.h"
 #include "records/Schrijfcontext.h"
-#include "ui/toolkit/Bedieningen.h"
+#include "toolkit/Bedieningen.h"
 
 // The window's controls that a run reads and writes, without knowing the window itself.
 struct Importbedieningen {

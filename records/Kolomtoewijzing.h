@@ -1,6 +1,6 @@
 #pragma once
 #include "records/Velden.h"
-#include "ui/toolkit/Bedieningen.h"
+#include "toolkit/Bedieningen.h"
 
 #include <QStringList>
 #include <array>

@@ -3,7 +3,7 @@
 #include "db/Catalogus.h"
 #include "db/Recordset.h"
 #include "records/Kolomtoewijzing.h"
-#include "ui/toolkit/Bedieningen.h"
+#include "toolkit/Bedieningen.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // A frmMain on the headless toolkit, with a program folder of its own.
 #include "Hulp.h"
 #include "ui/frmMain.h"
-#include "ui/toolkit/HeadlessOmgeving.h"
+#include "toolkit/HeadlessOmgeving.h"
 
 #include <QTemporaryDir>
 #include <memory>

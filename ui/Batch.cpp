@@ -1,7 +1,7 @@
 #include "ui/Batch.h"
 #include "records/Velden.h"
 #include "ui/frmMain.h"
-#include "ui/toolkit/HeadlessOmgeving.h"
+#include "toolkit/HeadlessOmgeving.h"
 
 #include <QTextStream>
 #include <atomic>

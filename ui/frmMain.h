@@ -7,8 +7,8 @@
 #include "import/Regelcontext.h"
 #include "records/Schrijfcontext.h"
 #include "records/Velden.h"
-#include "ui/toolkit/Bedieningen.h"
-#include "ui/toolkit/Omgeving.h"
+#include "toolkit/Bedieningen.h"
+#include "toolkit/Omgeving.h"
 
 #include <array>
 #include <memory>

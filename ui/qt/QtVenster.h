@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/frmMain.h"
-#include "ui/toolkit/Omgeving.h"
+#include "toolkit/Omgeving.h"
 
 #include <QHash>
 #include <QWidget>

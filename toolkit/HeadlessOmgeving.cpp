@@ -1,4 +1,4 @@
-#include "ui/toolkit/HeadlessOmgeving.h"
+#include "toolkit/HeadlessOmgeving.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/Bedieningen.h"
+#include "toolkit/Bedieningen.h"
 
 namespace tk {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/toolkit/Omgeving.h"
+#include "toolkit/Omgeving.h"
 
 #include <QStringList>
 #include <QVector>
