@@ -14,3 +14,11 @@ public:
 private:
     QString tekst_;
 };
+
+// A failure of the surroundings rather than of a line's data: the database cannot be
+// written at all, the source file changed or cannot be read. It is never counted as a
+// failing step: it ends the run.
+class Omgevingsfout : public Fout {
+public:
+    using Fout::Fout;
+};

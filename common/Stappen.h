@@ -1,10 +1,14 @@
 #pragma once
+#include "common/Fout.h"
+
 #include <functional>
 #include <utility>
 
 // The error rule of an import run: every test and assignment is a step. A step that throws
-// stores nothing (the lambda assigns only after its value is computed), is counted, and the
-// work goes on with the next step. A failing test takes the branch of a test that held.
+// Fout stores nothing (the lambda assigns only after its value is computed), is counted, and
+// the work goes on with the next step. A failing test takes the branch of a test that held.
+// Anything else (an Omgevingsfout, a programming error) is not a line's fault: it leaves the
+// run, which ends with its text.
 class Stappen {
 public:
     explicit Stappen(std::function<void()> bijFout) : bijFout_(std::move(bijFout)) {}
@@ -14,7 +18,9 @@ public:
         try {
             f();
             return true;
-        } catch (...) {
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout&) {
             fout();
             return false;
         }
@@ -24,7 +30,9 @@ public:
     bool test(F&& f) {
         try {
             return static_cast<bool>(f());
-        } catch (...) {
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout&) {
             fout();
             return true;
         }
