@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     }
     form.txtVervangendeLeverancier.setText("17");
     form.txtVervangendeArtikelgroep.setText("10");
-    form.CheckOmschrijvingOverschrijven.setValue(1);
-    form.CheckAltijdGIPOvernemen.setValue(1);
+    form.optie(Optie::OmschrijvingOverschrijven).setValue(1);
+    form.optie(Optie::AltijdGIPOvernemen).setValue(1);
 
     QElapsedTimer t;
     t.start();

@@ -1,46 +1,65 @@
 #pragma once
 #include "common/Fout.h"
 
-#include <functional>
+#include <QAnyStringView>
+#include <QString>
+#include <cstdint>
 #include <utility>
+#include <vector>
+
+// One counted failure: where it happened and why.
+struct Stapfout {
+    int64_t regel = 0;   // line number in the file; 0 before the first line
+    QString onderwerp;   // the member of the import line, or the table or column
+    QString reden;       // the error's own text
+    int64_t aantal = 1;  // failures it stands for (reads beyond the end are counted at once)
+};
 
 // The error rule of an import run: every test and assignment is a step. A step that throws
-// Fout stores nothing (the lambda assigns only after its value is computed), is counted, and
-// the work goes on with the next step. A failing test takes the branch of a test that held.
-// Anything else (an Omgevingsfout, a programming error) is not a line's fault: it leaves the
-// run, which ends with its text.
+// Fout stores nothing (the lambda assigns only after its value is computed), is recorded,
+// and the work goes on with the next step. A failing test takes the branch of a test that
+// held. Anything else (an Omgevingsfout, a programming error) is not a line's fault: it
+// leaves the run, which ends with its text. The records are collected here until the run
+// takes them to count.
 class Stappen {
 public:
-    explicit Stappen(std::function<void()> bijFout) : bijFout_(std::move(bijFout)) {}
+    void zetRegel(int64_t regel) { regel_ = regel; }
+    int64_t regel() const { return regel_; }
 
     template <class F>
-    bool stap(F&& f) {
+    bool stap(QAnyStringView onderwerp, F&& f) {
         try {
             f();
             return true;
         } catch (const Omgevingsfout&) {
             throw;
-        } catch (const Fout&) {
-            fout();
+        } catch (const Fout& e) {
+            fout(onderwerp, e.beschrijving());
             return false;
         }
     }
 
     template <class F>
-    bool test(F&& f) {
+    bool test(QAnyStringView onderwerp, F&& f) {
         try {
             return static_cast<bool>(f());
         } catch (const Omgevingsfout&) {
             throw;
-        } catch (const Fout&) {
-            fout();
+        } catch (const Fout& e) {
+            fout(onderwerp, e.beschrijving());
             return true;
         }
     }
 
-    // Counts a failure that was found without an exception.
-    void fout() { bijFout_(); }
+    // Records a failure that was found without an exception.
+    void fout(QAnyStringView onderwerp, const QString& reden, int64_t aantal = 1) {
+        fouten_.push_back({regel_, onderwerp.toString(), reden, aantal});
+    }
+
+    // The failures recorded since the last call, oldest first.
+    std::vector<Stapfout> neem() { return std::exchange(fouten_, {}); }
 
 private:
-    std::function<void()> bijFout_;
+    int64_t regel_ = 0;
+    std::vector<Stapfout> fouten_;
 };

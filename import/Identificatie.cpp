@@ -11,13 +11,14 @@ void uitKolom(Veld veld, const tk::TextBox* vervanging, const QStringList& velde
               Regelcontext& ctx) {
     Stappen& s = ctx.stappen;
     const Kolomtoewijzing& k = ctx.bediening.kolommen;
-    if (s.test([&] { return k.gemapt(veld); })) {
-        if (s.test([&] { return getal::val(k.kolomwaarde(veld, velden)) > 0; }))
-            s.stap([&] { doel = getal::rondAfInt32(getal::val(k.kolomwaarde(veld, velden))); });
+    const QString& naam = veldinfo(veld).naam;
+    if (s.test(naam, [&] { return k.gemapt(veld); })) {
+        if (s.test(naam, [&] { return getal::val(k.kolomwaarde(veld, velden)) > 0; }))
+            s.stap(naam, [&] { doel = getal::rondAfInt32(getal::val(k.kolomwaarde(veld, velden))); });
         else
-            s.stap([&] { doel = vervangend(vervanging); });
+            s.stap(naam, [&] { doel = vervangend(vervanging); });
     } else {
-        s.stap([&] { doel = vervangend(vervanging); });
+        s.stap(naam, [&] { doel = vervangend(vervanging); });
     }
 }
 
@@ -30,14 +31,15 @@ void BepaalLeverancier(const QStringList& velden, ImportRegel& r, Regelcontext& 
 void BepaalArtikelgroep(const QStringList& velden, ImportRegel& r, Regelcontext& ctx) {
     Stappen& s = ctx.stappen;
     const Importbedieningen& b = ctx.bediening;
-    if (s.test([&] { return b.opties.viaRaiArtgroepLev->value() == 1; })) {
+    const QString& naam = veldinfo(Veld::Artikelgroep).naam;
+    if (s.test(besturingsnaam(Optie::ViaRaiArtgroepLev), [&] { return b.opties.aan(Optie::ViaRaiArtgroepLev); })) {
         // The column holds the supplier's own group code; the lookup compares its reading.
-        s.stap([&] {
+        s.stap(naam, [&] {
             const QString groepLev = getal::systeemformaat(getal::val(b.kolommen.kolomwaarde(Veld::Artikelgroep, velden)));
             r.Artikelgroep = ctx.catalogus.CrossRaiArtgroepLev(r.Leverancier, groepLev);
         });
-        if (s.test([&] { return r.Artikelgroep == 0; }))
-            s.stap([&] { r.Artikelgroep = vervangend(b.txtVervangendeArtikelgroep); });
+        if (s.test(naam, [&] { return r.Artikelgroep == 0; }))
+            s.stap(naam, [&] { r.Artikelgroep = vervangend(b.txtVervangendeArtikelgroep); });
     } else {
         uitKolom(Veld::Artikelgroep, b.txtVervangendeArtikelgroep, velden, r.Artikelgroep, ctx);
     }
@@ -45,10 +47,11 @@ void BepaalArtikelgroep(const QStringList& velden, ImportRegel& r, Regelcontext&
 
 void BepaalArtikelnummer(ImportRegel& r, Regelcontext& ctx) {
     Stappen& s = ctx.stappen;
-    if (s.test([&] { return ctx.bediening.opties.artikelLeverancier->value() == 1; })) {
+    const QString& naam = veldinfo(Veld::Artikelnummer).naam;
+    if (s.test(besturingsnaam(Optie::ArtikelLeverancier), [&] { return ctx.bediening.opties.aan(Optie::ArtikelLeverancier); })) {
         // When the lookup fails the supplier's number must not pass for the host's: the
         // line then has no article number and is skipped.
-        if (!s.stap([&] { r.Artikelnummer = ctx.catalogus.HaalopArtikelnrViaLeverancier(r.Artikelnummer, r.Leverancier); }))
+        if (!s.stap(naam, [&] { r.Artikelnummer = ctx.catalogus.HaalopArtikelnrViaLeverancier(r.Artikelnummer, r.Leverancier); }))
             r.Artikelnummer.clear();
     }
 }

@@ -9,25 +9,11 @@
 #include "records/Filiaalvoorraad.h"
 
 #include <algorithm>
-#include <limits>
 
-namespace {
-
-void toonTellers(Importbedieningen& b, const Importtellers& t) {
-    b.lblProgress->setCaption(getal::plat(t.voortgang));
-    b.lblAangemaakt->setCaption(getal::plat(t.aangemaakt));
-    b.lblGeupdate->setCaption(getal::plat(t.geupdate));
-}
-
-int32_t verzadigd(int64_t n) {
-    return static_cast<int32_t>(std::min<int64_t>(n, std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
-
-Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, const Catalogus& catalogus,
+Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
                              const Codetabel& codetabel, tk::Omgeving& omgeving) {
     Importtellers& t = staat.tellers;
+    const Catalogus catalogus(pool, cs);
 
     // Set-up: an error here ends the run uncounted.
     const QString filiaaltekst = catalogus.HaalopFiliaalnummers();
@@ -37,27 +23,39 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, const Catalog
     toeslag.verwbijdrage = catalogus.HaalopToeslagArtikel(QStringLiteral("VERWBIJDRAGE"));
     toeslag.statiegeld = catalogus.HaalopToeslagArtikel(QStringLiteral("STATIEGELD"));
 
-    // From here on the error rule holds.
-    Stappen stappen([&] {
-        t.overgeslagen = verzadigd(int64_t(t.overgeslagen) + 1);
+    // From here on the error rule holds: the steps record their failures, the run counts them.
+    Stappen stappen;
+    auto tel = [&](const std::vector<Stapfout>& fouten) {
+        if (fouten.empty()) return;
+        for (const Stapfout& f : fouten) verhoog(t.overgeslagen, f.aantal);
         b.lblAfgekeurd->setCaption(getal::plat(t.overgeslagen));
-    });
+    };
+    auto telSchrijver = [&](const Schrijfuitkomst& u, bool artikelstam) {
+        tel(u.fouten);
+        if (!artikelstam) return;
+        if (u.soort == Schrijfuitkomst::Aangemaakt) verhoog(t.aangemaakt);
+        else if (u.soort == Schrijfuitkomst::Bijgewerkt) verhoog(t.geupdate);
+    };
     Regelcontext regelctx{b, catalogus, stappen};
-    Schrijfcontext schrijfctx{catalogus, b.kolommen, b.opties, t, stappen};
+    Schrijfcontext schrijfctx{pool, cs, catalogus, b.kolommen, b.opties, stappen};
 
     Runuitkomst uitkomst;
     BronBestand bron(codetabel);
     auto eindeVanRun = [&] {
-        toonTellers(b, t);
+        b.tellers.toon(t);
         omgeving.herteken();
         t.verversteller = 0;
     };
+    const QString bestand = QStringLiteral("bestand");
     // A file that cannot be opened is one failing step, and nothing is read; the reason
     // goes back to Start for the operator.
     try {
         bron.open(b.lblBestand->caption());
+    } catch (const Omgevingsfout&) {
+        throw;
     } catch (const Fout& f) {
-        stappen.fout();
+        stappen.fout(bestand, f.beschrijving());
+        tel(stappen.neem());
         uitkomst.einde = Runuitkomst::BestandNietGeopend;
         uitkomst.foutmelding = f.beschrijving();
         eindeVanRun();
@@ -67,49 +65,55 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, const Catalog
     // Lines before the start line are read and passed over; a start line that is not a
     // number passes over nothing.
     double startregel = 1;
-    stappen.stap([&] { startregel = getal::rondAf(getal::leesLocale(b.txtVanafregel->text())); });
+    stappen.stap(QStringLiteral("txtVanafregel"), [&] { startregel = getal::rondAf(getal::leesLocale(b.txtVanafregel->text())); });
     for (double i = 1; i < startregel; ++i) {
-        t.voortgang = verzadigd(int64_t(t.voortgang) + 1);
-        if (!stappen.stap([&] { bron.slaRegelOver(); }) && bron.eof()) {
+        verhoog(t.voortgang);
+        stappen.zetRegel(t.voortgang);
+        if (!stappen.stap(bestand, [&] { bron.slaRegelOver(); }) && bron.eof()) {
             // Every further read lies beyond the end as well: count them at once rather
             // than failing them one by one.
             const int64_t rest = static_cast<int64_t>(std::min(startregel - 1 - i, 4e18));
-            t.voortgang = verzadigd(int64_t(t.voortgang) + rest);
-            t.overgeslagen = verzadigd(int64_t(t.overgeslagen) + rest);
-            b.lblAfgekeurd->setCaption(getal::plat(t.overgeslagen));
+            verhoog(t.voortgang, rest);
+            if (rest > 0)
+                stappen.fout(bestand, QStringLiteral("Invoer voorbij het einde van het bestand"), rest);
             break;
         }
     }
+    tel(stappen.neem());
 
     while (true) {
-        if (stappen.test([&] { return bron.eof(); })) break;
+        if (stappen.test(bestand, [&] { return bron.eof(); })) break;
         if (staat.stopverzoek) {
             uitkomst.einde = Runuitkomst::Gestopt;
             return uitkomst;
         }
-        t.voortgang = verzadigd(int64_t(t.voortgang) + 1);
+        verhoog(t.voortgang);
+        stappen.zetRegel(t.voortgang);
         QString regel;
-        stappen.stap([&] { regel = bron.leesRegel(); });
+        stappen.stap(bestand, [&] { regel = bron.leesRegel(); });
         QStringList velden;
-        stappen.stap([&] { velden = splitsRegel(regel, staat.scheidingsteken); });
+        stappen.stap(bestand, [&] { velden = splitsRegel(regel, staat.scheidingsteken); });
 
         ImportRegel r = LeesImportRegel(velden, regelctx);
         BepaalArtikelnummer(r, regelctx);
-        if (r.Artikelnummer.isEmpty()) {
-            stappen.fout(); // the skip rule: no article number, no records
-        } else {
-            VerwerkArtikelstam(r, toeslag, schrijfctx);
-            const int32_t intern = VerwerkFiliaalvoorraad(r, filialen, schrijfctx);
-            if (intern > 0) VerwerkArtikelinkoop(r, intern, schrijfctx);
+        // The skip rule: no article number, no records.
+        if (r.Artikelnummer.isEmpty()) stappen.fout(veldinfo(Veld::Artikelnummer).naam, QStringLiteral("geen artikelnummer"));
+        tel(stappen.neem());
+        if (!r.Artikelnummer.isEmpty()) {
+            telSchrijver(VerwerkArtikelstam(r, toeslag, schrijfctx), true);
+            const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen, schrijfctx);
+            telSchrijver(voorraad, false);
+            if (voorraad.internArtikelnr > 0) telSchrijver(VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx), false);
         }
 
         if (++t.verversteller == 100) {
             omgeving.verwerkGebeurtenissen();
-            toonTellers(b, t);
+            b.tellers.toon(t);
             omgeving.herteken();
             t.verversteller = 0;
         }
     }
+    tel(stappen.neem());
     eindeVanRun();
     return uitkomst;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Codetabel.h"
-#include "db/Catalogus.h"
+#include "db/Verbindingspool.h"
+#include "import/Importtellers.h"
 #include "import/Regelcontext.h"
-#include "records/Schrijfcontext.h"
 #include "toolkit/Omgeving.h"
 
 // How a run ended. With BestandNietGeopend the source file could not be opened: that
@@ -20,7 +20,7 @@ struct Runstaat {
 };
 
 // The import run: the branch list and surcharge articles once, then the file line by line.
-// A failure of the set-up (database unreachable) throws; from then on every failure is a
-// counted step and nothing leaves the line loop.
-Runuitkomst ImporteerBestand(Importbedieningen& bediening, Runstaat staat, const Catalogus& catalogus,
-                             const Codetabel& codetabel, tk::Omgeving& omgeving);
+// A failure of the set-up (database unreachable) throws; from then on every failure of a
+// line is a counted step, and only an Omgevingsfout or a programming error leaves the loop.
+Runuitkomst ImporteerBestand(Importbedieningen& bediening, Runstaat staat, Verbindingspool& pool,
+                             const QString& connectionstring, const Codetabel& codetabel, tk::Omgeving& omgeving);

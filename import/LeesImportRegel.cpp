@@ -25,71 +25,72 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     const Importbedieningen& b = ctx.bediening;
     const Kolomtoewijzing& k = b.kolommen;
     auto kol = [&](Veld v) { return k.kolomwaarde(v, velden); };
-    auto gemapt = [&](Veld v) { return s.test([&] { return k.gemapt(v); }); };
+    auto naam = [](Veld v) -> const QString& { return veldinfo(v).naam; };
+    auto gemapt = [&](Veld v) { return s.test(naam(v), [&] { return k.gemapt(v); }); };
     auto vervangendeMerkcode = [&] { return getal::rondAfInt32(getal::val(b.txtVervangendeMerkcode->text())); };
 
-    s.stap([&] { r.Artikelnummer = tekst::trimSpaties(VerwijderSpecialeTekens(kol(Veld::Artikelnummer))).left(25); });
+    s.stap(naam(Veld::Artikelnummer), [&] { r.Artikelnummer = tekst::trimSpaties(VerwijderSpecialeTekens(kol(Veld::Artikelnummer))).left(25); });
 
-    if (gemapt(Veld::TecdocArtikelcode)) s.stap([&] { r.TecdocArtikelcode = kol(Veld::TecdocArtikelcode); });
-    else s.stap([&] { r.TecdocArtikelcode = r.Artikelnummer; });
+    if (gemapt(Veld::TecdocArtikelcode)) s.stap(naam(Veld::TecdocArtikelcode), [&] { r.TecdocArtikelcode = kol(Veld::TecdocArtikelcode); });
+    else s.stap(naam(Veld::TecdocArtikelcode), [&] { r.TecdocArtikelcode = r.Artikelnummer; });
 
     if (gemapt(Veld::TecdocMerkcode)) {
-        if (s.test([&] { return getal::val(kol(Veld::TecdocMerkcode)) > 0; }))
-            s.stap([&] { r.TecdocMerkcode = getal::rondAfInt32(getal::val(kol(Veld::TecdocMerkcode))); });
+        if (s.test(naam(Veld::TecdocMerkcode), [&] { return getal::val(kol(Veld::TecdocMerkcode)) > 0; }))
+            s.stap(naam(Veld::TecdocMerkcode), [&] { r.TecdocMerkcode = getal::rondAfInt32(getal::val(kol(Veld::TecdocMerkcode))); });
         else
-            s.stap([&] { r.TecdocMerkcode = vervangendeMerkcode(); });
+            s.stap(naam(Veld::TecdocMerkcode), [&] { r.TecdocMerkcode = vervangendeMerkcode(); });
     } else {
-        s.stap([&] { r.TecdocMerkcode = vervangendeMerkcode(); });
+        s.stap(naam(Veld::TecdocMerkcode), [&] { r.TecdocMerkcode = vervangendeMerkcode(); });
     }
 
-    if (gemapt(Veld::ArtikelnrLev)) s.stap([&] { r.ArtikelnrLev = kol(Veld::ArtikelnrLev).left(60); });
-    else s.stap([&] { r.ArtikelnrLev = r.Artikelnummer; });
+    if (gemapt(Veld::ArtikelnrLev)) s.stap(naam(Veld::ArtikelnrLev), [&] { r.ArtikelnrLev = kol(Veld::ArtikelnrLev).left(60); });
+    else s.stap(naam(Veld::ArtikelnrLev), [&] { r.ArtikelnrLev = r.Artikelnummer; });
 
     BepaalLeverancier(velden, r, ctx);
     BepaalArtikelgroep(velden, r, ctx);
 
-    if (gemapt(Veld::Zoekcode1)) s.stap([&] { r.Zoekcode1 = kol(Veld::Zoekcode1).left(60); });
-    else s.stap([&] { r.Zoekcode1.clear(); });
-    if (gemapt(Veld::Zoekcode2)) s.stap([&] { r.Zoekcode2 = kol(Veld::Zoekcode2).left(60); });
-    else s.stap([&] { r.Zoekcode2.clear(); });
-    if (gemapt(Veld::EANnummer)) s.stap([&] { r.EANnummer = VerwijderSpecialeTekens(kol(Veld::EANnummer).left(60)); });
-    else s.stap([&] { r.EANnummer.clear(); });
+    if (gemapt(Veld::Zoekcode1)) s.stap(naam(Veld::Zoekcode1), [&] { r.Zoekcode1 = kol(Veld::Zoekcode1).left(60); });
+    else s.stap(naam(Veld::Zoekcode1), [&] { r.Zoekcode1.clear(); });
+    if (gemapt(Veld::Zoekcode2)) s.stap(naam(Veld::Zoekcode2), [&] { r.Zoekcode2 = kol(Veld::Zoekcode2).left(60); });
+    else s.stap(naam(Veld::Zoekcode2), [&] { r.Zoekcode2.clear(); });
+    if (gemapt(Veld::EANnummer)) s.stap(naam(Veld::EANnummer), [&] { r.EANnummer = VerwijderSpecialeTekens(kol(Veld::EANnummer).left(60)); });
+    else s.stap(naam(Veld::EANnummer), [&] { r.EANnummer.clear(); });
 
     if (gemapt(Veld::Omschrijving)) {
-        s.stap([&] { r.Omschrijving = FilterTekst(kol(Veld::Omschrijving).left(60)); });
+        s.stap(naam(Veld::Omschrijving), [&] { r.Omschrijving = FilterTekst(kol(Veld::Omschrijving).left(60)); });
     } else {
-        s.stap([&] { r.Omschrijving.clear(); });
+        s.stap(naam(Veld::Omschrijving), [&] { r.Omschrijving.clear(); });
         // Without a description column existing descriptions must be kept.
-        s.stap([&] { b.opties.omschrijvingOverschrijven->setValue(0); });
+        s.stap(besturingsnaam(Optie::OmschrijvingOverschrijven), [&] { b.opties.vakje(Optie::OmschrijvingOverschrijven).setValue(0); });
     }
 
     if (gemapt(Veld::Verkoopprijs))
-        s.stap([&] { r.Verkoopprijs = prijsgetal(kol(Veld::Verkoopprijs)) * getal::leesLocale(b.txtFactorVerkoop->text()); });
-    else s.stap([&] { r.Verkoopprijs = 0; });
+        s.stap(naam(Veld::Verkoopprijs), [&] { r.Verkoopprijs = prijsgetal(kol(Veld::Verkoopprijs)) * getal::leesLocale(b.txtFactorVerkoop->text()); });
+    else s.stap(naam(Veld::Verkoopprijs), [&] { r.Verkoopprijs = 0; });
     if (gemapt(Veld::Inkoopprijs))
-        s.stap([&] { r.Inkoopprijs = prijsgetal(kol(Veld::Inkoopprijs)) * getal::leesLocale(b.txtFactorInkoop->text()); });
-    else s.stap([&] { r.Inkoopprijs = 0; });
+        s.stap(naam(Veld::Inkoopprijs), [&] { r.Inkoopprijs = prijsgetal(kol(Veld::Inkoopprijs)) * getal::leesLocale(b.txtFactorInkoop->text()); });
+    else s.stap(naam(Veld::Inkoopprijs), [&] { r.Inkoopprijs = 0; });
 
     if (gemapt(Veld::Prijseenheid)) {
-        s.stap([&] {
+        s.stap(naam(Veld::Prijseenheid), [&] {
             const double v = prijsgetal(kol(Veld::Prijseenheid));
             r.Prijseenheid = v > 0 ? getal::rondAfInt32(v) : 1;
         });
     } else {
-        s.stap([&] { r.Prijseenheid = 1; });
+        s.stap(naam(Veld::Prijseenheid), [&] { r.Prijseenheid = 1; });
     }
 
     if (gemapt(Veld::Verpakkingseenheid))
-        s.stap([&] { r.Verpakkingseenheid = FilterTekst(kol(Veld::Verpakkingseenheid).left(10)); });
-    else s.stap([&] { r.Verpakkingseenheid = QStringLiteral("st"); });
+        s.stap(naam(Veld::Verpakkingseenheid), [&] { r.Verpakkingseenheid = FilterTekst(kol(Veld::Verpakkingseenheid).left(10)); });
+    else s.stap(naam(Veld::Verpakkingseenheid), [&] { r.Verpakkingseenheid = QStringLiteral("st"); });
 
-    if (gemapt(Veld::Verkoopeenheid)) s.stap([&] { r.Verkoopeenheid = prijsgetal(kol(Veld::Verkoopeenheid)); });
-    else s.stap([&] { r.Verkoopeenheid = 1; });
-    if (gemapt(Veld::Besteleenheid)) s.stap([&] { r.Besteleenheid = prijsgetal(kol(Veld::Besteleenheid)); });
-    else s.stap([&] { r.Besteleenheid = 1; });
+    if (gemapt(Veld::Verkoopeenheid)) s.stap(naam(Veld::Verkoopeenheid), [&] { r.Verkoopeenheid = prijsgetal(kol(Veld::Verkoopeenheid)); });
+    else s.stap(naam(Veld::Verkoopeenheid), [&] { r.Verkoopeenheid = 1; });
+    if (gemapt(Veld::Besteleenheid)) s.stap(naam(Veld::Besteleenheid), [&] { r.Besteleenheid = prijsgetal(kol(Veld::Besteleenheid)); });
+    else s.stap(naam(Veld::Besteleenheid), [&] { r.Besteleenheid = 1; });
 
-    if (gemapt(Veld::Popcode)) s.stap([&] { r.Popcode = FilterTekst(kol(Veld::Popcode).left(8)); });
-    else s.stap([&] { r.Popcode.clear(); });
+    if (gemapt(Veld::Popcode)) s.stap(naam(Veld::Popcode), [&] { r.Popcode = FilterTekst(kol(Veld::Popcode).left(8)); });
+    else s.stap(naam(Veld::Popcode), [&] { r.Popcode.clear(); });
 
     // Deposit, disposal fee, minimum and maximum follow the regional settings.
     const std::pair<Veld, double ImportRegel::*> regionaal[] = {
@@ -99,8 +100,8 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
         {Veld::Max, &ImportRegel::Max},
     };
     for (const auto& [veld, lid] : regionaal) {
-        if (gemapt(veld)) s.stap([&] { r.*lid = getal::leesLocale(FilterTekst(kol(veld).left(8))); });
-        else s.stap([&] { r.*lid = 0; });
+        if (gemapt(veld)) s.stap(naam(veld), [&] { r.*lid = getal::leesLocale(FilterTekst(kol(veld).left(8))); });
+        else s.stap(naam(veld), [&] { r.*lid = 0; });
     }
     return r;
 }

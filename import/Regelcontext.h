@@ -1,8 +1,9 @@
 #pragma once
 #include "common/Stappen.h"
 #include "db/Catalogus.h"
+#include "import/Importtellers.h"
 #include "records/Kolomtoewijzing.h"
-#include "records/Schrijfcontext.h"
+#include "records/Opties.h"
 #include "toolkit/Bedieningen.h"
 
 // The window's controls that a run reads and writes, without knowing the window itself.
@@ -16,13 +17,11 @@ struct Importbedieningen {
     const tk::TextBox* txtVervangendeLeverancier = nullptr;
     const tk::TextBox* txtVervangendeArtikelgroep = nullptr;
     Opties opties;
-    tk::Label* lblProgress = nullptr;
+    Tellerweergave tellers;
     tk::Label* lblAfgekeurd = nullptr;
-    tk::Label* lblAangemaakt = nullptr;
-    tk::Label* lblGeupdate = nullptr;
 };
 
-// What reading one line needs: the controls, the lookups and the step counter.
+// What reading one line needs: the controls, the lookups and the step record.
 struct Regelcontext {
     const Importbedieningen& bediening;
     const Catalogus& catalogus;

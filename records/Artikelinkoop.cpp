@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 
-void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& ctx) {
+Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
-    Recordset rs(ctx.catalogus.pool());
+    const QString tabel = QStringLiteral("artikelinkoop");
+    Schrijfuitkomst uit;
+    uit.internArtikelnr = intern;
+    Recordset rs(ctx.pool);
     auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
     // Passes when the order unit, written in the system's number format and read back with
     // the Val-style reading, is more than 0.
@@ -17,11 +20,11 @@ void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& 
     QString sql;
     tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=") + getal::plat(intern));
     tekst::VoegRegelToe(sql, QStringLiteral("and arti_levnr=") + getal::plat(r.Leverancier));
-    s.stap([&] { rs.open(sql, ctx.catalogus.connectionstring()); });
+    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring); });
     int aantal = 0;
-    s.stap([&] { aantal = rs.recordCount(); });
+    s.stap(tabel, [&] { aantal = rs.recordCount(); });
     if (aantal == 0) {
-        s.stap([&] { rs.addNew(); });
+        s.stap(tabel, [&] { rs.addNew(); });
         zet("arti_internartikelnr", [&] { return intern; });
         zet("arti_Levnr", [&] { return r.Leverancier; });
         zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
@@ -36,7 +39,7 @@ void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& 
         zet("arti_statiegeld", [] { return 0; });
         zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
         zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
-        s.stap([&] { rs.update(); });
+        if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Aangemaakt;
     } else if (aantal == 1) {
         zet("arti_Levnr", [&] { return r.Leverancier; });
         zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
@@ -46,7 +49,9 @@ void VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& 
         zet("arti_statiegeld", [] { return 0; });
         if (besteleenheidGeldig) zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
         zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
-        s.stap([&] { rs.update(); });
+        if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Bijgewerkt;
     }
-    s.stap([&] { rs.close(); });
+    s.stap(tabel, [&] { rs.close(); });
+    uit.fouten = s.neem();
+    return uit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "records/ImportRegel.h"
 #include "records/Schrijfcontext.h"
+#include "records/Schrijfuitkomst.h"
 
 // Creates or refreshes the purchase record of the line's supplier for the article.
-void VerwerkArtikelinkoop(const ImportRegel& r, int32_t internArtikelnr, Schrijfcontext& ctx);
+Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t internArtikelnr, Schrijfcontext& ctx);

@@ -23,17 +23,24 @@ QVariant nu() { return QDateTime::currentDateTime(); }
 
 } // namespace
 
-void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx) {
+Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
-    Recordset rs(ctx.catalogus.pool());
+    const QString tabel = QStringLiteral("artikelstam");
+    Schrijfuitkomst uit;
+    auto klaar = [&](Schrijfuitkomst::Soort soort) {
+        uit.soort = soort;
+        uit.fouten = s.neem();
+        return uit;
+    };
+    Recordset rs(ctx.pool);
     auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
 
     QString sql;
     tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
     tekst::VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
-    s.stap([&] { rs.open(sql, ctx.catalogus.connectionstring(), {r.Artikelnummer, r.Artikelgroep}); });
+    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {r.Artikelnummer, r.Artikelgroep}); });
     int aantal = 0;
-    s.stap([&] { aantal = rs.recordCount(); });
+    s.stap(tabel, [&] { aantal = rs.recordCount(); });
 
     // The surcharge links, written alike on create and update.
     auto zetToeslagen = [&] {
@@ -43,7 +50,7 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
         }
         if (r.Verwijderingsbijdrage > 0) {
             zet("art_VerwbijdrinternArtikelnr", [&] {
-                return ctx.opties.isLoodtoeslag->value() == 1 ? toeslag.loodtoeslag : toeslag.verwbijdrage;
+                return ctx.opties.aan(Optie::IsLoodtoeslag) ? toeslag.loodtoeslag : toeslag.verwbijdrage;
             });
             zet("art_Verwbijdr", [&] { return r.Verwijderingsbijdrage; });
         }
@@ -51,8 +58,8 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
     auto tdKode = [&] { return trimSpaties(r.TecdocArtikelcode).isEmpty() ? r.Artikelnummer : r.TecdocArtikelcode; };
 
     if (aantal == 0) {
-        if (ctx.opties.alleenPrijsupdate->value() == 1) return;
-        s.stap([&] { rs.addNew(); });
+        if (ctx.opties.aan(Optie::AlleenPrijsupdate)) return klaar(Schrijfuitkomst::Niets);
+        s.stap(tabel, [&] { rs.addNew(); });
         zet("art_artikelnr", [&] { return r.Artikelnummer; });
         zet("art_verkort_artikelnr", [&] { return verkortArtikelnummer(r.Artikelnummer); });
         zet("art_Omschrijving", [&] { return r.Omschrijving; });
@@ -98,14 +105,13 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
         zet("TmsUpdate", nu);
         zet("TmsCreate", nu);
         // Counted only once the row is really stored.
-        if (s.stap([&] { rs.update(); })) ++ctx.tellers.aangemaakt;
-        return;
+        return klaar(s.stap(tabel, [&] { rs.update(); }) ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Niets);
     }
 
-    if (ctx.opties.omschrijvingOverschrijven->value() == 1) zet("art_Omschrijving", [&] { return r.Omschrijving; });
+    if (ctx.opties.aan(Optie::OmschrijvingOverschrijven)) zet("art_Omschrijving", [&] { return r.Omschrijving; });
     if (!trimSpaties(r.Zoekcode1).isEmpty()) zet("art_Zoekindex1", [&] { return r.Zoekcode1; });
     if (!trimSpaties(r.Zoekcode2).isEmpty()) zet("art_Zoekindex2", [&] { return r.Zoekcode2; });
-    if (!trimSpaties(r.EANnummer).isEmpty() && ctx.opties.eanOverschrijven->value() == 1)
+    if (!trimSpaties(r.EANnummer).isEmpty() && ctx.opties.aan(Optie::EanOverschrijven))
         zet("art_Barcode", [&] { return r.EANnummer; });
     if (ctx.kolommen.gemapt(Veld::Verkoopprijs)) zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
     if (!trimSpaties(r.Verpakkingseenheid).isEmpty())
@@ -120,5 +126,5 @@ void VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, S
     zetToeslagen();
     zet("art_RaiUpdateDatum", nu);
     zet("TmsUpdate", nu);
-    if (s.stap([&] { rs.update(); })) ++ctx.tellers.geupdate;
+    return klaar(s.stap(tabel, [&] { rs.update(); }) ? Schrijfuitkomst::Bijgewerkt : Schrijfuitkomst::Niets);
 }

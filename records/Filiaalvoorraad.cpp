@@ -6,11 +6,17 @@
 
 #include <QDateTime>
 
-int32_t VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx) {
+Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
+    const QString tabel = QStringLiteral("artikelvrrdgeg");
+    Schrijfuitkomst uit;
     int32_t intern = 0;
-    s.stap([&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
-    if (intern <= 0) return 0;
+    s.stap(QStringLiteral("artikelstam"),
+           [&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
+    if (intern <= 0) {
+        uit.fouten = s.neem();
+        return uit;
+    }
 
     // The purchase price of one unit; a price unit of 0 has none.
     auto gip = [&]() -> double {
@@ -19,16 +25,17 @@ int32_t VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen
     };
     const QString internTekst = getal::plat(intern);
     for (const QString& filiaal : filialen) {
-        Recordset rs(ctx.catalogus.pool());
+        Recordset rs(ctx.pool);
         auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
         QString sql;
         tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=") + internTekst);
         tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ") + filiaal);
-        s.stap([&] { rs.open(sql, ctx.catalogus.connectionstring()); });
+        s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring); });
         int aantal = 0;
-        s.stap([&] { aantal = rs.recordCount(); });
-        if (aantal == 0) {
-            s.stap([&] { rs.addNew(); });
+        s.stap(tabel, [&] { aantal = rs.recordCount(); });
+        const bool nieuw = aantal == 0;
+        if (nieuw) {
+            s.stap(tabel, [&] { rs.addNew(); });
             zet("avr_Filiaalnr", [&] { return getal::val(filiaal); });
             zet("avr_InternArtikelnr", [&] { return intern; });
             zet("avr_Minimaal", [&] { return r.Min; });
@@ -44,15 +51,18 @@ int32_t VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen
             zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
             zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
         } else {
-            if (ctx.opties.altijdGIPOvernemen->value() == 1) {
+            if (ctx.opties.aan(Optie::AltijdGIPOvernemen)) {
                 zet("avr_GemiddeldeInkoopPrijs", gip);
                 zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
             }
             if (ctx.kolommen.gemapt(Veld::Min)) zet("avr_Minimaal", [&] { return r.Min; });
             if (ctx.kolommen.gemapt(Veld::Max)) zet("avr_Maximaal", [&] { return r.Max; });
         }
-        s.stap([&] { rs.update(); });
-        s.stap([&] { rs.close(); });
+        if (s.stap(tabel, [&] { rs.update(); }) && (nieuw || uit.soort == Schrijfuitkomst::Niets))
+            uit.soort = nieuw ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Bijgewerkt;
+        s.stap(tabel, [&] { rs.close(); });
     }
-    return intern;
+    uit.internArtikelnr = intern;
+    uit.fouten = s.neem();
+    return uit;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "records/ImportRegel.h"
 #include "records/Schrijfcontext.h"
+#include "records/Schrijfuitkomst.h"
 
 #include <QStringList>
 
-// Makes sure every branch has a stock record for the line's article; returns the article's
-// internal number, or 0 when there is no single matching article.
-int32_t VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx);
+// Makes sure every branch has a stock record for the line's article. The outcome carries the
+// article's internal number, 0 when there is no single matching article; its kind is
+// Aangemaakt when a branch got a new record, Bijgewerkt when records were only stored again.
+Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx);

@@ -25,21 +25,22 @@ struct Importfixture : Venster {
     // Runs the engine on the chosen file, as Start does after its checks.
     Runuitkomst run() {
         Importbedieningen b = form->importbedieningen();
-        const Catalogus cat(form->pool(), form->verbindingsinstellingen().Connectionstring);
-        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken()}, cat,
-                                Codetabel(), omgeving);
+        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken()}, form->pool(),
+                                form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
     }
     bool stop = false;
 
     // Reads one line's fields into an ImportRegel; `fouten` counts the failing steps.
     ImportRegel lees(const QStringList& velden, int& fouten) {
-        fouten = 0;
         Importbedieningen b = form->importbedieningen();
         const Catalogus cat(form->pool(), form->verbindingsinstellingen().Connectionstring);
-        Stappen s([&] { ++fouten; });
+        Stappen s;
         Regelcontext ctx{b, cat, s};
         ImportRegel r = LeesImportRegel(velden, ctx);
         BepaalArtikelnummer(r, ctx);
+        laatsteFouten = s.neem();
+        fouten = static_cast<int>(laatsteFouten.size());
         return r;
     }
+    std::vector<Stapfout> laatsteFouten;
 };

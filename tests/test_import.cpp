@@ -15,7 +15,7 @@ struct Loopfixture : Importfixture {
     Loopfixture() {
         map(Veld::Artikelnummer, 1);
         map(Veld::Verkoopprijs, 2);
-        form->CheckOmschrijvingOverschrijven.setValue(0);
+        form->optie(Optie::OmschrijvingOverschrijven).setValue(0);
     }
     int artikelen() { return waarde(db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelgroep = 10 AND art_artikelnr LIKE 'A%'").toInt(); }
 };

@@ -82,7 +82,7 @@ TEST(QtVenster, VinkjeKlikVoertDeVergrendelingUit) {
     QtFixture f;
     auto* via = f.w<QCheckBox>("CheckArtikelLeverancier");
     QTest::mouseClick(via, Qt::LeftButton, {}, QPoint(8, via->height() / 2));
-    EXPECT_EQ(f.form->CheckArtikelLeverancier.value(), 1);
+    EXPECT_EQ(f.form->optie(Optie::ArtikelLeverancier).value(), 1);
     auto* prijs = f.w<QCheckBox>("CheckAlleenPrijsupdate");
     EXPECT_TRUE(prijs->isChecked());
     EXPECT_FALSE(prijs->isEnabled());

@@ -36,7 +36,7 @@ TEST(Artikelstam, NieuwArtikel) {
     f.map(Veld::TecdocMerkcode, 6);
     f.map(Veld::TecdocArtikelcode, 7);
     f.map(Veld::Verpakkingseenheid, 8);
-    f.form->CheckOmschrijvingOverschrijven.setValue(1);
+    f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
     const QDateTime voor = QDateTime::currentDateTime().addSecs(-1);
     const Importtellers t = f.importeer("ab-12/x;12,50;;0,4;-2;161;   ;  \r\n");
     EXPECT_EQ(t.aangemaakt, 1);
@@ -82,8 +82,8 @@ TEST(Artikelstam, BijwerkenOnderVoorwaarden) {
                     "art_Kourantheidskode, art_Barcode, art_StatiegeldinternArtikelnr, art_StatieGeld, art_TDkode, "
                     "art_TDMerkLevkode, art_Verpakkingseenheid, art_Prijseenheid, TmsUpdate) VALUES "
                     "('A1', 10, 'oud', 9, 'POP', '123', 77, 2.5, 'TD', 5, 'doos', 6, '2000-01-01T00:00:00')");
-    f.form->CheckEanOverschrijven.setValue(1);
-    f.form->CheckIsLoodtoeslag.setValue(1);
+    f.form->optie(Optie::EanOverschrijven).setValue(1);
+    f.form->optie(Optie::IsLoodtoeslag).setValue(1);
     // Sales price 0, empty popcode, empty EAN, deposit 0, disposal fee 1,5; no description column.
     const Importtellers t = f.importeer("A1;0;;;0;1,5\r\n");
     EXPECT_EQ(t.geupdate, 1);
@@ -101,16 +101,16 @@ TEST(Artikelstam, BijwerkenOnderVoorwaarden) {
     EXPECT_EQ(f.art("art_Verpakkingseenheid").toString(), "st"); // unmapped member "st" is written
     EXPECT_EQ(f.art("art_Prijseenheid").toInt(), 1);
     EXPECT_GT(f.art("TmsUpdate").toDateTime(), QDateTime(QDate(2020, 1, 1), QTime()));
-    EXPECT_EQ(f.form->CheckOmschrijvingOverschrijven.value(), 0);
+    EXPECT_EQ(f.form->optie(Optie::OmschrijvingOverschrijven).value(), 0);
 
-    f.form->CheckIsLoodtoeslag.setValue(0);
+    f.form->optie(Optie::IsLoodtoeslag).setValue(0);
     f.importeer("A1;3;;;0;1,5\r\n");
     EXPECT_EQ(f.art("art_VerwbijdrinternArtikelnr").toInt(), f.intern("VERWBIJDRAGE"));
 }
 
 TEST(Artikelstam, TweeTreffersEnAlleenPrijsupdate) {
     Schrijffixture f;
-    f.form->CheckAlleenPrijsupdate.setValue(1);
+    f.form->optie(Optie::AlleenPrijsupdate).setValue(1);
     // Missing: nothing written, no counter, no stock or purchase record.
     Importtellers t = f.importeer("A1;5\r\n");
     EXPECT_EQ(t.aangemaakt + t.geupdate + t.overgeslagen, 0);
@@ -180,7 +180,7 @@ TEST(Filiaalvoorraad, NieuweEnBestaandeVoorraad) {
     // mapped and 0 on the line is written.
     f.form->vak(Veld::Inkoopprijs).setText("");
     f.map(Veld::Min, 5);
-    f.form->CheckAltijdGIPOvernemen.setValue(1);
+    f.form->optie(Optie::AltijdGIPOvernemen).setValue(1);
     f.importeer("A1;2;20;1;0\r\n");
     EXPECT_EQ(f.sql("SELECT COUNT(*) FROM artikelvrrdgeg WHERE avr_GemiddeldeInkoopPrijs = 0 "
                     "AND TmsUpdate > '2001' AND avr_Minimaal = 0").toInt(), 3);
@@ -260,7 +260,7 @@ TEST(EindeTotEinde, KleinePrijslijst) {
                                {Veld::Artikelgroep, 5}, {Veld::Statiegeld, 6}, {Veld::Min, 7}, {Veld::Max, 8}})
         f.map(veld, kolom);
     f.form->txtVanafregel.setText("2");
-    f.form->CheckOmschrijvingOverschrijven.setValue(1);
+    f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
     const QByteArray lijst = "Nr;Omschrijving;Prijs;Inkoop;Groep;Statiegeld;Min;Max\r\n"
                              "VD-1;Accu 12V \x80 actie;89,95;61,20;16;7,50;1;4\r\n"
                              "VD-2;Remblokset Citro\xEBn;45,00;30,00;12;0;0;2\r\n"

@@ -74,7 +74,7 @@ TEST(LeesImportRegel, NietGemapteVelden) {
     Importfixture f;
     f.map(Veld::Artikelnummer, 1);
     f.form->txtVervangendeMerkcode.setText("");
-    f.form->CheckOmschrijvingOverschrijven.setValue(1);
+    f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
     int fouten = 0;
     const ImportRegel r = f.lees({" X-100 "}, fouten);
     EXPECT_EQ(fouten, 0);
@@ -91,7 +91,7 @@ TEST(LeesImportRegel, NietGemapteVelden) {
     EXPECT_EQ(r.Verkoopprijs, 0);
     EXPECT_TRUE(r.Omschrijving.isEmpty() && r.Zoekcode1.isEmpty() && r.EANnummer.isEmpty() && r.Popcode.isEmpty());
     // Without a description column existing descriptions are kept.
-    EXPECT_EQ(f.form->CheckOmschrijvingOverschrijven.value(), 0);
+    EXPECT_EQ(f.form->optie(Optie::OmschrijvingOverschrijven).value(), 0);
 }
 
 TEST(LeesImportRegel, FoutenWordenGeteld) {
@@ -162,7 +162,7 @@ TEST(Identificatie, ArtikelgroepUitKolomOfRai) {
     EXPECT_EQ(f.lees({"A", "7.6"}, fouten).Artikelgroep, 8);
 
     voerUit(f.db(), "INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 412)");
-    f.form->CheckViaRaiArtgroepLev.setValue(1);
+    f.form->optie(Optie::ViaRaiArtgroepLev).setValue(1);
     EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 412);
     EXPECT_EQ(f.lees({"A", "12A"}, fouten).Artikelgroep, 412); // the reading stops at the letter
     EXPECT_EQ(f.lees({"A", "A12"}, fouten).Artikelgroep, 10);  // group 0: not found, the substitute
@@ -185,7 +185,7 @@ TEST(Identificatie, ArtikelnummerViaLeverancier) {
     voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES ('812', 10)");
     voerUit(f.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')",
             {f.intern("812")});
-    f.form->CheckArtikelLeverancier.klik();
+    f.form->optie(Optie::ArtikelLeverancier).klik();
     int fouten = 0;
     ImportRegel r = f.lees({"X-100"}, fouten);
     EXPECT_EQ(r.Artikelnummer, "812");

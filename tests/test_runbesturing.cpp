@@ -139,10 +139,10 @@ TEST(Start, VergrendelingTijdensDeRunEnGereed) {
         gecontroleerd = true;
         const frmMain& m = *f.form;
         for (const Veldinfo& v : alleVelden()) EXPECT_FALSE(f.form->veldlabel(v.veld).enabled());
-        for (const tk::CheckBox* c : {&m.CheckAlleenPrijsupdate, &m.CheckAltijdGIPOvernemen, &m.CheckArtikelLeverancier,
-                                      &m.CheckOmschrijvingOverschrijven, &m.CheckEanOverschrijven, &m.CheckIsLoodtoeslag})
+        for (const tk::CheckBox* c : {&m.optie(Optie::AlleenPrijsupdate), &m.optie(Optie::AltijdGIPOvernemen), &m.optie(Optie::ArtikelLeverancier),
+                                      &m.optie(Optie::OmschrijvingOverschrijven), &m.optie(Optie::EanOverschrijven), &m.optie(Optie::IsLoodtoeslag)})
             EXPECT_FALSE(c->enabled());
-        EXPECT_TRUE(m.CheckViaRaiArtgroepLev.enabled());
+        EXPECT_TRUE(m.optie(Optie::ViaRaiArtgroepLev).enabled());
         EXPECT_FALSE(m.cmdZoekBestand.enabled());
         EXPECT_FALSE(m.cmd.enabled());
         EXPECT_TRUE(m.cmdStop.enabled());
@@ -160,9 +160,9 @@ TEST(Start, VergrendelingTijdensDeRunEnGereed) {
 TEST(Stop, OnderbrokenOntgrendeltEnZetTellersTerug) {
     Startfixture f;
     f.kies(genummerdeRegels(250));
-    f.form->CheckArtikelLeverancier.setValue(0);
+    f.form->optie(Optie::ArtikelLeverancier).setValue(0);
     f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
-    f.form->CheckArtikelLeverancier.klik(); // checks and greys "Alleen prijsupdate"
+    f.form->optie(Optie::ArtikelLeverancier).klik(); // checks and greys "Alleen prijsupdate"
     f.form->cmd.klik();
     EXPECT_EQ(f.laatsteBericht(), "Onderbroken!");
     EXPECT_FALSE(f.omgeving.beeindigd());
@@ -171,7 +171,7 @@ TEST(Stop, OnderbrokenOntgrendeltEnZetTellersTerug) {
     EXPECT_TRUE(f.form->cmdZoekBestand.enabled());
     EXPECT_FALSE(f.form->cmdStop.enabled());
     EXPECT_TRUE(f.form->veldlabel(Veld::Max).enabled());
-    EXPECT_TRUE(f.form->CheckAlleenPrijsupdate.enabled()); // the interlock is not re-applied
+    EXPECT_TRUE(f.form->optie(Optie::AlleenPrijsupdate).enabled()); // the interlock is not re-applied
     EXPECT_EQ(f.form->lblProgress.caption(), "0");
     EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
     EXPECT_EQ(f.form->lblGeupdate.caption(), "0");

@@ -233,20 +233,20 @@ TEST(Kolomtoewijzing, KlikkenVultDeVakken) {
 TEST(Kolomtoewijzing, Vergrendeling) {
     Venster v;
     frmMain& f = *v.form;
-    f.CheckAlleenPrijsupdate.klik();
-    f.CheckAlleenPrijsupdate.klik();
-    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 0);
-    f.CheckArtikelLeverancier.klik();
-    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
-    EXPECT_FALSE(f.CheckAlleenPrijsupdate.enabled());
-    f.CheckAlleenPrijsupdate.klik(); // greyed: no effect
-    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
-    f.CheckArtikelLeverancier.klik();
-    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 0);
-    EXPECT_TRUE(f.CheckAlleenPrijsupdate.enabled());
+    f.optie(Optie::AlleenPrijsupdate).klik();
+    f.optie(Optie::AlleenPrijsupdate).klik();
+    EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 0);
+    f.optie(Optie::ArtikelLeverancier).klik();
+    EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 1);
+    EXPECT_FALSE(f.optie(Optie::AlleenPrijsupdate).enabled());
+    f.optie(Optie::AlleenPrijsupdate).klik(); // greyed: no effect
+    EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 1);
+    f.optie(Optie::ArtikelLeverancier).klik();
+    EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 0);
+    EXPECT_TRUE(f.optie(Optie::AlleenPrijsupdate).enabled());
     // Setting the value in code raises the click as well.
-    f.CheckArtikelLeverancier.setValue(1);
-    EXPECT_EQ(f.CheckAlleenPrijsupdate.value(), 1);
+    f.optie(Optie::ArtikelLeverancier).setValue(1);
+    EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 1);
 }
 
 TEST(Bronbestand, RegeleindenOverBlokgrenzenHeen) {

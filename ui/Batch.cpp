@@ -1,4 +1,5 @@
 #include "ui/Batch.h"
+#include "records/Opties.h"
 #include "records/Velden.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
@@ -19,8 +20,6 @@ const std::pair<const char*, const char*> tekstopties[] = {
     {"--merkcode", "txtVervangendeMerkcode"},       {"--vanaf-regel", "txtVanafregel"},
     {"--factor-verkoop", "txtFactorVerkoop"},       {"--factor-inkoop", "txtFactorInkoop"},
 };
-const char* const optienamen[] = {"ArtikelLeverancier", "ViaRaiArtgroepLev", "OmschrijvingOverschrijven",
-                                  "EanOverschrijven", "AlleenPrijsupdate", "AltijdGIPOvernemen", "IsLoodtoeslag"};
 
 } // namespace
 
@@ -28,7 +27,8 @@ QString batchHulp() {
     QString velden;
     for (const Veldinfo& v : alleVelden()) velden += (velden.isEmpty() ? "" : ", ") + v.naam;
     QString opties;
-    for (const char* o : optienamen) opties += (opties.isEmpty() ? "" : ", ") + QString::fromLatin1(o);
+    for (const Optieinfo& o : optietabel)
+        opties += (opties.isEmpty() ? "" : ", ") + QString::fromUtf8(o.batchnaam.data(), o.batchnaam.size());
     return QStringLiteral(
                "Gebruik:\n"
                "  artikelimport [--programmamap MAP]                  het venster\n"
@@ -85,9 +85,8 @@ QString leesBatchopties(const QStringList& args, Batchopdracht& uit) {
         }
         if (a == QLatin1String("--optie")) {
             if (!waarde(w)) return QStringLiteral("--optie verwacht een naam");
-            bool bekend = false;
-            for (const char* o : optienamen) bekend |= w == QLatin1String(o);
-            if (!bekend) return QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w);
+            Optie optie;
+            if (!zoekOptie(w, optie)) return QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w);
             uit.opties << w;
             continue;
         }
@@ -142,7 +141,10 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         venster.vak(v).setText(tekst);
     }
     for (const auto& [naam, tekst] : opdracht.teksten) static_cast<tk::TextBox*>(venster.zoek(naam))->setText(tekst);
-    for (const QString& optie : opdracht.opties) static_cast<tk::CheckBox*>(venster.zoek("Check" + optie))->klik();
+    for (const QString& naam : opdracht.opties) {
+        Optie optie;
+        if (zoekOptie(naam, optie)) venster.optie(optie).klik();
+    }
 
     struct sigaction sa {};
     sa.sa_handler = bijSignaal;

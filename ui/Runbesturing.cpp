@@ -18,6 +18,8 @@ const Veld vergrendelvolgorde[] = {
 };
 } // namespace
 
+Tellerweergave frmMain::tellerweergave() { return {&lblProgress, &lblAangemaakt, &lblGeupdate}; }
+
 Importbedieningen frmMain::importbedieningen() {
     Importbedieningen b;
     b.lblBestand = &lblBestand;
@@ -28,13 +30,9 @@ Importbedieningen frmMain::importbedieningen() {
     b.txtVervangendeMerkcode = &txtVervangendeMerkcode;
     b.txtVervangendeLeverancier = &txtVervangendeLeverancier;
     b.txtVervangendeArtikelgroep = &txtVervangendeArtikelgroep;
-    b.opties = {&CheckAlleenPrijsupdate, &CheckAltijdGIPOvernemen, &CheckArtikelLeverancier,
-                &CheckOmschrijvingOverschrijven, &CheckEanOverschrijven, &CheckIsLoodtoeslag,
-                &CheckViaRaiArtgroepLev};
-    b.lblProgress = &lblProgress;
+    for (int i = 0; i < aantalOpties; ++i) b.opties.vakjes[i] = Check[i].get();
+    b.tellers = tellerweergave();
     b.lblAfgekeurd = &lblAfgekeurd;
-    b.lblAangemaakt = &lblAangemaakt;
-    b.lblGeupdate = &lblGeupdate;
     return b;
 }
 
@@ -73,9 +71,8 @@ bool frmMain::controleerInvoer() {
 
 void frmMain::vergrendel(bool aan) {
     for (Veld v : vergrendelvolgorde) veldlabel(v).setEnabled(!aan);
-    for (tk::CheckBox* c : {&CheckAlleenPrijsupdate, &CheckAltijdGIPOvernemen, &CheckArtikelLeverancier,
-                            &CheckOmschrijvingOverschrijven, &CheckEanOverschrijven, &CheckIsLoodtoeslag})
-        c->setEnabled(!aan);
+    for (const Optieinfo& o : optietabel)
+        if (o.vergrendeldTijdensRun) optie(o.optie).setEnabled(!aan);
     cmdZoekBestand.setEnabled(!aan);
     cmd.setEnabled(!aan);
     cmdStop.setEnabled(aan);
@@ -110,8 +107,8 @@ void frmMain::cmd_Click() {
     QString fout;
     try {
         Importbedieningen b = importbedieningen();
-        const Catalogus catalogus(*pool_, verbinding_.Connectionstring);
-        run = ImporteerBestand(b, Runstaat{tellers_, stopverzoek_, scheidingsteken_}, catalogus, codetabel_, omgeving_);
+        run = ImporteerBestand(b, Runstaat{tellers_, stopverzoek_, scheidingsteken_}, *pool_,
+                               verbinding_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
             mislukt = true;
             fout = run.foutmelding;
@@ -146,8 +143,6 @@ void frmMain::cmd_Click() {
     uitkomst_ = Uitkomst::Onderbroken;
     omgeving_.toonBericht(QStringLiteral("Onderbroken!"), tk::Icoon::Informatie);
     vergrendel(false);
-    tellers_.voortgang = tellers_.overgeslagen = tellers_.aangemaakt = tellers_.geupdate = tellers_.verversteller = 0;
-    lblProgress.setCaption(getal::plat(tellers_.voortgang));
-    lblAangemaakt.setCaption(getal::plat(tellers_.aangemaakt));
-    lblGeupdate.setCaption(getal::plat(tellers_.geupdate));
+    tellers_.nulVoorNieuweRun();
+    tellerweergave().toon(tellers_);
 }

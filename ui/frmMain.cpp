@@ -1,6 +1,8 @@
 #include "ui/frmMain.h"
 #include "common/Getal.h"
 
+#include <algorithm>
+
 using tk::px;
 
 namespace {
@@ -33,26 +35,12 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       lblGroepNaam(QStringLiteral("lblGroepNaam"), QStringLiteral("<>"), TW(8280, 4320, 2775, 255)),
       Label2(QStringLiteral("Label2"), QStringLiteral("Begin inlezen vanaf regel"), TW(3840, 4560, 3135, 255)),
       txtVanafregel(QStringLiteral("txtVanafregel"), QStringLiteral("1"), TW(7200, 4560, 500, 285)),
-      CheckArtikelLeverancier(QStringLiteral("CheckArtikelLeverancier"), QStringLiteral("Via  Artikelnummer Leverancier"),
-                              TW(3840, 4920, 3135, 255)),
-      CheckViaRaiArtgroepLev(QStringLiteral("CheckViaRaiArtgroepLev"), QStringLiteral("Via Rai Artikelgroep Leveranciers"),
-                             TW(7200, 4920, 3135, 315)),
-      CheckOmschrijvingOverschrijven(QStringLiteral("CheckOmschrijvingOverschrijven"),
-                                     QStringLiteral("Overschrijven bestaande omschrijving"), TW(3840, 5280, 3135, 315)),
-      CheckEanOverschrijven(QStringLiteral("CheckEanOverschrijven"), QStringLiteral("Overschrijven bestaand EAN nummer"),
-                            TW(7200, 5280, 3135, 315)),
-      CheckAlleenPrijsupdate(QStringLiteral("CheckAlleenPrijsupdate"), QStringLiteral("Alleen prijsupdate"),
-                             TW(3840, 5640, 3135, 255)),
-      CheckAltijdGIPOvernemen(QStringLiteral("CheckAltijdGIPOvernemen"), QStringLiteral("GIP altijd overnemen"),
-                              TW(3840, 6000, 3135, 255)),
       Label13(QStringLiteral("Label13"), QStringLiteral("Factor Verkoopprijs"), TW(3840, 6360, 1455, 255)),
       txtFactorVerkoop(QStringLiteral("txtFactorVerkoop"), QStringLiteral("1"), TW(5520, 6360, 500, 285)),
       Label14(QStringLiteral("Label14"), QStringLiteral("Factor Inkoopprijs"), TW(3840, 6720, 1455, 375)),
       txtFactorInkoop(QStringLiteral("txtFactorInkoop"), QStringLiteral("1"), TW(5520, 6720, 500, 285)),
       Label7(QStringLiteral("Label7"), QStringLiteral("Tecdoc Merkcode indien niet opgegeven"), TW(3840, 9240, 3135, 255)),
       txtVervangendeMerkcode(QStringLiteral("txtVervangendeMerkcode"), QString(), TW(7200, 9240, 1000, 285)),
-      CheckIsLoodtoeslag(QStringLiteral("CheckIsLoodtoeslag"), QStringLiteral("Gebruik loodtoeslag artikel"),
-                         TW(3840, 10320, 3135, 255)),
       Label15(QStringLiteral("Label15"), QStringLiteral("Aantal regels"), TW(11400, 3840, 1095, 255)),
       lblTotalcount(QStringLiteral("lblTotalcount"), QStringLiteral("0"), TW(12720, 3840, 1095, 255)),
       Label1(QStringLiteral("Label1"), QStringLiteral("Voortgang"), TW(11400, 4200, 1095, 255)),
@@ -83,6 +71,10 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
         txtKolom[i]->uitlijning = tk::Uitlijning::Midden;
         lblKol[i]->bijKlik = [this, veld = v.veld] { lblKol_Click(veld); };
     }
+    for (const Optieinfo& o : optietabel)
+        Check[static_cast<int>(o.optie)] = std::make_unique<tk::CheckBox>(
+            QString::fromUtf8(o.besturing.data(), o.besturing.size()), QString::fromUtf8(o.caption.data(), o.caption.size()),
+            TW(o.links, o.boven, o.breedte, o.hoogte));
     cmdStop.setEnabled(false);
 
     alle_ = {&cmdZoekBestand, &lblBestand, &ListView1, &Label16, &lblGeselecteerdeKolom};
@@ -90,18 +82,24 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
         alle_.push_back(lblKol[i].get());
         alle_.push_back(txtKolom[i].get());
     }
-    for (tk::Bediening* b : std::initializer_list<tk::Bediening*>{
-             &Label5, &txtVervangendeLeverancier, &lblLevNaam, &Label6, &txtVervangendeArtikelgroep, &lblGroepNaam,
-             &Label2, &txtVanafregel, &CheckArtikelLeverancier, &CheckViaRaiArtgroepLev,
-             &CheckOmschrijvingOverschrijven, &CheckEanOverschrijven, &CheckAlleenPrijsupdate,
-             &CheckAltijdGIPOvernemen, &Label13, &txtFactorVerkoop, &Label14, &txtFactorInkoop, &Label7,
-             &txtVervangendeMerkcode, &CheckIsLoodtoeslag, &Label15, &lblTotalcount, &Label1, &lblProgress,
-             &Label3, &lblAfgekeurd, &label4, &lblAangemaakt, &lblAangepast, &lblGeupdate, &cmd, &cmdStop})
+    // The middle area in reading order, the options among the other controls.
+    std::vector<tk::Bediening*> midden{&Label5, &txtVervangendeLeverancier, &lblLevNaam, &Label6,
+                                       &txtVervangendeArtikelgroep, &lblGroepNaam, &Label2, &txtVanafregel,
+                                       &Label13, &txtFactorVerkoop, &Label14, &txtFactorInkoop, &Label7,
+                                       &txtVervangendeMerkcode};
+    for (const auto& c : Check) midden.push_back(c.get());
+    std::stable_sort(midden.begin(), midden.end(), [](const tk::Bediening* a, const tk::Bediening* b) {
+        return std::pair(a->boven(), a->links()) < std::pair(b->boven(), b->links());
+    });
+    alle_.insert(alle_.end(), midden.begin(), midden.end());
+    for (tk::Bediening* b : std::initializer_list<tk::Bediening*>{&Label15, &lblTotalcount, &Label1, &lblProgress,
+                                                                  &Label3, &lblAfgekeurd, &label4, &lblAangemaakt,
+                                                                  &lblAangepast, &lblGeupdate, &cmd, &cmdStop})
         alle_.push_back(b);
 
     cmdZoekBestand.bijKlik = [this] { cmdZoekBestand_Click(); };
     ListView1.bijKolomkopKlik = [this](int i) { ListView1_ColumnClick(i); };
-    CheckArtikelLeverancier.bijKlik = [this] { CheckArtikelLeverancier_Click(); };
+    optie(Optie::ArtikelLeverancier).bijKlik = [this] { CheckArtikelLeverancier_Click(); };
     cmd.bijKlik = [this] { cmd_Click(); };
     cmdStop.bijKlik = [this] { cmdStop_Click(); };
 }
@@ -130,11 +128,12 @@ void frmMain::ListView1_ColumnClick(int subitem) { lblGeselecteerdeKolom.setCapt
 void frmMain::lblKol_Click(Veld v) { vak(v).setText(lblGeselecteerdeKolom.caption()); }
 
 void frmMain::CheckArtikelLeverancier_Click() {
-    if (CheckArtikelLeverancier.value() == 1) {
-        CheckAlleenPrijsupdate.setValue(1);
-        CheckAlleenPrijsupdate.setEnabled(false);
+    tk::CheckBox& alleenPrijsupdate = optie(Optie::AlleenPrijsupdate);
+    if (optie(Optie::ArtikelLeverancier).value() == 1) {
+        alleenPrijsupdate.setValue(1);
+        alleenPrijsupdate.setEnabled(false);
     } else {
-        CheckAlleenPrijsupdate.setValue(0);
-        CheckAlleenPrijsupdate.setEnabled(true);
+        alleenPrijsupdate.setValue(0);
+        alleenPrijsupdate.setEnabled(true);
     }
 }

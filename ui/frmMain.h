@@ -4,8 +4,9 @@
 #include "common/Codetabel.h"
 #include "db/Catalogus.h"
 #include "db/Verbindingspool.h"
+#include "import/Importtellers.h"
 #include "import/Regelcontext.h"
-#include "records/Schrijfcontext.h"
+#include "records/Opties.h"
 #include "records/Velden.h"
 #include "toolkit/Bedieningen.h"
 #include "toolkit/Omgeving.h"
@@ -63,19 +64,14 @@ public:
     tk::Label lblGroepNaam;
     tk::Label Label2;
     tk::TextBox txtVanafregel;
-    tk::CheckBox CheckArtikelLeverancier;
-    tk::CheckBox CheckViaRaiArtgroepLev;
-    tk::CheckBox CheckOmschrijvingOverschrijven;
-    tk::CheckBox CheckEanOverschrijven;
-    tk::CheckBox CheckAlleenPrijsupdate;
-    tk::CheckBox CheckAltijdGIPOvernemen;
+    // The options' check boxes, built from the options table.
+    std::array<std::unique_ptr<tk::CheckBox>, aantalOpties> Check;
     tk::Label Label13;
     tk::TextBox txtFactorVerkoop;
     tk::Label Label14;
     tk::TextBox txtFactorInkoop;
     tk::Label Label7;
     tk::TextBox txtVervangendeMerkcode;
-    tk::CheckBox CheckIsLoodtoeslag;
     tk::Label Label15;
     tk::Label lblTotalcount;
     tk::Label Label1;
@@ -91,11 +87,14 @@ public:
 
     tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
     tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
+    tk::CheckBox& optie(Optie o) { return *Check[static_cast<int>(o)]; }
+    const tk::CheckBox& optie(Optie o) const { return *Check[static_cast<int>(o)]; }
 
     // Shows the file dialog and returns the chosen path, or empty after a cancel or failure.
     QString KiesBestand(const QString& startmap);
     // The controls an import run reads and writes.
     Importbedieningen importbedieningen();
+    Tellerweergave tellerweergave();
     Importtellers& tellers() { return tellers_; }
 
 private:
