@@ -19,9 +19,6 @@ public:
     QString HaalopArtikelnrViaLeverancier(const QString& artikelnrLev, int32_t leveranciernummer) const;
     int32_t CrossRaiArtgroepLev(int32_t leveranciernummer, const QString& artikelgroepLev) const;
 
-    Verbindingspool& pool() const { return pool_; }
-    const QString& connectionstring() const { return cs_; }
-
 private:
     Verbindingspool& pool_;
     QString cs_;

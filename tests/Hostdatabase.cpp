@@ -46,3 +46,21 @@ QVariant Hostdatabase::waarde(const QString& tekst, const QVariantList& paramete
     const auto r = rijen(tekst, parameters);
     return r.isEmpty() ? QVariant() : r.first().value(0);
 }
+
+void Hostdatabase::verwachtRij(const QString& van, const Kolomwaarden& verwacht, const QVariantList& parameters) {
+    QStringList kolommen;
+    for (const auto& [k, w] : verwacht) kolommen << k;
+    const auto r = rijen(QStringLiteral("SELECT %1 FROM %2").arg(kolommen.join(", "), van), parameters);
+    ASSERT_EQ(r.size(), 1) << van.toStdString();
+    for (int i = 0; i < int(verwacht.size()); ++i) {
+        const auto& [kolom, w] = verwacht[i];
+        const QVariant& gelezen = r[0][i];
+        const std::string wat = kolom.toStdString() + " = " + gelezen.toString().toStdString();
+        if (w.isNull()) EXPECT_TRUE(gelezen.isNull()) << wat;
+        else if (w.typeId() == QMetaType::Bool) EXPECT_EQ(gelezen.toLongLong() != 0, w.toBool()) << wat;
+        else if (w.typeId() == QMetaType::Double) EXPECT_DOUBLE_EQ(gelezen.toDouble(), w.toDouble()) << wat;
+        else if (w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong)
+            EXPECT_EQ(gelezen.toLongLong(), w.toLongLong()) << wat;
+        else EXPECT_EQ(gelezen.toString(), w.toString()) << wat;
+    }
+}

@@ -10,6 +10,12 @@
 struct Client {
     const char* naam;
 };
+// The client's name in the names of parameterised cases and in messages.
+inline void PrintTo(const Client& c, std::ostream* os) { *os << c.naam; }
+
+// Expected values of columns: {column, value}. A bool expects a flag (any non-zero is true),
+// a null QVariant expects NULL, a double compares as a number.
+using Kolomwaarden = std::vector<std::pair<QString, QVariant>>;
 
 // The clients to run a table of cases on.
 std::vector<Client> clients();
@@ -24,6 +30,8 @@ public:
     void sql(const QString& tekst, const QVariantList& parameters = {});
     QVariant waarde(const QString& tekst, const QVariantList& parameters = {});
     QList<QVariantList> rijen(const QString& tekst, const QVariantList& parameters = {});
+    // Checks the columns of the one row that "SELECT ... FROM <van>" gives.
+    void verwachtRij(const QString& van, const Kolomwaarden& verwacht, const QVariantList& parameters = {});
     QString map() const { return map_.path(); }
     bool isSqlite() const;
 

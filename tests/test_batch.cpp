@@ -1,5 +1,7 @@
 // The executable: batch mode and --toon-instellingen, run as a user would run them.
 #include "Hulp.h"
+#include "records/Opties.h"
+#include "ui/Batch.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -117,6 +119,14 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_EQ(u.code, 0);
     EXPECT_TRUE(u.uit.contains("--kolom VELD=TEKST"));
     EXPECT_TRUE(u.uit.contains("Verwijderingsbijdrage"));
+    // Every option of the window can be named in batch, by its name from the options table.
+    for (const Optieinfo& o : optietabel) {
+        const QString naam = QString::fromUtf8(o.batchnaam.data(), o.batchnaam.size());
+        EXPECT_TRUE(u.uit.contains(naam)) << o.batchnaam;
+        Batchopdracht opdracht;
+        EXPECT_EQ(leesBatchopties({"--batch", "lijst.txt", "--optie", naam}, opdracht), "") << o.batchnaam;
+        EXPECT_EQ(opdracht.opties, QStringList{naam});
+    }
     u = f.draai({"--toon-instellingen"});
     EXPECT_EQ(u.code, 0);
     EXPECT_TRUE(u.uit.startsWith("Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]\n"));

@@ -141,3 +141,42 @@ TEST(Importloop, DatabaseWegBijDeOpzetIsEenFout) {
     EXPECT_THROW(f.run(), Fout);
     EXPECT_EQ(f.form->tellers().overgeslagen, 0);
 }
+
+TEST(EindeTotEinde, KleinePrijslijst) {
+    Loopfixture f;
+    voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_Omschrijving) VALUES ('VD-2', 12, 'oud')");
+    voerUit(f.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev, arti_Inkoopprijs) "
+                    "VALUES (?, 17, 'VD-2', 1)", {f.intern("VD-2")});
+    for (auto [veld, kolom] : {std::pair{Veld::Omschrijving, 2}, {Veld::Verkoopprijs, 3}, {Veld::Inkoopprijs, 4},
+                               {Veld::Artikelgroep, 5}, {Veld::Statiegeld, 6}, {Veld::Min, 7}, {Veld::Max, 8}})
+        f.map(veld, kolom);
+    f.form->txtVanafregel.setText("2");
+    f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
+    const QByteArray lijst = "Nr;Omschrijving;Prijs;Inkoop;Groep;Statiegeld;Min;Max\r\n"
+                             "VD-1;Accu 12V \x80 actie;89,95;61,20;16;7,50;1;4\r\n"
+                             "VD-2;Remblokset Citro\xEBn;45,00;30,00;12;0;0;2\r\n"
+                             ";zonder nummer;1;1;12;0;0;0\r\n"
+                             "VD-3;Lamp;2,50;1,00;18\r\n";
+    f.kies(lijst);
+    f.run();
+    const Importtellers& t = f.form->tellers();
+    EXPECT_EQ(t.voortgang, 5);
+    EXPECT_EQ(t.aangemaakt, 2);
+    EXPECT_EQ(t.geupdate, 1);
+    EXPECT_EQ(t.overgeslagen, 1 + 3); // the line without number; three columns beyond VD-3's fields
+    EXPECT_EQ(f.form->lblProgress.caption(), "5");
+    EXPECT_EQ(f.form->lblAfgekeurd.caption(), "4");
+    EXPECT_EQ(f.form->lblAangemaakt.caption(), "2");
+    EXPECT_EQ(f.form->lblGeupdate.caption(), "1");
+    EXPECT_EQ(rijen(f.db(), "SELECT art_artikelnr, art_Omschrijving, art_artikelgroep, art_verkoopprijs, art_StatieGeld, "
+                            "art_StatiegeldinternArtikelnr = (SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = 'STATIEGELD') "
+                            "FROM artikelstam WHERE art_artikelnr LIKE 'VD-%' ORDER BY art_artikelnr"),
+              (QList<QVariantList>{{"VD-1", "Accu 12V  actie", 16, 89.95, 7.5, 1},
+                                   {"VD-2", QString::fromUtf8("Remblokset Citroën"), 12, 45.0, 0.0, 0},
+                                   {"VD-3", "Lamp", 18, 2.5, 0.0, 0}}));
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelvrrdgeg").toInt(), 9);
+    EXPECT_EQ(waarde(f.db(), "SELECT avr_Maximaal FROM artikelvrrdgeg WHERE avr_InternArtikelnr = ? AND avr_Filiaalnr = 2",
+                    {f.intern("VD-1")}).toDouble(), 4);
+    EXPECT_EQ(rijen(f.db(), "SELECT arti_ArtikelnrLev, arti_Inkoopprijs FROM artikelinkoop ORDER BY arti_ArtikelnrLev"),
+              (QList<QVariantList>{{"VD-1", 61.2}, {"VD-2", 30.0}, {"VD-3", 1.0}}));
+}

@@ -1,11 +1,46 @@
 // From the fields of a line to its ImportRegel, and the article identification.
-#include "Importfixture.h"
+#include "Bedieningset.h"
+#include "Hostdatabase.h"
 #include "common/Fout.h"
+#include "import/Identificatie.h"
+#include "import/LeesImportRegel.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
+
+// Plain controls and one host database for the lookups of the identification.
+struct Regellezer {
+    Hostdatabase db{Client{"sqlite"}};
+    Catalogus cat{db.pool(), db.cs()};
+    Bedieningset set;
+    std::vector<Stapfout> fouten;
+
+    Regellezer() { set.map(Veld::Artikelnummer, 1); }
+    // Reads one line's fields into an ImportRegel; `fouten` holds its failed steps.
+    ImportRegel lees(const QStringList& velden, Bedieningset& met) {
+        const Importbedieningen b = met.bedieningen();
+        Stappen s;
+        s.zetRegel(7);
+        Regelcontext ctx{b, cat, s};
+        ImportRegel r = LeesImportRegel(velden, ctx);
+        BepaalArtikelnummer(r, ctx);
+        fouten = s.neem();
+        return r;
+    }
+    ImportRegel lees(const QStringList& velden) { return lees(velden, set); }
+    ImportRegel lees(const QStringList& velden, int& aantalFouten) {
+        ImportRegel r = lees(velden);
+        aantalFouten = static_cast<int>(fouten.size());
+        return r;
+    }
+    int artikel(const QString& nr, int groep) {
+        db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES (?, ?)", {nr, groep});
+        return db.waarde("SELECT MAX(art_internartikelnr) FROM artikelstam").toInt();
+    }
+};
 
 struct Veldgeval {
     const char* naam;
@@ -56,25 +91,24 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
         {"artikelnr lev: eerst 60 tekens, niet getrimd", Veld::ArtikelnrLev, " X" + QString(70, u'y'), LID(ArtikelnrLev, " X" + QString(58, u'y'))},
         {"zoekcode 1", Veld::Zoekcode1, "  zoek ", LID(Zoekcode1, "  zoek ")},
     };
+    Regellezer lezer;
     for (const Veldgeval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Landinstelling l(QString::fromLatin1(g.locale));
-        Importfixture f;
-        f.form->txtVervangendeMerkcode.setText("12");
-        f.map(g.veld, 1);
-        if (g.veld != Veld::Artikelnummer) f.map(Veld::Artikelnummer, 2);
-        int fouten = 0;
-        const ImportRegel r = f.lees({g.tekst, "NR-1"}, fouten);
+        Bedieningset set;
+        set.merkcode.setText("12");
+        set.map(g.veld, 1);
+        if (g.veld != Veld::Artikelnummer) set.map(Veld::Artikelnummer, 2);
+        const ImportRegel r = lezer.lees({g.tekst, "NR-1"}, set);
         g.controle(r);
-        EXPECT_EQ(fouten, g.fouten);
+        EXPECT_EQ(int(lezer.fouten.size()), g.fouten);
     }
 }
 
 TEST(LeesImportRegel, NietGemapteVelden) {
-    Importfixture f;
-    f.map(Veld::Artikelnummer, 1);
-    f.form->txtVervangendeMerkcode.setText("");
-    f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
+    Regellezer f;
+    f.set.merkcode.setText("");
+    f.set.optie(Optie::OmschrijvingOverschrijven).setValue(1);
     int fouten = 0;
     const ImportRegel r = f.lees({" X-100 "}, fouten);
     EXPECT_EQ(fouten, 0);
@@ -91,33 +125,64 @@ TEST(LeesImportRegel, NietGemapteVelden) {
     EXPECT_EQ(r.Verkoopprijs, 0);
     EXPECT_TRUE(r.Omschrijving.isEmpty() && r.Zoekcode1.isEmpty() && r.EANnummer.isEmpty() && r.Popcode.isEmpty());
     // Without a description column existing descriptions are kept.
-    EXPECT_EQ(f.form->optie(Optie::OmschrijvingOverschrijven).value(), 0);
+    EXPECT_EQ(f.set.optie(Optie::OmschrijvingOverschrijven).value(), 0);
+}
+
+TEST(LeesImportRegel, EenMislukteStapWeetRegelVeldEnReden) {
+    Landinstelling nl("nl_NL");
+    Regellezer f;
+    f.set.map(Veld::Zoekcode2, 7);
+    f.set.map(Veld::Statiegeld, 2);
+    f.lees({"A1", "abc"});
+    ASSERT_EQ(f.fouten.size(), 2u);
+    EXPECT_EQ(f.fouten[0].regel, 7);
+    EXPECT_EQ(f.fouten[0].onderwerp, "Zoekcode2");
+    EXPECT_TRUE(f.fouten[0].reden.contains("Kolom 7 ligt buiten de regel")) << f.fouten[0].reden.toStdString();
+    EXPECT_EQ(f.fouten[1].onderwerp, "Statiegeld");
+    EXPECT_TRUE(f.fouten[1].reden.contains("geen getal")) << f.fouten[1].reden.toStdString();
+}
+
+TEST(Stappen, AlleenDeEigenFoutWordtGeteld) {
+    Stappen s;
+    s.zetRegel(3);
+    EXPECT_FALSE(s.stap("Min", [] { throw Fout("geen getal"); }));
+    EXPECT_TRUE(s.test("Max", []() -> bool { throw Fout("kapot"); })); // a failing test takes the yes-branch
+    EXPECT_TRUE(s.stap("Max", [] {}));
+    const auto fouten = s.neem();
+    ASSERT_EQ(fouten.size(), 2u);
+    EXPECT_EQ(fouten[0].onderwerp, "Min");
+    EXPECT_EQ(fouten[1].reden, "kapot");
+    EXPECT_EQ(fouten[1].regel, 3);
+    EXPECT_TRUE(s.neem().empty());
+    // A failure of the surroundings and a programming error are not a line's fault.
+    EXPECT_THROW(s.stap("x", [] { throw Omgevingsfout("schijf vol"); }), Omgevingsfout);
+    EXPECT_THROW(s.test("x", []() -> bool { throw std::logic_error("fout in het programma"); }), std::logic_error);
+    EXPECT_TRUE(s.neem().empty());
 }
 
 TEST(LeesImportRegel, FoutenWordenGeteld) {
-    Importfixture f;
-    f.map(Veld::Artikelnummer, 1);
+    Regellezer f;
     int fouten = 0;
     // A plain member mapped beyond the line counts once, TecdocMerkcode twice.
-    f.map(Veld::Zoekcode2, 7);
+    f.set.map(Veld::Zoekcode2, 7);
     ImportRegel r = f.lees({"a", "b", "c", "d", "e"}, fouten);
     EXPECT_EQ(fouten, 1);
     EXPECT_TRUE(r.Zoekcode2.isEmpty());
     EXPECT_EQ(r.Artikelnummer, "a");
-    f.form->vak(Veld::Zoekcode2).setText("");
-    f.map(Veld::TecdocMerkcode, 7);
+    f.set.vak(Veld::Zoekcode2).setText("");
+    f.set.map(Veld::TecdocMerkcode, 7);
     r = f.lees({"a", "b", "c", "d", "e"}, fouten);
     EXPECT_EQ(fouten, 2);
     EXPECT_EQ(r.TecdocMerkcode, 0);
-    f.form->vak(Veld::TecdocMerkcode).setText("");
+    f.set.vak(Veld::TecdocMerkcode).setText("");
 
     // A factor that is not a number fails the price on every line.
-    f.map(Veld::Verkoopprijs, 2);
-    f.form->txtFactorVerkoop.setText("");
+    f.set.map(Veld::Verkoopprijs, 2);
+    f.set.factorVerkoop.setText("");
     r = f.lees({"a", "5"}, fouten);
     EXPECT_EQ(fouten, 1);
     EXPECT_EQ(r.Verkoopprijs, 0);
-    f.form->txtFactorVerkoop.setText("2");
+    f.set.factorVerkoop.setText("2");
     r = f.lees({"a", "12,50"}, fouten);
     EXPECT_DOUBLE_EQ(r.Verkoopprijs, 25);
 
@@ -133,9 +198,8 @@ TEST(Identificatie, Leverancier) {
         int verwacht;
         int fouten;
     } gevallen[] = {{"0012", 12, 0}, {"", 17, 0}, {"0", 17, 0}, {"-3", 17, 0}, {"abc", 17, 0}};
-    Importfixture f;
-    f.map(Veld::Artikelnummer, 1);
-    f.map(Veld::Leverancier, 2);
+    Regellezer f;
+    f.set.map(Veld::Leverancier, 2);
     for (const auto& g : gevallen) {
         int fouten = 0;
         const ImportRegel r = f.lees({"A", g.veld}, fouten);
@@ -147,45 +211,43 @@ TEST(Identificatie, Leverancier) {
     EXPECT_EQ(f.lees({"A"}, fouten).Leverancier, 0);
     EXPECT_EQ(fouten, 2);
     // The box's start text (one blank) is not mapped; substitutes round half to even.
-    f.form->vak(Veld::Leverancier).setText(" ");
+    f.set.vak(Veld::Leverancier).setText(" ");
     for (const auto& [vervanging, verwacht] : {std::pair{"2.5", 2}, {"3.5", 4}}) {
-        f.form->txtVervangendeLeverancier.setText(vervanging);
+        f.set.leverancier.setText(vervanging);
         EXPECT_EQ(f.lees({"A"}, fouten).Leverancier, verwacht);
     }
 }
 
 TEST(Identificatie, ArtikelgroepUitKolomOfRai) {
-    Importfixture f;
-    f.map(Veld::Artikelnummer, 1);
-    f.map(Veld::Artikelgroep, 2);
+    Regellezer f;
+    f.set.map(Veld::Artikelgroep, 2);
     int fouten = 0;
     EXPECT_EQ(f.lees({"A", "7.6"}, fouten).Artikelgroep, 8);
 
-    voerUit(f.db(), "INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 412)");
-    f.form->optie(Optie::ViaRaiArtgroepLev).setValue(1);
+    f.db.sql("INSERT INTO RaiArtGroepLev (agl_Leverancier, agl_ArtgroepLev, agl_Artgroep) VALUES (17, 12, 412)");
+    f.set.optie(Optie::ViaRaiArtgroepLev).setValue(1);
     EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 412);
     EXPECT_EQ(f.lees({"A", "12A"}, fouten).Artikelgroep, 412); // the reading stops at the letter
     EXPECT_EQ(f.lees({"A", "A12"}, fouten).Artikelgroep, 10);  // group 0: not found, the substitute
     EXPECT_EQ(fouten, 0);
     // An empty Artikelgroep box: the lookup step fails, the substitute follows.
-    f.form->vak(Veld::Artikelgroep).setText("");
+    f.set.vak(Veld::Artikelgroep).setText("");
     EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 10);
     EXPECT_EQ(fouten, 1);
     {
         // Under Dutch settings the code goes to the lookup in the system format and is read back.
         Landinstelling nl("nl_NL");
-        f.map(Veld::Artikelgroep, 2);
+        f.set.map(Veld::Artikelgroep, 2);
         EXPECT_EQ(f.lees({"A", "12.0"}, fouten).Artikelgroep, 412);
     }
 }
 
 TEST(Identificatie, ArtikelnummerViaLeverancier) {
-    Importfixture f;
-    f.map(Veld::Artikelnummer, 1);
-    voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES ('812', 10)");
-    voerUit(f.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')",
-            {f.intern("812")});
-    f.form->optie(Optie::ArtikelLeverancier).klik();
+    Regellezer f;
+    const int intern = f.artikel("812", 10);
+    f.db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, 'X-100')",
+             {intern});
+    f.set.optie(Optie::ArtikelLeverancier).klik();
     int fouten = 0;
     ImportRegel r = f.lees({"X-100"}, fouten);
     EXPECT_EQ(r.Artikelnummer, "812");
@@ -194,7 +256,7 @@ TEST(Identificatie, ArtikelnummerViaLeverancier) {
     EXPECT_TRUE(f.lees({"X-200"}, fouten).Artikelnummer.isEmpty());
     EXPECT_EQ(fouten, 0);
     // A lookup that fails leaves no article number: the supplier's is never taken.
-    voerUit(f.db(), "ALTER TABLE artikelinkoop RENAME TO weg");
+    f.db.sql("ALTER TABLE artikelinkoop RENAME TO weg");
     r = f.lees({"X-100"}, fouten);
     EXPECT_TRUE(r.Artikelnummer.isEmpty());
     EXPECT_EQ(fouten, 1);

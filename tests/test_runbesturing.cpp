@@ -139,10 +139,9 @@ TEST(Start, VergrendelingTijdensDeRunEnGereed) {
         gecontroleerd = true;
         const frmMain& m = *f.form;
         for (const Veldinfo& v : alleVelden()) EXPECT_FALSE(f.form->veldlabel(v.veld).enabled());
-        for (const tk::CheckBox* c : {&m.optie(Optie::AlleenPrijsupdate), &m.optie(Optie::AltijdGIPOvernemen), &m.optie(Optie::ArtikelLeverancier),
-                                      &m.optie(Optie::OmschrijvingOverschrijven), &m.optie(Optie::EanOverschrijven), &m.optie(Optie::IsLoodtoeslag)})
-            EXPECT_FALSE(c->enabled());
-        EXPECT_TRUE(m.optie(Optie::ViaRaiArtgroepLev).enabled());
+        // Six options are locked; the RAI group option stays usable.
+        for (const Optieinfo& o : optietabel)
+            EXPECT_EQ(m.optie(o.optie).enabled(), o.optie == Optie::ViaRaiArtgroepLev) << o.besturing;
         EXPECT_FALSE(m.cmdZoekBestand.enabled());
         EXPECT_FALSE(m.cmd.enabled());
         EXPECT_TRUE(m.cmdStop.enabled());
@@ -207,6 +206,21 @@ TEST(Start, DatabaseOnbereikbaarLaatHetVensterBruikbaar) {
     EXPECT_TRUE(f.form->cmd.enabled());
     EXPECT_TRUE(f.form->veldlabel(Veld::Min).enabled());
     EXPECT_FALSE(f.form->cmdStop.enabled());
+    EXPECT_FALSE(f.omgeving.beeindigd());
+}
+
+TEST(Start, EenProgrammeerfoutBeeindigtDeRunMetZijnTekst) {
+    Startfixture f;
+    f.kies(genummerdeRegels(3));
+    // The description column is unmapped, so the run clears this box; its handler fails.
+    tk::CheckBox& omschrijving = f.form->optie(Optie::OmschrijvingOverschrijven);
+    omschrijving.setValue(1);
+    omschrijving.bijKlik = [] { throw std::logic_error("index buiten bereik"); };
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
+    EXPECT_EQ(f.laatsteBericht(), "Er is een fout opgetreden!index buiten bereik");
+    EXPECT_EQ(f.form->tellers().overgeslagen, 0); // not counted as a skipped step
+    EXPECT_TRUE(f.form->cmd.enabled());
     EXPECT_FALSE(f.omgeving.beeindigd());
 }
 

@@ -1,0 +1,295 @@
+// The writers of the article master, branch stock and purchase records, called with a
+// literal import line and checked in the database, on every client.
+#include "Bedieningset.h"
+#include "Hostdatabase.h"
+#include "db/Catalogus.h"
+#include "records/Artikelinkoop.h"
+#include "records/Artikelstam.h"
+#include "records/Filiaalvoorraad.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Schrijvers : public ::testing::TestWithParam<Client> {
+protected:
+    Hostdatabase db{GetParam()};
+    Bedieningset set;
+    Importbedieningen b = set.bedieningen();
+    Catalogus cat{db.pool(), db.cs()};
+    Stappen stappen;
+    Schrijfcontext ctx{db.pool(), db.cs(), cat, b.kolommen, b.opties, stappen};
+    Toeslagartikelen toeslag;
+    const QStringList filialen{"1", "2", "3"};
+    QStringList verzonden;
+
+    void SetUp() override {
+        for (const QString& f : filialen) db.sql("INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (?)", {f.toInt()});
+        toeslag = {artikel("LOODTOESLAG"), artikel("VERWBIJDRAGE"), artikel("STATIEGELD")};
+        set.map(Veld::Artikelnummer, 1);
+        set.map(Veld::Verkoopprijs, 2);
+        db.pool().bijSql = [this](const QString& s) { verzonden << s; };
+    }
+
+    // A line whose unmapped fields have their values for an unmapped field.
+    static ImportRegel regel(const QString& nr = "A1") {
+        ImportRegel r;
+        r.Artikelnummer = r.TecdocArtikelcode = r.ArtikelnrLev = nr;
+        r.Leverancier = 17;
+        r.Artikelgroep = 10;
+        r.Prijseenheid = 1;
+        r.Verpakkingseenheid = "st";
+        r.Verkoopeenheid = r.Besteleenheid = 1;
+        return r;
+    }
+    int artikel(const QString& nr, int groep = 10) {
+        db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES (?, ?)", {nr, groep});
+        return db.waarde("SELECT MAX(art_internartikelnr) FROM artikelstam").toInt();
+    }
+    int aantal(const QString& van) { return db.waarde("SELECT COUNT(*) FROM " + van).toInt(); }
+    QString onderwerpen(const Schrijfuitkomst& u) {
+        QStringList o;
+        for (const Stapfout& f : u.fouten) o << f.onderwerp;
+        return o.join(',');
+    }
+
+    Schrijfuitkomst stam(const ImportRegel& r) { return VerwerkArtikelstam(r, toeslag, ctx); }
+    Schrijfuitkomst voorraad(const ImportRegel& r) { return VerwerkFiliaalvoorraad(r, filialen, ctx); }
+    Schrijfuitkomst inkoop(const ImportRegel& r, int intern) { return VerwerkArtikelinkoop(r, intern, ctx); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clients, Schrijvers, ::testing::ValuesIn(clients()), clientnaam);
+
+} // namespace
+
+TEST_P(Schrijvers, NieuwArtikel) {
+    ImportRegel r = regel("ab-12/x");
+    r.Verkoopprijs = 12.5;
+    r.Prijseenheid = 0;
+    r.Verkoopeenheid = -2;
+    r.TecdocMerkcode = 161;
+    r.TecdocArtikelcode = "   ";
+    r.Verpakkingseenheid = "  ";
+    const QDateTime voor = QDateTime::currentDateTime().addSecs(-1);
+    const Schrijfuitkomst u = stam(r);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Aangemaakt);
+    EXPECT_EQ(onderwerpen(u), "");
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'ab-12/x'",
+                   {{"art_verkort_artikelnr", "AB12X"},
+                    {"art_Herkomst_Artikel", "XLSTXT"},
+                    {"art_BTWCode", 2},
+                    {"art_Kode_voorraad", 1},
+                    {"art_Actief", true},
+                    {"art_Verkoopblokkade", false},
+                    {"art_Prijseenheid", 1},      // price unit 0 gives 1
+                    {"art_Verkoopeenheid", 1.0},  // sales unit -2 gives 1
+                    {"art_Verpakkingseenheid", "st"}, // only blanks gives "st"
+                    {"art_TDkode", "ab-12/x"},    // a tecdoc code of blanks: the article number
+                    {"art_TDMerkLevkode", 161},
+                    {"art_HoofdLevnr", 17},
+                    {"art_artikelgroep", 10},
+                    {"art_verkoopprijs", 12.5},
+                    {"art_Omschrijving", ""},
+                    {"art_StatiegeldinternArtikelnr", 0}}); // no deposit: not written
+    EXPECT_GE(db.waarde("SELECT TmsCreate FROM artikelstam WHERE art_artikelnr = 'ab-12/x'").toDateTime(), voor);
+
+    // The same number in another group is another article.
+    r.Artikelgroep = 99;
+    EXPECT_EQ(stam(r).soort, Schrijfuitkomst::Aangemaakt);
+    EXPECT_EQ(aantal("artikelstam WHERE art_artikelnr = 'ab-12/x'"), 2);
+}
+
+TEST_P(Schrijvers, BijwerkenOnderVoorwaarden) {
+    set.map(Veld::Popcode, 3);
+    db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_Omschrijving, art_verkoopprijs, "
+           "art_Kourantheidskode, art_Barcode, art_StatiegeldinternArtikelnr, art_StatieGeld, art_TDkode, "
+           "art_TDMerkLevkode, art_Verpakkingseenheid, art_Prijseenheid, TmsUpdate) VALUES "
+           "('A1', 10, 'oud', 9, 'POP', '123', 77, 2.5, 'TD', 5, 'doos', 6, '2000-01-01T00:00:00')");
+    set.optie(Optie::EanOverschrijven).setValue(1);
+    set.optie(Optie::IsLoodtoeslag).setValue(1);
+    ImportRegel r = regel();
+    r.Omschrijving = "nieuw"; // the description option is off
+    r.Verwijderingsbijdrage = 1.5;
+    const Schrijfuitkomst u = stam(r);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Bijgewerkt);
+    EXPECT_EQ(onderwerpen(u), "");
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'A1'",
+                   {{"art_Omschrijving", "oud"},
+                    {"art_verkoopprijs", 0.0},      // mapped and 0: written
+                    {"art_Kourantheidskode", ""},   // mapped and empty: written
+                    {"art_Barcode", "123"},         // an empty EAN is kept
+                    {"art_StatiegeldinternArtikelnr", 77}, // deposit 0: the link stays
+                    {"art_StatieGeld", 2.5},
+                    {"art_VerwbijdrinternArtikelnr", toeslag.loodtoeslag},
+                    {"art_Verwbijdr", 1.5},
+                    {"art_TDkode", "TD"}, // brand 0: kept
+                    {"art_TDMerkLevkode", 5},
+                    {"art_Verpakkingseenheid", "st"}, // the unmapped member "st" is written
+                    {"art_Prijseenheid", 1}});
+    EXPECT_GT(db.waarde("SELECT TmsUpdate FROM artikelstam WHERE art_artikelnr = 'A1'").toDateTime(),
+              QDateTime(QDate(2020, 1, 1), QTime()));
+
+    set.optie(Optie::IsLoodtoeslag).setValue(0);
+    set.optie(Optie::OmschrijvingOverschrijven).setValue(1);
+    r.EANnummer = "871";
+    stam(r);
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'A1'", {{"art_VerwbijdrinternArtikelnr", toeslag.verwbijdrage},
+                                                              {"art_Omschrijving", "nieuw"},
+                                                              {"art_Barcode", "871"}});
+}
+
+TEST_P(Schrijvers, AlleenPrijsupdateEnTweeTreffers) {
+    set.optie(Optie::AlleenPrijsupdate).setValue(1);
+    Schrijfuitkomst u = stam(regel());
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Niets);
+    EXPECT_TRUE(u.fouten.empty());
+    EXPECT_EQ(aantal("artikelstam WHERE art_artikelnr = 'A1'"), 0);
+    EXPECT_EQ(voorraad(regel()).internArtikelnr, 0);
+
+    // Two matches: only the first returned is updated, and the internal number is ambiguous,
+    // so the line gets no stock records.
+    db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_verkoopprijs) VALUES ('A1', 10, 1)");
+    db.sql("INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_verkoopprijs) VALUES ('A1', 10, 1)");
+    ImportRegel r = regel();
+    r.Verkoopprijs = 5;
+    EXPECT_EQ(stam(r).soort, Schrijfuitkomst::Bijgewerkt);
+    EXPECT_EQ(db.rijen("SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A1' ORDER BY art_internartikelnr"),
+              (QList<QVariantList>{{5.0}, {1.0}}));
+    u = voorraad(r);
+    EXPECT_EQ(u.internArtikelnr, 0);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Niets);
+    EXPECT_EQ(aantal("artikelvrrdgeg"), 0);
+}
+
+TEST_P(Schrijvers, EenGeweigerdeOpslagIsGeenAanmaakOfUpdate) {
+    if (!db.isSqlite()) GTEST_SKIP() << "the refusing triggers are written for SQLite";
+    db.sql("CREATE TRIGGER weiger_nieuw BEFORE INSERT ON artikelstam WHEN NEW.art_artikelnr = 'FOUT' "
+           "BEGIN SELECT RAISE(ABORT, 'geweigerd'); END");
+    db.sql("CREATE TRIGGER weiger_wijziging BEFORE UPDATE ON artikelstam WHEN OLD.art_artikelnr = 'BESTAAT' "
+           "BEGIN SELECT RAISE(ABORT, 'geweigerd'); END");
+    artikel("BESTAAT");
+    for (const char* nr : {"FOUT", "BESTAAT"}) {
+        SCOPED_TRACE(nr);
+        const Schrijfuitkomst u = stam(regel(nr));
+        EXPECT_EQ(u.soort, Schrijfuitkomst::Niets);
+        ASSERT_EQ(u.fouten.size(), 1u);
+        EXPECT_EQ(u.fouten[0].onderwerp, "artikelstam");
+        EXPECT_TRUE(u.fouten[0].reden.contains("geweigerd")) << u.fouten[0].reden.toStdString();
+    }
+}
+
+TEST_P(Schrijvers, EenTeLangeWaardeFaaltMaarHetRecordWordtOpgeslagen) {
+    ImportRegel r = regel();
+    r.TecdocMerkcode = 161;
+    r.TecdocArtikelcode = QString(70, u'T');
+    const Schrijfuitkomst u = stam(r);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Aangemaakt);
+    EXPECT_EQ(onderwerpen(u), "art_TDkode");
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'A1'", {{"art_TDkode", ""}, {"art_TDMerkLevkode", 161}});
+}
+
+TEST_P(Schrijvers, VoorraadNieuwEnBestaand) {
+    set.map(Veld::Inkoopprijs, 3);
+    const int intern = artikel("A1");
+    ImportRegel r = regel();
+    r.Inkoopprijs = 12.5;
+    r.Prijseenheid = 10;
+    Schrijfuitkomst u = voorraad(r);
+    EXPECT_EQ(u.internArtikelnr, intern);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Aangemaakt);
+    EXPECT_TRUE(verzonden.contains(QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=%1\r\n"
+                                                  " and avr_filiaalnr = 3\r\n").arg(intern)));
+    EXPECT_EQ(db.rijen("SELECT avr_Filiaalnr, avr_GemiddeldeInkoopPrijs, avr_Minimaal, avr_Maximaal FROM artikelvrrdgeg "
+                       "ORDER BY avr_Filiaalnr"),
+              (QList<QVariantList>{{1, 1.25, 0.0, 0.0}, {2, 1.25, 0.0, 0.0}, {3, 1.25, 0.0, 0.0}}));
+
+    // Existing records, option off, Min and Max unmapped: stored unchanged.
+    db.sql("UPDATE artikelvrrdgeg SET TmsUpdate = '2000-01-01T00:00:00', avr_Minimaal = 4");
+    r.Inkoopprijs = 20;
+    r.Prijseenheid = 1;
+    u = voorraad(r);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Bijgewerkt);
+    EXPECT_EQ(aantal("artikelvrrdgeg WHERE avr_GemiddeldeInkoopPrijs = 1.25 AND TmsUpdate = '2000-01-01T00:00:00' "
+                     "AND avr_Minimaal = 4"), 3);
+
+    // Option on, purchase price 0: the average becomes 0 and TmsUpdate moves; Min mapped and
+    // 0 on the line is written.
+    set.map(Veld::Min, 5);
+    set.optie(Optie::AltijdGIPOvernemen).setValue(1);
+    r.Inkoopprijs = 0;
+    voorraad(r);
+    EXPECT_EQ(aantal("artikelvrrdgeg WHERE avr_GemiddeldeInkoopPrijs = 0 AND TmsUpdate > '2001' AND avr_Minimaal = 0"), 3);
+    EXPECT_EQ(aantal("artikelvrrdgeg"), 3);
+}
+
+TEST_P(Schrijvers, VoorraadMetPrijseenheidNulEnDubbeleRecords) {
+    set.map(Veld::Max, 5);
+    const int intern = artikel("A1");
+    ImportRegel r = regel();
+    r.Inkoopprijs = 10;
+    r.Prijseenheid = 0;
+    r.Max = 8;
+    // No average purchase price without a price unit: one failure per branch, the rest is written.
+    const Schrijfuitkomst u = voorraad(r);
+    EXPECT_EQ(onderwerpen(u), "avr_GemiddeldeInkoopPrijs,avr_GemiddeldeInkoopPrijs,avr_GemiddeldeInkoopPrijs");
+    EXPECT_EQ(aantal("artikelvrrdgeg WHERE avr_Maximaal = 8 AND avr_GemiddeldeInkoopPrijs = 0"), 3);
+
+    // Two stock records for one branch: only the first returned is updated.
+    db.sql("INSERT INTO artikelvrrdgeg (avr_Filiaalnr, avr_InternArtikelnr, avr_Maximaal) VALUES (1, ?, 8)", {intern});
+    r.Prijseenheid = 1;
+    r.Max = 9;
+    EXPECT_TRUE(voorraad(r).fouten.empty());
+    EXPECT_EQ(db.rijen("SELECT avr_Maximaal FROM artikelvrrdgeg WHERE avr_Filiaalnr = 1 ORDER BY avr_Id"),
+              (QList<QVariantList>{{9.0}, {8.0}}));
+}
+
+TEST_P(Schrijvers, InkoopNieuwEnBijwerken) {
+    set.map(Veld::Besteleenheid, 4);
+    const int intern = artikel("A1");
+    ImportRegel r = regel();
+    r.Prijseenheid = 100;
+    r.Besteleenheid = 0;
+    r.Inkoopprijs = 3;
+    EXPECT_EQ(inkoop(r, intern).soort, Schrijfuitkomst::Aangemaakt);
+    EXPECT_TRUE(verzonden.contains(
+        QStringLiteral("select * from artikelinkoop where arti_internartikelnr=%1\r\nand arti_levnr=17\r\n").arg(intern)));
+    const QString rij = QStringLiteral("artikelinkoop WHERE arti_internartikelnr = %1").arg(intern);
+    db.verwachtRij(rij, {{"arti_Levnr", 17},
+                         {"arti_ArtikelnrLev", "A1"},
+                         {"arti_Inkoopprijs", 3.0},
+                         {"arti_Besteleenheid", 1.0}, // order unit 0 gives 1
+                         {"arti_Prijseenheid", 1},    // whatever the line's price unit
+                         {"arti_valuta", "EUR"},
+                         {"arti_Verpakkingseenheid", "st"},
+                         {"Arti_Verpakkingsfactor", 1.0}});
+
+    // An update resets discount and deposit, keeps the unmapped price, keeps the order unit
+    // when the line's is 0.
+    db.sql("UPDATE artikelinkoop SET arti_Inkoopprijs = 7, arti_Inkoophandelskorting = 10, arti_statiegeld = 2, "
+           "arti_valuta = 'USD', arti_Besteleenheid = 6");
+    EXPECT_EQ(inkoop(r, intern).soort, Schrijfuitkomst::Bijgewerkt);
+    db.verwachtRij(rij, {{"arti_Inkoopprijs", 7.0},
+                         {"arti_Inkoophandelskorting", 0.0},
+                         {"arti_statiegeld", 0.0},
+                         {"arti_valuta", "EUR"},
+                         {"arti_Besteleenheid", 6.0}});
+
+    // Unmapped, the order unit is 1 and written on every update; a mapped price of 0 is written.
+    set.vak(Veld::Besteleenheid).setText("");
+    set.map(Veld::Inkoopprijs, 3);
+    r.Besteleenheid = 1;
+    r.Inkoopprijs = 0;
+    inkoop(r, intern);
+    db.verwachtRij(rij, {{"arti_Inkoopprijs", 0.0}, {"arti_Besteleenheid", 1.0}});
+
+    // Another supplier gets a record of its own; two records of one supplier stay untouched.
+    r.Leverancier = 23;
+    inkoop(r, intern);
+    EXPECT_EQ(db.rijen("SELECT arti_Levnr FROM artikelinkoop ORDER BY arti_Levnr"), (QList<QVariantList>{{17}, {23}}));
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_valuta) VALUES (?, 23, 'USD')", {intern});
+    const Schrijfuitkomst u = inkoop(r, intern);
+    EXPECT_EQ(u.soort, Schrijfuitkomst::Niets);
+    EXPECT_TRUE(u.fouten.empty());
+    EXPECT_EQ(aantal("artikelinkoop WHERE arti_valuta = 'USD'"), 1);
+}
