@@ -1,15 +1,25 @@
-// Benchmark: a supplier file of N lines (default 20000) into a host database with three
-// branches, the surcharge articles and one supplier; half the articles exist already.
-// Prints lines per second, the counters and the peak memory. Not a test.
+// Benchmark: a supplier file of N lines into a host database with three branches, the
+// surcharge articles and one supplier; half the articles exist already. The engine runs it
+// as the batch mode would, beside the floor (the same reads and writes on SQLite's C API,
+// prepared once, in the same blocks), and once more over ODBC onto SQLite's ODBC driver as a
+// stand-in for a network database. Each measurement runs in a process of its own, so its
+// peak memory is its own. Prints figures; it is not a test.
+//
+//   bench_import [N ...]     sizes (default 20000 100000)
 #include "Hulp.h"
+#include "Vloer.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace {
@@ -46,6 +56,7 @@ void vulCatalogus(const QString& bestand, int n) {
             }
         }
         db.commit();
+        q.exec("PRAGMA journal_mode=WAL");
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("bench");
@@ -68,23 +79,33 @@ QByteArray prijslijst(int n) {
     return b;
 }
 
-} // namespace
+long piekgeheugenKiB() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale("nl_NL"));
-    const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
-    QTemporaryDir map;
-    schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
-    schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
-    maakHostDatabase(map.path(), "HOST");
-    vulCatalogus(map.filePath("HOST.sqlite"), n);
-    schrijfBestand(map.filePath("lijst.txt"), prijslijst(n));
+// One measurement, printed as "naam=waarde" pairs on one line for the parent to read.
+struct Meting {
+    double seconden = 0;
+    int64_t regels = 0, opdrachten = -1, commits = -1;
+    QString tellers;
+};
 
+void meld(const Meting& m) {
+    QTextStream(stdout) << "seconden=" << m.seconden << " regels=" << m.regels << " opdrachten=" << m.opdrachten
+                        << " commits=" << m.commits << " geheugen=" << piekgeheugenKiB() << " tellers=" << m.tellers
+                        << "\n";
+}
+
+// The engine through frmMain as the batch mode drives it.
+Meting meetMotor(const QString& map, bool odbc) {
+    schrijfBestand(map + "/artikelimport.ini", odbc ? "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n"
+                                                    : "Databasestuurprogramma=sqlite\n");
     tk::HeadlessOmgeving omgeving;
-    frmMain form(Installatie::lees(map.path()), omgeving);
+    frmMain form(Installatie::lees(map), omgeving);
     form.Load();
-    omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, map.filePath("lijst.txt"), {}});
+    omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, map + "/lijst.txt", {}});
     form.cmdZoekBestand.klik();
     const char* velden[] = {"Artikelnummer", "Omschrijving", "EANnummer", "Verkoopprijs", "Inkoopprijs",
                             "Prijseenheid", "Verpakkingseenheid", "Artikelgroep", "Statiegeld", "Min", "Max",
@@ -99,21 +120,118 @@ int main(int argc, char** argv) {
     form.optie(Optie::OmschrijvingOverschrijven).setValue(1);
     form.optie(Optie::AltijdGIPOvernemen).setValue(1);
 
+    Meting m;
+    if (!odbc) {
+        // Count what reaches SQLite on the engine's own connection.
+        QSqlDatabase db = form.pool().verbinding(form.verbindingsinstellingen().Connectionstring)->db();
+        auto* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
+        m.opdrachten = m.commits = 0;
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT,
+                         [](unsigned, void* n, void*, void*) { return ++*static_cast<int64_t*>(n), 0; }, &m.opdrachten);
+        sqlite3_commit_hook(handle, [](void* n) { return ++*static_cast<int64_t*>(n), 0; }, &m.commits);
+    }
     QElapsedTimer t;
     t.start();
     form.cmd.klik();
-    const double sec = t.nsecsElapsed() / 1e9;
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
+    m.seconden = t.nsecsElapsed() / 1e9;
+    m.regels = form.tellers().voortgang;
+    m.tellers = QString("%1/%2/%3").arg(form.lblAfgekeurd.caption(), form.lblAangemaakt.caption(),
+                                        form.lblGeupdate.caption());
+    if (omgeving.berichten.isEmpty() || omgeving.berichten.last().tekst != "Gereed!")
+        m.tellers += " (" + (omgeving.berichten.isEmpty() ? QString("geen bericht") : omgeving.berichten.last().tekst) + ")";
+    return m;
+}
+
+Meting meetVloer(const QString& map) {
+    const Vloeruitkomst v = draaiVloer(map + "/HOST.sqlite", map + "/lijst.txt", 100);
+    return {v.seconden, v.regels, v.opdrachten, v.commits, "-"};
+}
+
+struct Resultaat {
+    double regelsPerSeconde = 0, opdrachtenPerRegel = -1, commitsPerRegel = -1;
+    long geheugenKiB = 0;
+    QString tellers;
+};
+
+Resultaat meetInKind(const QString& soort, const QString& map) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {"--meet", soort, map});
+    p.waitForFinished(-1);
+    const QString uit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    QHash<QString, QString> w;
+    for (const QString& paar : uit.split(' ')) w.insert(paar.section('=', 0, 0), paar.section('=', 1));
+    Resultaat r;
+    const double sec = w.value("seconden").toDouble(), regels = w.value("regels").toDouble();
+    if (sec > 0) r.regelsPerSeconde = regels / sec;
+    if (regels > 0 && w.value("opdrachten").toLongLong() >= 0) {
+        r.opdrachtenPerRegel = w.value("opdrachten").toDouble() / regels;
+        r.commitsPerRegel = w.value("commits").toDouble() / regels;
+    }
+    r.geheugenKiB = w.value("geheugen").toLong();
+    r.tellers = w.value("tellers");
+    return r;
+}
+
+QString maakMap(const QString& basis, const QString& naam, int n) {
+    const QString map = basis + "/" + naam;
+    QDir().mkpath(map);
+    schrijfBestand(map + "/iodb.sys", "(local)\r\nHOST\r\n\r\n\r\n\r\n");
+    maakHostDatabase(map, "HOST");
+    vulCatalogus(map + "/HOST.sqlite", n);
+    schrijfBestand(map + "/lijst.txt", prijslijst(n));
+    return map;
+}
+
+QString getal(double d, int decimalen) { return d < 0 ? QString("-") : QString::number(d, 'f', decimalen); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale("nl_NL"));
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args[0] == "--meet") {
+        const QString& soort = args[1];
+        meld(soort == "vloer" ? meetVloer(args[2]) : meetMotor(args[2], soort == "odbc"));
+        return 0;
+    }
+#ifdef BENCH_ODBCSYSINI
+    if (qEnvironmentVariableIsEmpty("ODBCSYSINI")) {
+        qputenv("ODBCSYSINI", BENCH_ODBCSYSINI);
+        qputenv("ODBCINI", BENCH_ODBCSYSINI "/odbc.ini");
+    }
+#endif
+    QList<int> maten;
+    for (const QString& a : args) maten << std::max(1, a.toInt());
+    if (maten.isEmpty()) maten = {20000, 100000};
+
+    QTemporaryDir basis;
     QTextStream uit(stdout);
-    uit << "regels:        " << n << "\n"
-        << "tijd:          " << QString::number(sec, 'f', 2) << " s\n"
-        << "regels/s:      " << QString::number(n / sec, 'f', 0) << "\n"
-        << "Voortgang:     " << form.lblProgress.caption() << "\n"
-        << "Overgeslagen:  " << form.lblAfgekeurd.caption() << "\n"
-        << "Aangemaakt:    " << form.lblAangemaakt.caption() << "\n"
-        << "Geupdate:      " << form.lblGeupdate.caption() << "\n"
-        << "piekgeheugen:  " << ru.ru_maxrss / 1024 << " MiB\n"
-        << "bericht:       " << (omgeving.berichten.isEmpty() ? "" : omgeving.berichten.last().tekst) << "\n";
+    uit << "meting            regels   regels/s  t.o.v. vloer  opdr./regel  commits/regel  geheugen  tellers (overgeslagen/aangemaakt/geupdate)\n";
+    for (int n : maten) {
+        const QString motor = maakMap(basis.path(), QString("motor-%1").arg(n), n);
+        const QString vloer = maakMap(basis.path(), QString("vloer-%1").arg(n), n);
+        const Resultaat m = meetInKind("motor", motor);
+        const Resultaat v = meetInKind("vloer", vloer);
+        auto regel = [&](const char* naam, const Resultaat& r, int regels, bool vergelijk = true) {
+            uit << QString("%1 %2 %3 %4 %5 %6 %7 MiB  %8\n")
+                       .arg(naam, -14)
+                       .arg(regels, 9)
+                       .arg(getal(r.regelsPerSeconde, 0), 10)
+                       .arg(vergelijk && v.regelsPerSeconde > 0 ? getal(r.regelsPerSeconde / v.regelsPerSeconde, 3) : "-", 13)
+                       .arg(getal(r.opdrachtenPerRegel, 1), 12)
+                       .arg(getal(r.commitsPerRegel, 3), 14)
+                       .arg(r.geheugenKiB / 1024, 6)
+                       .arg(r.tellers);
+            uit.flush();
+        };
+        regel("motor sqlite", m, n);
+        regel("vloer", v, n);
+        // ODBC costs round trips; a smaller list says enough.
+        const int nOdbc = std::min(n, 5000);
+        const Resultaat o = meetInKind("odbc", maakMap(basis.path(), QString("odbc-%1").arg(nOdbc), nOdbc));
+        regel("motor odbc", o, nOdbc, false);
+    }
     return 0;
 }

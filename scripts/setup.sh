@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc
-  unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3
+  unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
   libgtest-dev
   xvfb xauth
 )
