@@ -16,6 +16,15 @@ QString alsTekst(const QVariant& w) {
 
 } // namespace
 
+std::optional<QVariant> Catalogus::uitEenRij(const QString& sql, const QString& kolom, const QVariantList& parameters) const {
+    Recordset rs(pool_);
+    rs.open(sql, cs_, parameters);
+    std::optional<QVariant> uit;
+    if (rs.recordCount() == 1) uit = rs.veld(kolom);
+    rs.close();
+    return uit;
+}
+
 int32_t alsInt32(const QVariant& w) {
     if (w.isNull()) throw Fout(QStringLiteral("Ongeldig gebruik van Null"));
     bool ok = false;
@@ -29,24 +38,16 @@ QString Catalogus::HaalopLeveranciernaam(int32_t nr) const {
     VoegRegelToe(sql, QStringLiteral("SELECT RelLeveranciers.lev_Leveranciernr, RelLeveranciers.lev_Relatienr, Relaties.rel_Naam "));
     VoegRegelToe(sql, QStringLiteral("FROM RelLeveranciers INNER JOIN Relaties ON RelLeveranciers.lev_Relatienr = Relaties.rel_InternRelatienr "));
     VoegRegelToe(sql, QStringLiteral("WHERE lev_Leveranciernr = ") + weergave(nr));
-    Recordset rs(pool_);
-    rs.open(sql, cs_);
-    QString uit;
-    if (rs.recordCount() == 1) uit = QStringLiteral("= ") + alsTekst(rs.veld(QStringLiteral("rel_naam")));
-    rs.close();
-    return uit;
+    const auto naam = uitEenRij(sql, QStringLiteral("rel_naam"));
+    return naam ? QStringLiteral("= ") + alsTekst(*naam) : QString();
 }
 
 QString Catalogus::HaalopArtikelgroepnaam(int32_t groep) const {
     QString sql;
     VoegRegelToe(sql, QStringLiteral("SELECT artg_Artikelgroep, artg_Omschrijving FROM Artikelgroepstam WHERE artg_Artikelgroep= ") +
                           weergave(groep));
-    Recordset rs(pool_);
-    rs.open(sql, cs_);
-    QString uit;
-    if (rs.recordCount() == 1) uit = QStringLiteral("= ") + alsTekst(rs.veld(QStringLiteral("artg_Omschrijving")));
-    rs.close();
-    return uit;
+    const auto naam = uitEenRij(sql, QStringLiteral("artg_Omschrijving"));
+    return naam ? QStringLiteral("= ") + alsTekst(*naam) : QString();
 }
 
 QString Catalogus::HaalopFiliaalnummers() const {
@@ -69,46 +70,30 @@ int32_t Catalogus::HaalopToeslagArtikel(const QString& artikelnummer) const {
     QString sql;
     VoegRegelToe(sql, QStringLiteral("Select top(1) art_internartikelnr from artikelstam where art_artikelnr = '") +
                           artikelnummer.trimmed() + QStringLiteral("' ORDER BY art_internartikelnr"));
-    Recordset rs(pool_);
-    rs.open(sql, cs_);
-    int32_t uit = 0;
-    if (!rs.eof()) uit = alsInt32(rs.veld(QStringLiteral("art_internartikelnr")));
-    rs.close();
-    return uit;
+    // top(1): the first row is the only one.
+    const auto nr = uitEenRij(sql, QStringLiteral("art_internartikelnr"));
+    return nr ? alsInt32(*nr) : 0;
 }
 
 int32_t Catalogus::HaalopInternArtikelnummer(const QString& artikelnummer, const QString& artikelgroep) const {
     QString sql;
     VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
     VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
-    Recordset rs(pool_);
-    rs.open(sql, cs_, {artikelnummer, getal::val(artikelgroep)});
-    int32_t uit = 0;
-    if (rs.recordCount() == 1) uit = alsInt32(rs.veld(QStringLiteral("art_internartikelnr")));
-    rs.close();
-    return uit;
+    const auto nr = uitEenRij(sql, QStringLiteral("art_internartikelnr"), {artikelnummer, getal::val(artikelgroep)});
+    return nr ? alsInt32(*nr) : 0;
 }
 
 QString Catalogus::HaalopArtikelnrViaLeverancier(const QString& artikelnrLev, int32_t leverancier) const {
-    int32_t intern = 0;
-    {
-        QString sql;
-        VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop"));
-        VoegRegelToe(sql, QStringLiteral("where arti_artikelnrlev = ? and arti_levnr = ?"));
-        Recordset rs(pool_);
-        rs.open(sql, cs_, {artikelnrLev, leverancier});
-        if (rs.recordCount() == 1) intern = alsInt32(rs.veld(QStringLiteral("arti_internartikelnr")));
-        rs.close();
-    }
-    QString sql;
-    VoegRegelToe(sql, QStringLiteral("select * from Artikelstam"));
-    VoegRegelToe(sql, QStringLiteral("where art_internartikelnr = ?"));
-    Recordset rs(pool_);
-    rs.open(sql, cs_, {intern});
-    QString uit;
-    if (rs.recordCount() == 1) uit = alsTekst(rs.veld(QStringLiteral("art_artikelnr")));
-    rs.close();
-    return uit;
+    QString inkoop;
+    VoegRegelToe(inkoop, QStringLiteral("select * from artikelinkoop"));
+    VoegRegelToe(inkoop, QStringLiteral("where arti_artikelnrlev = ? and arti_levnr = ?"));
+    const auto intern = uitEenRij(inkoop, QStringLiteral("arti_internartikelnr"), {artikelnrLev, leverancier});
+    // Not found goes on as internal number 0, which no article has.
+    QString stam;
+    VoegRegelToe(stam, QStringLiteral("select * from Artikelstam"));
+    VoegRegelToe(stam, QStringLiteral("where art_internartikelnr = ?"));
+    const auto nr = uitEenRij(stam, QStringLiteral("art_artikelnr"), {intern ? alsInt32(*intern) : 0});
+    return nr ? alsTekst(*nr) : QString();
 }
 
 int32_t Catalogus::CrossRaiArtgroepLev(int32_t leverancier, const QString& artikelgroepLev) const {
@@ -116,10 +101,6 @@ int32_t Catalogus::CrossRaiArtgroepLev(int32_t leverancier, const QString& artik
     VoegRegelToe(sql, QStringLiteral("SELECT agl_Leverancier, agl_ArtgroepLev, agl_Artgroep FROM RaiArtGroepLev WHERE (agl_Leverancier=") +
                           weergave(leverancier) + QStringLiteral(") AND (agl_ArtgroepLev=") +
                           weergave(getal::leesLocale(artikelgroepLev)) + QStringLiteral(")"));
-    Recordset rs(pool_);
-    rs.open(sql, cs_);
-    int32_t uit = 0;
-    if (rs.recordCount() == 1) uit = alsInt32(rs.veld(QStringLiteral("agl_Artgroep")));
-    rs.close();
-    return uit;
+    const auto groep = uitEenRij(sql, QStringLiteral("agl_Artgroep"));
+    return groep ? alsInt32(*groep) : 0;
 }

@@ -2,7 +2,10 @@
 #include "db/Verbindingspool.h"
 
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 #include <cstdint>
+#include <optional>
 
 // Read-only lookups in the host database. A lookup takes a value only when its query
 // returns exactly one row: no row and several rows both mean not found. Failures throw.
@@ -20,6 +23,9 @@ public:
     int32_t CrossRaiArtgroepLev(int32_t leveranciernummer, const QString& artikelgroepLev) const;
 
 private:
+    // The column of the one row the query returns; nothing when it returns none or several.
+    std::optional<QVariant> uitEenRij(const QString& sql, const QString& kolom, const QVariantList& parameters = {}) const;
+
     Verbindingspool& pool_;
     QString cs_;
 };

@@ -1,6 +1,7 @@
 #include "db/Recordset.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "db/Verbindingstekst.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -95,7 +96,7 @@ void Recordset::vereisOpen() const {
 
 void Recordset::gooi(const QSqlError& e) {
     if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen()) pool_.laatVallen(connectionstring_);
-    throw Fout(pool_.schoon(e.text(), connectionstring_));
+    throw Fout(zonderGeheimen(e.text(), connectionstring_));
 }
 
 void Recordset::exec(QSqlQuery& q, const QVariantList& parameters) {

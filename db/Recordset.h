@@ -1,4 +1,6 @@
 #pragma once
+#include "db/Tabelinfo.h"
+#include "db/Verbinding.h"
 #include "db/Verbindingspool.h"
 
 #include <QSqlError>

@@ -1,4 +1,8 @@
 #pragma once
+// The host connection string and what the clients make of it: the SQLite file it names,
+// the ODBC connection text, and driver messages without its secrets.
+#include "db/Databasekeuze.h"
+
 #include <QHash>
 #include <QString>
 
@@ -9,3 +13,14 @@ QHash<QString, QString> leesVerbindingstekst(const QString& tekst);
 
 // Quotes a value for an ODBC connection string where it needs it: {value}, "}" doubled.
 QString odbcWaarde(const QString& waarde);
+
+// The file <Databasenaam>.sqlite in the choice's folder. Throws Fout when the name could
+// lead out of the folder or the file does not exist: an empty host database is never made.
+QString sqliteBestand(const Databasekeuze& keuze, const QString& connectionstring);
+
+// The ODBC connection text for a host connection string: the choice's own text when it has
+// one, the SQLite file for the SQLite dialect, else the server through the ODBC driver.
+QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& connectionstring);
+
+// A driver's message without the connection string or its password in it.
+QString zonderGeheimen(const QString& melding, const QString& connectionstring);

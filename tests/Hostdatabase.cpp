@@ -18,6 +18,7 @@ Hostdatabase::Hostdatabase(const Client& client) {
     if (naam == "odbc_sqlite") {
         k.stuurprogramma = QStringLiteral("odbc");
         k.odbcStuurprogramma = QStringLiteral("SQLite3");
+        k.odbcDialect = Dialect::Sqlite;
     } else if (naam == "odbc_site") {
         k.stuurprogramma = QStringLiteral("odbc");
         k.odbcVerbindingstekst = qEnvironmentVariable("ARTIKELIMPORT_TEST_ODBC");

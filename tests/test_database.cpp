@@ -4,6 +4,7 @@
 #include "common/Fout.h"
 #include "db/Catalogus.h"
 #include "db/Recordset.h"
+#include "db/Verbindingstekst.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -243,11 +244,10 @@ TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
 TEST(Odbc, VerbindingstekstVoorFreeTds) {
     Databasekeuze k;
     k.stuurprogramma = "odbc";
-    Verbindingspool pool(k);
-    EXPECT_EQ(pool.odbcVerbindingstekst(bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
+    EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
               "Driver={FreeTDS};Server=localhost;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
               "ClientCharset=UTF-8");
-    EXPECT_TRUE(pool.odbcVerbindingstekst(bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
+    EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
                     .contains("Server=HOST\\SQL2019;"));
 }
 

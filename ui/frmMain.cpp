@@ -7,15 +7,6 @@ using tk::px;
 
 namespace {
 
-Databasekeuze databasekeuze(const Installatie& i) {
-    Databasekeuze k;
-    k.stuurprogramma = i.databasestuurprogramma;
-    k.sqliteMap = i.sqliteMap;
-    k.odbcStuurprogramma = i.odbcStuurprogramma;
-    k.aanmeldTimeout = i.aanmeldTimeout;
-    return k;
-}
-
 // Geometry is laid out in twips; the controls take pixels.
 #define TW(l, t, w, h) px(l), px(t), px(w), px(h)
 
@@ -56,7 +47,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       inst_(std::move(installatie)),
       omgeving_(omgeving),
       codetabel_(inst_.codetabel),
-      pool_(std::make_unique<Verbindingspool>(databasekeuze(inst_))) {
+      pool_(std::make_unique<Verbindingspool>(Databasekeuze::uit(inst_))) {
     lblGeselecteerdeKolom.uitlijning = tk::Uitlijning::Midden;
     lblGeselecteerdeKolom.lettertype = QStringLiteral("MS Sans Serif");
     lblGeselecteerdeKolom.puntgrootte = 13.5;

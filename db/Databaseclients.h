@@ -1,0 +1,24 @@
+#pragma once
+// The database clients, one per value of the setting Databasestuurprogramma.
+#include "db/Databasekeuze.h"
+#include "db/Verbinding.h"
+
+#include <QString>
+#include <memory>
+
+struct Databaseclient {
+    const char* sleutel;          // the setting's value
+    const char* qtStuurprogramma; // the Qt SQL driver
+    Dialect (*dialect)(const Databasekeuze&);
+    // What the Qt driver takes as database name; throws Fout when it names nothing usable.
+    QString (*databasenaam)(const Databasekeuze&, const QString& connectionstring);
+    QString (*opties)(const Databasekeuze&);
+};
+
+// The client of a setting; throws Fout for a value no client has.
+const Databaseclient& databaseclient(const QString& stuurprogramma);
+
+// Opens a connection under the Qt connection name `qtNaam`; throws Fout with the driver's
+// message, without secrets, and leaves no Qt connection behind when it fails.
+std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& connectionstring,
+                                           const QString& qtNaam);

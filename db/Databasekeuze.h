@@ -1,0 +1,23 @@
+#pragma once
+#include "db/Dialect.h"
+
+#include <QString>
+
+struct Installatie;
+
+// Which database client the installation uses, and how to reach it.
+struct Databasekeuze {
+    QString stuurprogramma = QStringLiteral("sqlite"); // a client of the table: "sqlite" or "odbc"
+    QString sqliteMap;                                 // folder of <Databasenaam>.sqlite
+    QString odbcStuurprogramma = QStringLiteral("FreeTDS");
+    int aanmeldTimeout = 15;
+    // A complete ODBC connection string to use as it stands (a site's test database);
+    // when set, the values of the host connection string are not used.
+    QString odbcVerbindingstekst;
+    // The SQL the ODBC source speaks. SQLite without odbcVerbindingstekst points the ODBC
+    // driver at <Databasenaam>.sqlite in sqliteMap, a stand-in for the host's server.
+    Dialect odbcDialect = Dialect::SqlServer;
+
+    // The choice an installation's settings make.
+    static Databasekeuze uit(const Installatie& installatie);
+};
