@@ -1,5 +1,6 @@
 // The record-set layer and the catalogue lookups, run once per configured database client.
 #include "Hostdatabase.h"
+#include "app/Installatie.h"
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "db/Catalogus.h"
@@ -239,6 +240,46 @@ TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
     EXPECT_FALSE(QFileInfo::exists(map.filePath("GEEN.sqlite")));
     // A database name cannot lead out of the folder.
     EXPECT_THROW(rs.open("select 1", bouwConnectionstring({"(local)", "../x", "", {}}, "WS")), Fout);
+}
+
+TEST(Clients, OnbekendStuurprogrammaFaaltMetZijnNaam) {
+    Databasekeuze k;
+    k.stuurprogramma = "oracle";
+    Verbindingspool pool(k);
+    Recordset rs(pool);
+    try {
+        rs.open("select 1", bouwConnectionstring({"(local)", "D", "geheim", {}}, "WS"));
+        FAIL() << "opened through an unknown client";
+    } catch (const Fout& f) {
+        EXPECT_EQ(f.beschrijving(), "Onbekend databasestuurprogramma \"oracle\"");
+    }
+}
+
+TEST(Clients, DeInstallatieKiestClientEnDialect) {
+    struct Geval {
+        const char* ini;
+        const char* stuurprogramma;
+        Dialect odbcDialect;
+    };
+    for (const Geval& g : std::initializer_list<Geval>{
+             {"", "sqlite", Dialect::SqlServer},
+             {"Databasestuurprogramma=odbc\n", "odbc", Dialect::SqlServer},
+             {"Databasestuurprogramma=ODBC\nOdbcStuurprogramma=SQLite3\n", "odbc", Dialect::Sqlite},
+         }) {
+        SCOPED_TRACE(g.ini);
+        QTemporaryDir map;
+        schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
+        const Databasekeuze k = Databasekeuze::uit(Installatie::lees(map.path()));
+        EXPECT_EQ(k.stuurprogramma, g.stuurprogramma);
+        EXPECT_EQ(k.odbcDialect, g.odbcDialect);
+        if (g.odbcDialect == Dialect::Sqlite) {
+            // The SQLite ODBC driver reaches the file in the program folder, not a server.
+            maakHostDatabase(map.path(), "HOST");
+            Verbindingspool pool(k);
+            Catalogus cat(pool, bouwConnectionstring({"(local)", "HOST", "pw", {}}, "WS"));
+            EXPECT_EQ(cat.HaalopFiliaalnummers(), "");
+        }
+    }
 }
 
 TEST(Odbc, VerbindingstekstVoorFreeTds) {
