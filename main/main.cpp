@@ -1,18 +1,34 @@
 // Picks the face: the Qt window, a batch run on the headless toolkit, or the settings.
 #include "app/Installatie.h"
 #include "app/Opstart.h"
+#include "app/Programmamap.h"
 #include "common/Codetabel.h"
 #include "ui/Batch.h"
 #include "ui/frmMain.h"
+#include "ui/qt/Beeldscherm.h"
 #include "ui/qt/QtVenster.h"
+#include "ui/qt/QtVertaling.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 
 namespace {
+
+// How long a picture run lets a modal box stand before it closes it and fails.
+constexpr int wachttijdModaalMs = 2000;
+
+// The program folder by the rule; prints why there is none.
+bool vindProgrammamap(const QString& opdrachtregel, const char* argv0, Programmamap& map) {
+    map = kiesProgrammamap(programmamapbronnen(opdrachtregel, argv0));
+    if (map.fout.isEmpty()) return true;
+    QTextStream(stderr) << map.fout << "\n(zie artikelimport --help)\n";
+    return false;
+}
 
 bool codetabelGeldig(const Installatie& inst) {
     if (Codetabel(inst.codetabel).geldig()) return true;
@@ -20,13 +36,14 @@ bool codetabelGeldig(const Installatie& inst) {
     return false;
 }
 
-int toonInstellingen(const QString& programmamap) {
-    const Installatie inst = Installatie::lees(programmamap);
+int toonInstellingen(const Programmamap& map) {
+    const Installatie inst = Installatie::lees(map.pad);
     if (!codetabelGeldig(inst)) return 2;
     const Opstart opstart(inst);
     const Verbindingsinstellingen v = opstart.voerUit();
     QTextStream uit(stdout);
     uit << opstart.titel(v) << "\n"
+        << "Programmamap: " << map.pad << " (" << map.reden() << ")\n"
         << "Server: " << v.Servernaam << "\n"
         << "Database: " << v.Databasenaam << "\n"
         << "Werkstation: " << inst.werkstationnaam << "\n"
@@ -35,20 +52,49 @@ int toonInstellingen(const QString& programmamap) {
     return 0;
 }
 
-int toonVenster(int argc, char** argv, const QString& programmamap, const QString& bestand, const QString& afdruk) {
+// A picture run has nobody to answer a modal box: close it, say which, and fail.
+void sluitModaleVensters(QObject* eigenaar, bool& opgehouden) {
+    auto* wachter = new QTimer(eigenaar);
+    QObject::connect(wachter, &QTimer::timeout, eigenaar, [&opgehouden] {
+        QWidget* modaal = QApplication::activeModalWidget();
+        if (!modaal) return;
+        auto* box = qobject_cast<QMessageBox*>(modaal);
+        QTextStream(stderr) << "artikelimport: een melding hield het venster op en is na " << wachttijdModaalMs / 1000
+                            << " s gesloten: \"" << (box ? box->text() : modaal->windowTitle()) << "\"\n";
+        opgehouden = true;
+        if (auto* d = qobject_cast<QDialog*>(modaal)) d->reject();
+        else modaal->close();
+    });
+    wachter->start(wachttijdModaalMs);
+}
+
+int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht, const char* argv0) {
+    if (!beeldschermBeschikbaar()) {
+        QTextStream(stderr) << geenBeeldschermMelding(QStringLiteral("DISPLAY en WAYLAND_DISPLAY zijn niet gezet"));
+        return 2;
+    }
+    Programmamap map;
+    if (!vindProgrammamap(opdracht.programmamap, argv0, map)) return 2;
+    vangGeenBeeldscherm(true);
     QApplication app(argc, argv);
-    const Installatie inst = Installatie::lees(programmamap);
+    vangGeenBeeldscherm(false);
+    laadQtVertaling(app);
+    const Installatie inst = Installatie::lees(map.pad);
     if (!codetabelGeldig(inst)) return 2;
     QtOmgeving omgeving;
     frmMain form(inst, omgeving);
     form.Load();
     QtVenster venster(form, omgeving);
     venster.show();
-    if (!bestand.isEmpty()) {
+    bool opgehouden = false;
+    const QString& afdruk = opdracht.schermafdruk;
+    if (!afdruk.isEmpty()) sluitModaleVensters(&venster, opgehouden);
+    if (!opdracht.bestand.isEmpty()) {
         // As if the operator had chosen this file in the dialog.
-        omgeving.dialoogAntwoord = [&](const tk::Bestandsdialoog&) {
-            omgeving.dialoogAntwoord = nullptr;
-            return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, QFileInfo(bestand).absoluteFilePath(), {}};
+        const QString pad = QFileInfo(opdracht.bestand).absoluteFilePath();
+        omgeving.dialoogAntwoord = [&omgeving, &pad](const tk::Bestandsdialoog&) {
+            omgeving.dialoogAntwoord = nullptr; // once; the closure is gone after this line
+            return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, pad, {}};
         };
         form.cmdZoekBestand.klik();
     }
@@ -56,7 +102,8 @@ int toonVenster(int argc, char** argv, const QString& programmamap, const QStrin
         // A picture of the window for people without a desktop: grab it and quit.
         QTimer::singleShot(300, &venster, [&] {
             const bool ok = venster.grab().save(afdruk);
-            QCoreApplication::exit(ok ? 0 : 2);
+            if (!ok) QTextStream(stderr) << "artikelimport: kan \"" << afdruk << "\" niet schrijven\n";
+            QCoreApplication::exit(ok && !opgehouden ? 0 : 2);
         });
     }
     return app.exec();
@@ -68,44 +115,24 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 
-    QString programmamap = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
-    if (QFileInfo(QStringLiteral("/proc/self/exe")).exists())
-        programmamap = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-    QString bestand, afdruk;
-    bool instellingen = false, batch = false;
-    QStringList rest;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--programmamap") && i + 1 < args.size()) programmamap = args[++i];
-        else if (args[i] == QLatin1String("--toon-instellingen")) instellingen = true;
-        else if (args[i] == QLatin1String("--bestand") && i + 1 < args.size()) bestand = args[++i];
-        else if (args[i] == QLatin1String("--schermafdruk") && i + 1 < args.size()) afdruk = args[++i];
-        else if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
-            QTextStream(stdout) << batchHulp();
-            return 0;
-        } else {
-            batch |= args[i] == QLatin1String("--batch");
-            rest << args[i];
-        }
-    }
-    if (instellingen) {
-        QCoreApplication app(argc, argv);
-        return toonInstellingen(programmamap);
-    }
-    if (batch) {
-        QCoreApplication app(argc, argv);
-        Batchopdracht opdracht;
-        const QString fout = leesBatchopties(rest, opdracht);
-        if (!fout.isEmpty()) {
-            QTextStream(stderr) << fout << "\n(zie artikelimport --help)\n";
-            return 2;
-        }
-        const Installatie inst = Installatie::lees(programmamap);
-        if (!codetabelGeldig(inst)) return 2;
-        return voerBatchUit(inst, opdracht);
-    }
-    if (!rest.isEmpty()) {
-        QTextStream(stderr) << "Onbekende optie \"" << rest.first() << "\"\n(zie artikelimport --help)\n";
+    Opdrachtregel opdracht;
+    const QString fout = leesOpdrachtregel(args, opdracht);
+    if (!fout.isEmpty()) {
+        QTextStream(stderr) << fout << "\n(zie artikelimport --help)\n";
         return 2;
     }
-    return toonVenster(argc, argv, programmamap, bestand, afdruk);
+    switch (opdracht.stand) {
+    case Opdrachtregel::Stand::Hulp: QTextStream(stdout) << batchHulp(); return 0;
+    case Opdrachtregel::Stand::Versie: QTextStream(stdout) << versieregel() << "\n"; return 0;
+    case Opdrachtregel::Stand::Venster: return toonVenster(argc, argv, opdracht, argv[0]);
+    case Opdrachtregel::Stand::Instellingen:
+    case Opdrachtregel::Stand::Batch: break;
+    }
+    QCoreApplication app(argc, argv);
+    Programmamap map;
+    if (!vindProgrammamap(opdracht.programmamap, argv[0], map)) return 2;
+    if (opdracht.stand == Opdrachtregel::Stand::Instellingen) return toonInstellingen(map);
+    const Installatie inst = Installatie::lees(map.pad);
+    if (!codetabelGeldig(inst)) return 2;
+    return voerBatchUit(inst, opdracht.batch);
 }

@@ -123,9 +123,9 @@ TEST(Batch, HulpEnInstellingen) {
     for (const Optieinfo& o : optietabel) {
         const QString naam = QString::fromUtf8(o.batchnaam.data(), o.batchnaam.size());
         EXPECT_TRUE(u.uit.contains(naam)) << o.batchnaam;
-        Batchopdracht opdracht;
-        EXPECT_EQ(leesBatchopties({"--batch", "lijst.txt", "--optie", naam}, opdracht), "") << o.batchnaam;
-        EXPECT_EQ(opdracht.opties, QStringList{naam});
+        Opdrachtregel opdracht;
+        EXPECT_EQ(leesOpdrachtregel({"--batch", "lijst.txt", "--optie", naam}, opdracht), "") << o.batchnaam;
+        EXPECT_EQ(opdracht.batch.opties, QStringList{naam});
     }
     u = f.draai({"--toon-instellingen"});
     EXPECT_EQ(u.code, 0);

@@ -3,8 +3,11 @@
 #include "records/Velden.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
+#include "Versie.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -15,91 +18,279 @@ namespace {
 std::atomic<bool> stopSignaal{false};
 extern "C" void bijSignaal(int) { stopSignaal = true; }
 
-const std::pair<const char*, const char*> tekstopties[] = {
-    {"--leverancier", "txtVervangendeLeverancier"}, {"--artikelgroep", "txtVervangendeArtikelgroep"},
-    {"--merkcode", "txtVervangendeMerkcode"},       {"--vanaf-regel", "txtVanafregel"},
-    {"--factor-verkoop", "txtFactorVerkoop"},       {"--factor-inkoop", "txtFactorInkoop"},
+// The names --optie accepts: the batch names of the options table.
+QStringList batchOptienamen() {
+    QStringList namen;
+    for (const Optieinfo& o : optietabel) namen << QString::fromUtf8(o.batchnaam.data(), qsizetype(o.batchnaam.size()));
+    return namen;
+}
+
+QStringList veldnamen() {
+    QStringList namen;
+    for (const Veldinfo& v : alleVelden()) namen << v.naam;
+    return namen;
+}
+
+enum class Groep { Invoer, Batch, Uitvoer };
+
+struct Optiedef {
+    Groep groep;
+    const char* naam;
+    const char* kort = nullptr;       // a one-letter name beside the long one
+    const char* waardenaam = nullptr; // null: a switch without a value
+    const char* uitleg = "";
+    const char* zonderWaarde = "verwacht een waarde"; // the error when the value is missing
+    const char* bediening = nullptr;  // a text of --batch: the box it fills
+    bool leegMag = true;              // an empty value is a value (a box may be emptied)
 };
+
+const Optiedef optiedefs[] = {
+    {Groep::Invoer, "programmamap", nullptr, "MAP",
+     "map met artikelimport.ini, iodb.sys en de SQLite-database. Zonder deze optie: de map in ARTIKELIMPORT_MAP, "
+     "anders de map van het programma als daar artikelimport.ini of iodb.sys staat, anders "
+     "$XDG_CONFIG_HOME/artikelimport (meestal ~/.config/artikelimport, leeg aangemaakt)",
+     "verwacht een map", nullptr, false},
+    {Groep::Invoer, "batch", nullptr, "BESTAND", "importeert BESTAND zonder venster, zoals Start in het venster",
+     "verwacht een bestand", nullptr, false},
+    {Groep::Invoer, "bestand", nullptr, "PAD", "opent het venster met PAD al gekozen", "verwacht een pad", nullptr,
+     false},
+    {Groep::Batch, "kolom", nullptr, "VELD=TEKST", "kolom van een veld (herhaalbaar); VELD is een van: {velden}",
+     "verwacht VELD=TEKST"},
+    {Groep::Batch, "leverancier", nullptr, "TEKST", "Leveranciersnummer indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeLeverancier"},
+    {Groep::Batch, "artikelgroep", nullptr, "TEKST", "Artikelgroep indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeArtikelgroep"},
+    {Groep::Batch, "merkcode", nullptr, "TEKST", "Tecdoc Merkcode indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeMerkcode"},
+    {Groep::Batch, "vanaf-regel", nullptr, "TEKST", "Begin inlezen vanaf regel (standaard 1)", "verwacht een waarde",
+     "txtVanafregel"},
+    {Groep::Batch, "factor-verkoop", nullptr, "TEKST", "Factor Verkoopprijs (standaard 1)", "verwacht een waarde",
+     "txtFactorVerkoop"},
+    {Groep::Batch, "factor-inkoop", nullptr, "TEKST", "Factor Inkoopprijs (standaard 1)", "verwacht een waarde",
+     "txtFactorInkoop"},
+    {Groep::Batch, "optie", nullptr, "NAAM",
+     "vinkt een optie aan (herhaalbaar, in deze volgorde); NAAM is een van: {opties}", "verwacht een naam"},
+    {Groep::Uitvoer, "toon-instellingen", nullptr, nullptr,
+     "toont de programmamap en waarom die gekozen is, de titel, server, database en werkstation (nooit het "
+     "wachtwoord)"},
+    {Groep::Uitvoer, "schermafdruk", nullptr, "PNG", "slaat een afbeelding van het venster op als PNG en stopt",
+     "verwacht een bestand", nullptr, false},
+    {Groep::Uitvoer, "help", "h", nullptr, "toont deze hulp"},
+    {Groep::Uitvoer, "version", nullptr, nullptr, "toont de versie"},
+};
+
+QString optietekst(const Optiedef& d) { return QStringLiteral("--") + QLatin1String(d.naam); }
+
+// The option an argument names ("--naam", "-naam", "--naam=waarde"); null for any other.
+const Optiedef* genoemdeOptie(const QString& arg) {
+    if (!arg.startsWith(u'-')) return nullptr;
+    QString naam = arg.section(u'=', 0, 0);
+    while (naam.startsWith(u'-')) naam.remove(0, 1);
+    for (const Optiedef& d : optiedefs)
+        if (naam == QLatin1String(d.naam) || (d.kort && naam == QLatin1String(d.kort))) return &d;
+    return nullptr;
+}
+
+QString zonderWaarde(const Optiedef& d) { return optietekst(d) + u' ' + QLatin1String(d.zonderWaarde); }
+
+// Edits from one text to the other, letters compared without regard to case.
+int afstand(const QString& a, const QString& b) {
+    const QString x = a.toLower(), y = b.toLower();
+    std::vector<int> vorige(y.size() + 1), huidige(y.size() + 1);
+    for (qsizetype j = 0; j <= y.size(); ++j) vorige[j] = int(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        huidige[0] = int(i);
+        for (qsizetype j = 1; j <= y.size(); ++j)
+            huidige[j] = std::min({vorige[j] + 1, huidige[j - 1] + 1, vorige[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+        std::swap(vorige, huidige);
+    }
+    return vorige[y.size()];
+}
+
+// The valid name an unknown one was most likely meant to be: the one that begins with it,
+// else the one a few typing errors away; empty when none is close.
+QString dichtstbij(const QString& naam, const QStringList& geldig) {
+    QStringList beginnend;
+    for (const QString& g : geldig)
+        if (naam.size() >= 3 && g.startsWith(naam, Qt::CaseInsensitive)) beginnend << g;
+    if (beginnend.size() == 1) return beginnend.first();
+    QString beste;
+    int minst = std::max<int>(2, int(naam.size()) / 3) + 1;
+    for (const QString& g : geldig) {
+        const int a = afstand(naam, g);
+        if (a < minst) {
+            minst = a;
+            beste = g;
+        }
+    }
+    return beste;
+}
+
+QString metSuggestie(const QString& melding, const QString& naam, const QStringList& geldig) {
+    const QString s = dichtstbij(naam, geldig);
+    return s.isEmpty() ? melding : melding + QStringLiteral("; bedoelt u \"%1\"?").arg(s);
+}
+
+// The valid name in its own spelling, found without regard to case; empty when unknown.
+QString vindNaam(const QString& naam, const QStringList& geldig) {
+    for (const QString& g : geldig)
+        if (g.compare(naam, Qt::CaseInsensitive) == 0) return g;
+    return {};
+}
+
+// `kop` in the left column, `tekst` wrapped at `breedte` with every line after the first
+// (and the first, when `kop` is too wide) indented to `inspring`.
+QString omgebroken(const QString& kop, const QString& tekst, int inspring, int breedte = 80) {
+    QString uit = kop, regel;
+    auto sluit = [&] {
+        uit += regel + u'\n';
+        regel.clear();
+    };
+    if (!kop.isEmpty() && kop.size() + 2 > inspring) {
+        uit += u'\n';
+        regel = QString(inspring, u' ');
+    } else {
+        regel = QString(inspring - kop.size(), u' ');
+    }
+    bool leeg = true;
+    for (const QString& woord : tekst.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype lengte = uit.size() - uit.lastIndexOf(u'\n') - 1 + regel.size();
+        if (!leeg && lengte + 1 + woord.size() > breedte) {
+            sluit();
+            regel = QString(inspring, u' ');
+            leeg = true;
+        }
+        regel += (leeg ? QString() : QStringLiteral(" ")) + woord;
+        leeg = false;
+    }
+    sluit();
+    return uit;
+}
+
+QString alsLijst(const QStringList& namen) { return namen.join(QStringLiteral(", ")); }
 
 } // namespace
 
-QString batchHulp() {
-    QString velden;
-    for (const Veldinfo& v : alleVelden()) velden += (velden.isEmpty() ? "" : ", ") + v.naam;
-    QString opties;
-    for (const Optieinfo& o : optietabel)
-        opties += (opties.isEmpty() ? "" : ", ") + QString::fromUtf8(o.batchnaam.data(), o.batchnaam.size());
-    return QStringLiteral(
-               "Gebruik:\n"
-               "  artikelimport [--programmamap MAP]                  het venster\n"
-               "  artikelimport [--programmamap MAP] --bestand PAD    het venster, met PAD al gekozen\n"
-               "  artikelimport [--programmamap MAP] [--bestand PAD] --schermafdruk PNG\n"
-               "                                                      een afbeelding van het venster\n"
-               "  artikelimport [--programmamap MAP] --toon-instellingen\n"
-               "  artikelimport [--programmamap MAP] --batch BESTAND [opties]\n"
-               "\n"
-               "--programmamap MAP   map met artikelimport.ini en iodb.sys (standaard: de map van het programma)\n"
-               "--toon-instellingen  toont titel, server, database en werkstation (nooit het wachtwoord)\n"
-               "--batch BESTAND      importeert BESTAND zonder venster, zoals Start in het venster\n"
-               "\n"
-               "Opties van --batch (elke waarde gaat ongewijzigd in het vak van het venster):\n"
-               "  --kolom VELD=TEKST     kolom van een veld (herhaalbaar); VELD is een van:\n"
-               "                         %1\n"
-               "  --leverancier TEKST    Leveranciersnummer indien niet opgegeven\n"
-               "  --artikelgroep TEKST   Artikelgroep indien niet opgegeven\n"
-               "  --merkcode TEKST       Tecdoc Merkcode indien niet opgegeven\n"
-               "  --vanaf-regel TEKST    Begin inlezen vanaf regel (standaard 1)\n"
-               "  --factor-verkoop TEKST Factor Verkoopprijs (standaard 1)\n"
-               "  --factor-inkoop TEKST  Factor Inkoopprijs (standaard 1)\n"
-               "  --optie NAAM           vinkt een optie aan (herhaalbaar, in deze volgorde); NAAM is een van:\n"
-               "                         %2\n"
-               "\n"
-               "Uitvoer: de titel, elk bericht als 'Bericht: ...', dan de vijf tellers.\n"
-               "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet draaien, 3 Onderbroken!\n"
-               "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt.\n")
-        .arg(velden, opties);
+QString versieregel() {
+    return QStringLiteral("artikelimport %1.%2.%3.%4").arg(versie::major).arg(versie::minor).arg(versie::patch).arg(versie::tweak);
 }
 
-QString leesBatchopties(const QStringList& args, Batchopdracht& uit) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        // A value never starts with "--": that is the next option, the value is missing.
-        auto waarde = [&](QString& doel) -> bool {
-            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--"))) return false;
-            doel = args[++i];
-            return true;
-        };
-        QString w;
-        if (a == QLatin1String("--batch")) {
-            if (!waarde(uit.bestand)) return QStringLiteral("--batch verwacht een bestand");
-            continue;
+QString batchHulp() {
+    const int inspring = 26;
+    QString hulp = QStringLiteral(
+        "Gebruik:\n"
+        "  artikelimport [--programmamap MAP] [--bestand PAD]           het venster\n"
+        "  artikelimport [--programmamap MAP] --batch BESTAND [opties]  zonder venster\n"
+        "  artikelimport [--programmamap MAP] --toon-instellingen       de instellingen\n"
+        "  artikelimport [--programmamap MAP] --schermafdruk PNG        een afbeelding\n");
+    const std::pair<Groep, const char*> koppen[] = {
+        {Groep::Invoer, "Invoer:"},
+        {Groep::Batch, "Opties van --batch:"},
+        {Groep::Uitvoer, "Uitvoer:"},
+    };
+    for (const auto& [groep, kop] : koppen) {
+        hulp += u'\n' + QLatin1String(kop) + u'\n';
+        for (const Optiedef& d : optiedefs) {
+            if (d.groep != groep) continue;
+            QString links = QStringLiteral("  ") + (d.kort ? QStringLiteral("-%1, ").arg(QLatin1String(d.kort)) : QString()) +
+                            optietekst(d);
+            if (d.waardenaam) links += u' ' + QLatin1String(d.waardenaam);
+            const QString uitleg = QString::fromUtf8(d.uitleg)
+                                       .replace(QLatin1String("{velden}"), alsLijst(veldnamen()))
+                                       .replace(QLatin1String("{opties}"), alsLijst(batchOptienamen()));
+            hulp += omgebroken(links, uitleg, inspring);
         }
-        if (a == QLatin1String("--kolom")) {
-            if (!waarde(w)) return QStringLiteral("--kolom verwacht VELD=TEKST");
-            const qsizetype is = w.indexOf(u'=');
-            Veld veld;
-            if (is < 0) return QStringLiteral("--kolom verwacht VELD=TEKST, niet \"%1\"").arg(w);
-            if (!zoekVeld(w.left(is), veld)) return QStringLiteral("Onbekend veld \"%1\" bij --kolom").arg(w.left(is));
-            uit.kolommen.emplace_back(w.left(is), w.mid(is + 1));
-            continue;
-        }
-        if (a == QLatin1String("--optie")) {
-            if (!waarde(w)) return QStringLiteral("--optie verwacht een naam");
-            Optie optie;
-            if (!zoekOptie(w, optie)) return QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w);
-            uit.opties << w;
-            continue;
-        }
-        bool gevonden = false;
-        for (const auto& [optie, bediening] : tekstopties) {
-            if (a != QLatin1String(optie)) continue;
-            if (!waarde(w)) return QStringLiteral("%1 verwacht een waarde").arg(a);
-            uit.teksten.emplace_back(QString::fromLatin1(bediening), w);
-            gevonden = true;
-        }
-        if (!gevonden) return QStringLiteral("Onbekende optie \"%1\"").arg(a);
     }
-    if (uit.bestand.isEmpty()) return QStringLiteral("--batch verwacht een bestand");
+    hulp += u'\n';
+    for (const char* alinea :
+         {"De waarden van --batch gaan ongewijzigd in de vakken van het venster, zoals getypt.",
+          "Uitvoer van --batch: de titel, elk bericht als 'Bericht: ...', dan de vijf tellers.",
+          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet draaien, 3 Onderbroken!",
+          "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt.",
+          "Getallen in Statiegeld, Verwijderingsbijdrage, Min, Max, de beginregel en de factoren volgen de "
+          "landinstellingen (LC_ALL, anders LC_NUMERIC, anders LANG)."})
+        hulp += omgebroken({}, QString::fromUtf8(alinea), 0);
+    return hulp;
+}
+
+QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
+    QCommandLineParser p;
+    // "-batch" reads as "--batch"; only -h is a one-letter name.
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QStringList alleOpties;
+    for (const Optiedef& d : optiedefs) {
+        QStringList namen;
+        if (d.kort) namen << QLatin1String(d.kort);
+        namen << QLatin1String(d.naam);
+        QCommandLineOption o(namen);
+        if (d.waardenaam) o.setValueName(QLatin1String(d.waardenaam));
+        p.addOption(o);
+        alleOpties << optietekst(d);
+    }
+    const bool gelukt = p.parse(QStringList{QStringLiteral("artikelimport")} + args);
+
+    if (!p.unknownOptionNames().isEmpty()) {
+        const QString naam = p.unknownOptionNames().first();
+        const QString getypt = (naam.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + naam;
+        return metSuggestie(QStringLiteral("Onbekende optie \"%1\"").arg(getypt), getypt, alleOpties);
+    }
+    if (!gelukt) {
+        // The parser takes whatever follows an option as its value, so only the last
+        // argument can lack one; otherwise a switch was given a value.
+        const QString laatste = args.isEmpty() ? QString() : args.last();
+        const Optiedef* d = genoemdeOptie(laatste);
+        if (d && d->waardenaam && !laatste.contains(u'=')) return zonderWaarde(*d);
+        for (const QString& a : args) {
+            d = genoemdeOptie(a);
+            if (d && !d->waardenaam && a.contains(u'=')) return QStringLiteral("%1 neemt geen waarde").arg(optietekst(*d));
+        }
+        return p.errorText();
+    }
+    // A value never starts with "--": that is the next option, and the value is missing.
+    for (const QString& a : args) {
+        const Optiedef* d = genoemdeOptie(a);
+        if (!d || !d->waardenaam) continue;
+        for (const QString& w : p.values(QLatin1String(d->naam)))
+            if (w.startsWith(QLatin1String("--")) || (!d->leegMag && w.isEmpty())) return zonderWaarde(*d);
+    }
+    if (!p.positionalArguments().isEmpty())
+        return QStringLiteral("Onverwacht argument \"%1\"").arg(p.positionalArguments().first());
+
+    uit = {};
+    uit.programmamap = p.value(QStringLiteral("programmamap"));
+    uit.bestand = p.value(QStringLiteral("bestand"));
+    uit.schermafdruk = p.value(QStringLiteral("schermafdruk"));
+    if (p.isSet(QStringLiteral("help"))) uit.stand = Opdrachtregel::Stand::Hulp;
+    else if (p.isSet(QStringLiteral("version"))) uit.stand = Opdrachtregel::Stand::Versie;
+    else if (p.isSet(QStringLiteral("toon-instellingen"))) uit.stand = Opdrachtregel::Stand::Instellingen;
+    else if (p.isSet(QStringLiteral("batch"))) uit.stand = Opdrachtregel::Stand::Batch;
+
+    if (uit.stand == Opdrachtregel::Stand::Venster) {
+        for (const Optiedef& d : optiedefs)
+            if (d.groep == Groep::Batch && p.isSet(QLatin1String(d.naam)))
+                return QStringLiteral("%1 geldt alleen bij --batch").arg(optietekst(d));
+        return {};
+    }
+    if (uit.stand != Opdrachtregel::Stand::Batch) return {};
+
+    Batchopdracht& b = uit.batch;
+    b.bestand = p.value(QStringLiteral("batch"));
+    for (const QString& w : p.values(QStringLiteral("kolom"))) {
+        const qsizetype is = w.indexOf(u'=');
+        if (is < 0) return QStringLiteral("--kolom verwacht VELD=TEKST, niet \"%1\"").arg(w);
+        const QString veld = vindNaam(w.left(is), veldnamen());
+        if (veld.isEmpty())
+            return metSuggestie(QStringLiteral("Onbekend veld \"%1\" bij --kolom").arg(w.left(is)), w.left(is), veldnamen());
+        b.kolommen.emplace_back(veld, w.mid(is + 1));
+    }
+    for (const Optiedef& d : optiedefs)
+        if (d.bediening)
+            for (const QString& w : p.values(QLatin1String(d.naam))) b.teksten.emplace_back(QLatin1String(d.bediening), w);
+    for (const QString& w : p.values(QStringLiteral("optie"))) {
+        const QString naam = vindNaam(w, batchOptienamen());
+        if (naam.isEmpty()) return metSuggestie(QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w), w, batchOptienamen());
+        b.opties << naam;
+    }
     return {};
 }
 

@@ -14,12 +14,26 @@ struct Batchopdracht {
     QStringList opties;                                // check box names, clicked in order
 };
 
-// Reads the batch options (everything after the program's own); returns an error text
-// for an unknown option or field, empty when all is well.
-QString leesBatchopties(const QStringList& args, Batchopdracht& uit);
+// What the command line asks for.
+struct Opdrachtregel {
+    enum class Stand { Venster, Batch, Instellingen, Hulp, Versie };
+    Stand stand = Stand::Venster;
+    QString programmamap; // --programmamap; empty when not given
+    QString bestand;      // --bestand: the window opens with this file chosen
+    QString schermafdruk; // --schermafdruk: a picture of the window instead of a session
+    Batchopdracht batch;
+};
 
-// The help text of the command line.
+// Reads the arguments after the program's name: `--naam waarde` and `--naam=waarde`, field
+// and option names in any letter case. Returns the error text for the operator (Dutch,
+// naming the nearest valid name where there is one), empty when all is well.
+QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit);
+
+// The help text of the command line, grouped and wrapped at 80 columns.
 QString batchHulp();
+
+// The answer to --version.
+QString versieregel();
 
 // Runs the import; prints the title, the messages and the counters to standard output.
 // Exit code: 0 "Gereed!", 1 inputs refused, 2 could not run, 3 "Onderbroken!".

@@ -10,22 +10,50 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
 
-// A label that reports a mouse click; Qt delivers none while it is disabled.
+// A label that reports a mouse click (Qt delivers none while it is disabled) and, when its
+// text is wider than the label, leaves out the middle and shows the whole as tooltip: the
+// start and the end of a path (its folder and file name) both stay in sight.
 class KlikLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> bijKlik;
 
+    void toon(const QString& tekst) {
+        setText(tekst);
+        werkTipBij();
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && bijKlik) bijKlik();
         QLabel::mousePressEvent(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect vlak = contentsRect();
+        style()->drawItemText(&p, vlak, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideMiddle, vlak.width()), foregroundRole());
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        werkTipBij();
+    }
+    void changeEvent(QEvent* e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange) werkTipBij();
+    }
+
+private:
+    void werkTipBij() {
+        setToolTip(fontMetrics().horizontalAdvance(text()) > contentsRect().width() ? text() : QString());
     }
 };
 
@@ -46,6 +74,25 @@ QFont lettertype(const QString& familie, double punt) {
 }
 
 } // namespace
+
+QFont vensterlettertype() {
+    // The layout was drawn for a small 8-point face. A narrow sans at 12 pixels fits every
+    // caption and stays readable; Arial's metrics are Liberation Sans's, a size smaller.
+    const std::pair<const char*, int> keuzes[] = {
+        {"Liberation Sans Narrow", 12}, {"Arial Narrow", 12}, {"Liberation Sans", 10}, {"Arial", 10},
+        {"DejaVu Sans Condensed", 10},
+    };
+    const QStringList aanwezig = QFontDatabase::families();
+    for (const auto& [familie, pixels] : keuzes) {
+        if (!aanwezig.contains(QLatin1String(familie))) continue;
+        QFont f(QString::fromLatin1(familie));
+        f.setPixelSize(pixels);
+        return f;
+    }
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(10);
+    return f;
+}
 
 tk::Dialooguitkomst QtOmgeving::toonBestandsdialoog(const tk::Bestandsdialoog& d) {
     if (dialoogAntwoord) return dialoogAntwoord(d);
@@ -82,11 +129,7 @@ QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form) {
     setWindowTitle(form.caption());
     setWindowIcon(artikelimportIcoon());
     setFixedSize(frmMain::clientBreedte, frmMain::clientHoogte);
-    // The layout was made for a small 8-point face; the platform's default is wider and
-    // would clip the captions.
-    QFont klein = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    klein.setPixelSize(10);
-    setFont(klein);
+    setFont(vensterlettertype());
     omgeving.venster = this;
     omgeving.titel = form.caption();
     for (tk::Bediening* b : form.bedieningen()) bind(b);
@@ -108,12 +151,13 @@ void QtVenster::closeEvent(QCloseEvent* e) {
 void QtVenster::bind(tk::Bediening* b) {
     QWidget* w = nullptr;
     if (auto* lbl = dynamic_cast<tk::Label*>(b)) {
-        auto* q = new KlikLabel(lbl->caption(), this);
+        auto* q = new KlikLabel(this);
         q->setAlignment(uitlijning(lbl->uitlijning));
         if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
+        q->toon(lbl->caption());
         q->bijKlik = [lbl] { lbl->klik(); };
         lbl->gewijzigd = [lbl, q] {
-            q->setText(lbl->caption());
+            q->toon(lbl->caption());
             q->setEnabled(lbl->enabled());
         };
         w = q;

@@ -45,5 +45,9 @@ private:
     QHash<QString, QWidget*> widgets_;
 };
 
-// The window's icon, drawn in code.
+// The font of the window's controls (lblGeselecteerdeKolom has its own).
+QFont vensterlettertype();
+
+// The window's icon, drawn in code; the same picture at any size for the desktop's icon theme.
 QIcon artikelimportIcoon();
+QImage artikelimportIcoonbeeld(int maat);
