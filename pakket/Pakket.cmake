@@ -65,11 +65,10 @@ string(REPLACE "docs/venster.png" "venster.png" PAKKET_HANDLEIDING "${PAKKET_HAN
 file(WRITE ${PAKKET_BUILD}/handleiding.md "# artikelimport\n\n${PAKKET_HANDLEIDING}")
 install(FILES ${PAKKET_BUILD}/handleiding.md docs/venster.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package. Its dependencies are what the tool needs at run time: Qt with its
-# SQLite and ODBC drivers and Dutch translation, the ODBC manager and the SQL Server
-# driver, and the window's font.
+# The Debian package; its dependencies are what the tool needs at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME artikelimport)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR artikelimport)
 set(CPACK_PACKAGE_CONTACT "Beheer artikelimport <beheer@artikelimport.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -80,12 +79,16 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6sql6 (>= 6.4), "
-    "libqt6sql6-sqlite, libqt6sql6-odbc, qt6-translations-l10n, unixodbc, tdsodbc, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Loaded at run time, so no library scan finds them: the SQL drivers, the ODBC manager with
+# the SQL Server driver, Qt's Dutch texts and the window's font.
+set(PAKKET_LAADT "libqt6sql6-sqlite, libqt6sql6-odbc, unixodbc, tdsodbc, qt6-translations-l10n, fonts-liberation")
 find_program(DPKG_SHLIBDEPS_PROGRAMMA dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAMMA)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # adds the C and C++ run-time libraries with their versions
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # the linked libraries, with their versions
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PAKKET_LAADT}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6sql6 (>= 6.4), ${PAKKET_LAADT}")
 endif()
 include(CPack)

@@ -18,7 +18,12 @@ struct Uitvoer {
 
 struct Batchfixture {
     QTemporaryDir map;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    bool metProgrammamap = true; // --programmamap <map> before the arguments
     Batchfixture() {
+        omgeving.remove("LC_ALL");
+        omgeving.remove("ARTIKELIMPORT_MAP");
+        omgeving.insert("LC_NUMERIC", "nl_NL.UTF-8");
         schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
         maakHostDatabase(map.path(), "HOST");
@@ -35,12 +40,8 @@ struct Batchfixture {
     }
     QProcess* start(QStringList args) {
         auto* p = new QProcess;
-        args.prepend(map.path());
-        args.prepend("--programmamap");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("LC_ALL");
-        env.insert("LC_NUMERIC", "nl_NL.UTF-8");
-        p->setProcessEnvironment(env);
+        if (metProgrammamap) args = QStringList{"--programmamap", map.path()} + args;
+        p->setProcessEnvironment(omgeving);
         p->start(QStringLiteral(ARTIKELIMPORT_EXE), args);
         p->waitForStarted();
         return p;
@@ -133,6 +134,70 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_TRUE(u.uit.contains("Database: HOST\n"));
     EXPECT_TRUE(u.uit.contains("Wachtwoord: ingesteld\n"));
     EXPECT_FALSE(u.uit.contains("geheim"));
+}
+
+TEST(Batch, VersieEnGeenBeeldscherm) {
+    Batchfixture f;
+    Uitvoer u = f.draai({"--version"});
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(u.uit, "artikelimport 2.0.0.1\n");
+
+    // The window without a display: the Dutch hint on stderr, not Qt's abort. The last
+    // case names a display that does not answer, so Qt itself gives up.
+    const std::vector<std::pair<const char*, const char*>> omgevingen[] = {
+        {}, {{"QT_QPA_PLATFORM", "xcb"}}, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":1"}}, {{"DISPLAY", ":9999"}}};
+    for (const auto& extra : omgevingen) {
+        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) f.omgeving.remove(naam);
+        for (const auto& [naam, waarde] : extra) f.omgeving.insert(naam, waarde);
+        u = f.draai({});
+        EXPECT_EQ(u.code, 2) << u.fout.toStdString();
+        EXPECT_TRUE(u.fout.startsWith("Geen beeldscherm: het venster van artikelimport kan hier niet openen")) << u.fout.toStdString();
+        EXPECT_TRUE(u.fout.contains("artikelimport --batch BESTAND [opties]\n(zie artikelimport --help)\n"));
+        EXPECT_FALSE(u.fout.contains("Reinstalling"));
+        EXPECT_TRUE(u.uit.isEmpty());
+    }
+}
+
+TEST(Batch, WelkeProgrammamap) {
+    Batchfixture f;
+    f.metProgrammamap = false;
+    QTemporaryDir config;
+    f.omgeving.insert("XDG_CONFIG_HOME", config.path());
+    // The test build's folder holds no settings: the user's own folder, made empty.
+    Uitvoer u = f.draai({"--toon-instellingen"});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    const QString eigen = config.filePath("artikelimport");
+    EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + eigen + " (de eigen map van de gebruiker:")) << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.contains("[(local)\\KORVA]"));
+    EXPECT_TRUE(QDir(eigen).exists() && QDir(eigen).isEmpty());
+
+    f.omgeving.insert("ARTIKELIMPORT_MAP", f.map.path());
+    u = f.draai({"--toon-instellingen"});
+    EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + f.map.path() + " (gekozen met ARTIKELIMPORT_MAP)\nServer: (local)\nDatabase: HOST\n"))
+        << u.uit.toStdString();
+
+    // A named folder that is not there stops the tool, in every mode.
+    for (const QStringList& args : {QStringList{"--toon-instellingen"}, QStringList{"--batch", f.bron("A1;1\r\n")}, QStringList{}}) {
+        u = f.draai(QStringList{"--programmamap", f.map.filePath("weg")} + args);
+        EXPECT_EQ(u.code, 2);
+        EXPECT_TRUE(u.fout.startsWith("De programmamap \"" + f.map.filePath("weg") + "\" (--programmamap) bestaat niet"))
+            << u.fout.toStdString();
+        EXPECT_TRUE(u.uit.isEmpty());
+    }
+}
+
+TEST(Batch, SchermafdrukBlijftNietHangenOpEenMelding) {
+    Batchfixture f;
+    f.omgeving.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString png = f.map.filePath("venster.png");
+    QElapsedTimer t;
+    t.start();
+    const Uitvoer u = f.draai({"--bestand", f.map.filePath("bestaat-niet.txt"), "--schermafdruk", png});
+    EXPECT_LT(t.elapsed(), 30000);
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.fout.contains("een melding hield het venster op en is na 2 s gesloten: \"Er is een fout opgetreden!"))
+        << u.fout.toStdString();
+    EXPECT_TRUE(QFileInfo(png).size() > 0); // the picture is still made, to see what happened
 }
 
 TEST(Batch, SigintWerktAlsStop) {

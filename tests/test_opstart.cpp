@@ -2,6 +2,7 @@
 #include "Hulp.h"
 #include "app/Installatie.h"
 #include "app/Opstart.h"
+#include "app/Programmamap.h"
 #include "db/Verbindingstekst.h"
 
 #include <QFile>
@@ -187,4 +188,53 @@ TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
         EXPECT_EQ(terug.value("password"), v.Wachtwoord);
         EXPECT_EQ(terug.value("data source"), "(local)");
     }
+}
+
+TEST(Programmamap, VolgordeVanDeBronnen) {
+    QTemporaryDir t;
+    const QString leeg = t.filePath("leeg"), metIni = t.filePath("ini"), metIodb = t.filePath("iodb"),
+                  gebruiker = t.filePath("config/artikelimport");
+    QDir().mkpath(leeg);
+    schrijfBestand(metIni + "/artikelimport.ini", "");
+    schrijfBestand(metIodb + "/iodb.sys", "S\r\n");
+    using H = Programmamap::Herkomst;
+    const struct {
+        const char* naam;
+        Programmamapbronnen bronnen;
+        QString pad;
+        H herkomst;
+    } gevallen[] = {
+        {"de opdrachtregel wint", {leeg, metIni, metIni, gebruiker}, leeg, H::Opdrachtregel},
+        {"dan de omgeving", {{}, leeg, metIni, gebruiker}, leeg, H::Omgeving},
+        {"dan het programma met artikelimport.ini", {{}, {}, metIni, gebruiker}, metIni, H::Programma},
+        {"of met iodb.sys", {{}, {}, metIodb, gebruiker}, metIodb, H::Programma},
+        {"een programma zonder instellingen: de map van de gebruiker", {{}, {}, leeg, gebruiker}, gebruiker, H::Gebruiker},
+    };
+    for (const auto& g : gevallen) {
+        const Programmamap m = kiesProgrammamap(g.bronnen);
+        EXPECT_EQ(m.pad, g.pad) << g.naam;
+        EXPECT_EQ(m.herkomst, g.herkomst) << g.naam;
+        EXPECT_TRUE(m.fout.isEmpty()) << g.naam << ": " << m.fout.toStdString();
+    }
+    // The user's folder is made, and left empty.
+    EXPECT_TRUE(QDir(gebruiker).isEmpty());
+}
+
+TEST(Programmamap, EenGenoemdeMapMoetBestaan) {
+    QTemporaryDir t;
+    schrijfBestand(t.filePath("bestand"), "");
+    const struct {
+        Programmamapbronnen bronnen;
+        const char* bron;
+    } gevallen[] = {
+        {{t.filePath("bestaat-niet"), {}, t.path(), t.path()}, "--programmamap"},
+        {{t.filePath("bestand"), {}, t.path(), t.path()}, "--programmamap"},
+        {{{}, t.filePath("bestaat-niet"), t.path(), t.path()}, "ARTIKELIMPORT_MAP"},
+    };
+    for (const auto& g : gevallen) {
+        const Programmamap m = kiesProgrammamap(g.bronnen);
+        EXPECT_TRUE(m.fout.contains(m.pad) && m.fout.contains(g.bron) && m.fout.contains("bestaat niet"))
+            << m.fout.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(t.filePath("bestaat-niet")));
 }

@@ -1,16 +1,22 @@
 // The real Qt window, offscreen: clicks on real widgets reach frmMain's logic.
 #include "Venster.h"
 #include "ui/qt/QtVenster.h"
+#include "ui/qt/QtVertaling.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -38,8 +44,8 @@ struct QtFixture {
         EXPECT_TRUE(x) << naam;
         return x;
     }
-    void kies(const QByteArray& inhoud) {
-        const QString pad = map.filePath("bron.txt");
+    void kies(const QByteArray& inhoud, const QString& naam = "bron.txt") {
+        const QString pad = map.filePath(naam);
         schrijfBestand(pad, inhoud);
         omgeving.dialoogAntwoord = [pad](const tk::Bestandsdialoog&) {
             return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, pad, {}};
@@ -105,6 +111,65 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
     EXPECT_FALSE(f.w<QPushButton>("cmdStop")->isEnabled());
     EXPECT_EQ(f.w<QLabel>("lblGeselecteerdeKolom")->font().pointSizeF(), 13.5);
     EXPECT_TRUE(f.w<QLineEdit>("txtKolomLeverancier")->alignment() & Qt::AlignHCenter);
+}
+
+TEST(QtVenster, OpschriftenPassenInHunBediening) {
+    QtFixture f;
+    EXPECT_EQ(QFontInfo(f.venster->font()).family(), "Liberation Sans Narrow") << "fonts-liberation (scripts/setup.sh)";
+    // Every caption the window shows at start, measured in its own font against its own
+    // box; a check box needs room for its indicator too. One row per caption that is cut.
+    std::ostringstream tabel;
+    int gemeten = 0;
+    for (tk::Bediening* b : f.form->bedieningen()) {
+        QWidget* w = f.venster->widget(b->naam());
+        QSize nodig;
+        QString tekst;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            tekst = l->text();
+            if (b == &f.form->lblBestand) continue; // elides; tested below
+            const QFontMetrics fm(l->font());
+            nodig = QSize(fm.horizontalAdvance(tekst) + 2 * l->margin(), fm.height());
+        } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            // The width the check box asks for: indicator, spacing and text; in height the
+            // indicator and one line of text, without the style's outer padding.
+            tekst = c->text();
+            nodig = QSize(c->sizeHint().width(),
+                          std::max(c->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, c), c->fontMetrics().height()));
+        } else {
+            continue;
+        }
+        ++gemeten;
+        const QSize heeft = w->contentsRect().size();
+        if (nodig.width() > heeft.width() || nodig.height() > heeft.height())
+            tabel << b->naam().toStdString() << " \"" << tekst.toStdString() << "\": nodig " << nodig.width() << "x"
+                  << nodig.height() << ", heeft " << heeft.width() << "x" << heeft.height() << "\n";
+    }
+    EXPECT_EQ(gemeten, aantalVelden + 27) << "the field labels and the 20 other labels and 7 check boxes";
+    EXPECT_TRUE(tabel.str().empty()) << tabel.str();
+}
+
+TEST(QtVenster, LangPadWordtInHetMiddenIngekort) {
+    QtFixture f;
+    auto* lbl = f.w<QLabel>("lblBestand");
+    EXPECT_TRUE(lbl->toolTip().isEmpty());
+    const QString naam = QString("een/heel/diepe/map/met/prijslijsten/van/leveranciers/uit/het/jaar/").repeated(2) + "lev17.txt";
+    f.kies("a;b\r\n", naam);
+    // The label keeps the whole path (the import reads it); the tooltip shows it whole.
+    EXPECT_EQ(lbl->text(), f.map.filePath(naam));
+    EXPECT_EQ(lbl->toolTip(), f.map.filePath(naam));
+    f.kies("a;b\r\n", "kort.txt");
+    EXPECT_TRUE(lbl->toolTip().isEmpty()) << lbl->toolTip().toStdString();
+}
+
+TEST(QtVenster, QtsEigenTekstenZijnNederlands) {
+    ASSERT_TRUE(laadQtVertaling(*qApp)) << "qt6-translations-l10n (scripts/setup.sh)";
+    QDialogButtonBox knoppen(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
+    QFileDialog dlg;
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    auto* zoekenIn = dlg.findChild<QLabel*>("lookInLabel");
+    ASSERT_TRUE(zoekenIn);
+    EXPECT_EQ(zoekenIn->text(), "Zoeken in:");
 }
 
 TEST(QtVenster, EenHeleImport) {

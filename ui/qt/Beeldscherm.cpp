@@ -1,6 +1,8 @@
 #include "ui/qt/Beeldscherm.h"
 
+#include <QList>
 #include <QStringList>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,8 +13,21 @@ const char* const zonderScherm[] = {"offscreen", "minimal", "minimalegl", "linux
 
 QtMessageHandler vorigeAfhandeling = nullptr;
 
+// Qt's messages while the application object is made: passed on once it stands, dropped
+// when the hint replaces them.
+struct Qtmelding {
+    QtMsgType soort;
+    const char* categorie;
+    QString tekst;
+};
+QList<Qtmelding> opgehouden;
+
 void bijQtMelding(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
-    if (soort == QtFatalMsg && tekst.contains(QLatin1String("platform plugin"))) {
+    if (soort != QtFatalMsg) {
+        opgehouden.append({soort, context.category, tekst});
+        return;
+    }
+    if (tekst.contains(QLatin1String("platform plugin"))) {
         const QByteArray hint =
             geenBeeldschermMelding(QStringLiteral("er is geen verbinding met het beeldscherm")).toLocal8Bit();
         std::fwrite(hint.constData(), 1, size_t(hint.size()), stderr);
@@ -52,6 +67,11 @@ QString geenBeeldschermMelding(const QString& reden) {
 }
 
 void vangGeenBeeldscherm(bool aan) {
-    if (aan) vorigeAfhandeling = qInstallMessageHandler(bijQtMelding);
-    else qInstallMessageHandler(vorigeAfhandeling);
+    if (aan) {
+        vorigeAfhandeling = qInstallMessageHandler(bijQtMelding);
+        return;
+    }
+    qInstallMessageHandler(vorigeAfhandeling);
+    for (const Qtmelding& m : std::exchange(opgehouden, {}))
+        if (vorigeAfhandeling) vorigeAfhandeling(m.soort, QMessageLogContext(nullptr, 0, nullptr, m.categorie), m.tekst);
 }

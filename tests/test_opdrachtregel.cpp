@@ -1,0 +1,100 @@
+// The command line: its spellings, its errors with the nearest valid name, the help text.
+#include "Hulp.h"
+#include "ui/Batch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Opdrachtregel lees(const QStringList& args) {
+    Opdrachtregel o;
+    const QString fout = leesOpdrachtregel(args, o);
+    EXPECT_TRUE(fout.isEmpty()) << args.join(' ').toStdString() << ": " << fout.toStdString();
+    return o;
+}
+
+} // namespace
+
+TEST(Opdrachtregel, SchrijfwijzenGevenDezelfdeOpdracht) {
+    const QStringList schrijfwijzen[] = {
+        {"--batch", "lijst.txt", "--leverancier", "17", "--kolom", "Artikelnummer=1", "--optie", "AlleenPrijsupdate",
+         "--factor-verkoop", "-1,5"},
+        {"--batch=lijst.txt", "--leverancier=17", "--kolom=artikelnummer=1", "--optie=alleenprijsupdate",
+         "--factor-verkoop=-1,5"},
+        {"-batch", "lijst.txt", "-leverancier=17", "--kolom", "ARTIKELNUMMER=1", "--optie", "ALLEENPRIJSUPDATE",
+         "--factor-verkoop", "-1,5"},
+    };
+    for (const QStringList& args : schrijfwijzen) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Opdrachtregel o = lees(args);
+        EXPECT_EQ(o.stand, Opdrachtregel::Stand::Batch);
+        EXPECT_EQ(o.batch.bestand, "lijst.txt");
+        using Paren = std::vector<std::pair<QString, QString>>;
+        EXPECT_EQ(o.batch.kolommen, (Paren{{"Artikelnummer", "1"}}));
+        EXPECT_EQ(o.batch.teksten, (Paren{{"txtVervangendeLeverancier", "17"}, {"txtFactorVerkoop", "-1,5"}}));
+        EXPECT_EQ(o.batch.opties, QStringList{"AlleenPrijsupdate"});
+    }
+    // Repeated options keep their order; an empty text empties a box.
+    const Opdrachtregel o =
+        lees({"--batch", "f", "--optie", "EanOverschrijven", "--optie", "ArtikelLeverancier", "--merkcode", ""});
+    EXPECT_EQ(o.batch.opties, (QStringList{"EanOverschrijven", "ArtikelLeverancier"}));
+    EXPECT_EQ(o.batch.teksten.at(0), std::make_pair(QString("txtVervangendeMerkcode"), QString()));
+}
+
+TEST(Opdrachtregel, Standen) {
+    const struct {
+        QStringList args;
+        Opdrachtregel::Stand stand;
+    } gevallen[] = {
+        {{}, Opdrachtregel::Stand::Venster},
+        {{"--bestand", "x.txt", "--schermafdruk", "x.png"}, Opdrachtregel::Stand::Venster},
+        {{"-h"}, Opdrachtregel::Stand::Hulp},
+        {{"--batch", "f", "--help"}, Opdrachtregel::Stand::Hulp},
+        {{"--version"}, Opdrachtregel::Stand::Versie},
+        {{"--batch", "f", "--toon-instellingen"}, Opdrachtregel::Stand::Instellingen},
+        {{"--batch", "f"}, Opdrachtregel::Stand::Batch},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(lees(g.args).stand, g.stand) << g.args.join(' ').toStdString();
+    EXPECT_EQ(lees({"--programmamap", "a", "--programmamap=b"}).programmamap, "b");
+}
+
+TEST(Opdrachtregel, FoutenNoemenDeDichtstbijzijndeNaam) {
+    const struct {
+        QStringList args;
+        const char* melding;
+    } gevallen[] = {
+        {{"--Batch", "f"}, "Onbekende optie \"--Batch\"; bedoelt u \"--batch\"?"},
+        {{"--batch", "f", "--levrancier", "17"}, "Onbekende optie \"--levrancier\"; bedoelt u \"--leverancier\"?"},
+        {{"--batch", "f", "--kolom", "Verkoopprijz=2"},
+         "Onbekend veld \"Verkoopprijz\" bij --kolom; bedoelt u \"Verkoopprijs\"?"},
+        {{"--batch", "f", "--optie", "EanOver"}, "Onbekende optie \"EanOver\" bij --optie; bedoelt u \"EanOverschrijven\"?"},
+        {{"--batch", "f", "--onzin"}, "Onbekende optie \"--onzin\""},
+        {{"--batch", "f", "--optie", "Snel"}, "Onbekende optie \"Snel\" bij --optie"},
+        {{"--batch", "f", "--leverancier"}, "--leverancier verwacht een waarde"},
+        {{"--batch", "f", "--leverancier", "--artikelgroep", "10"}, "--leverancier verwacht een waarde"},
+        {{"--batch="}, "--batch verwacht een bestand"},
+        {{"--programmamap"}, "--programmamap verwacht een map"},
+        {{"--batch", "f", "--kolom", "Min"}, "--kolom verwacht VELD=TEKST, niet \"Min\""},
+        {{"--help=ja"}, "--help neemt geen waarde"},
+        {{"--batch", "f", "g"}, "Onverwacht argument \"g\""},
+        {{"--kolom", "Min=1"}, "--kolom geldt alleen bij --batch"},
+    };
+    for (const auto& g : gevallen) {
+        Opdrachtregel o;
+        EXPECT_EQ(leesOpdrachtregel(g.args, o), QString::fromUtf8(g.melding)) << g.args.join(' ').toStdString();
+    }
+}
+
+TEST(Opdrachtregel, HulpIsGegroepeerdEnPastIn80Kolommen) {
+    const QString hulp = batchHulp();
+    for (const QString& regel : hulp.split('\n')) EXPECT_LE(regel.size(), 80) << regel.toStdString();
+    const qsizetype invoer = hulp.indexOf("\nInvoer:\n"), opties = hulp.indexOf("\nOpties van --batch:\n"),
+                    uitvoer = hulp.indexOf("\nUitvoer:\n");
+    EXPECT_TRUE(invoer > 0 && invoer < opties && opties < uitvoer) << hulp.toStdString();
+    // The names a user may give stand in the help, whole.
+    const QString plat = hulp.simplified();
+    for (const char* naam : {"Verwijderingsbijdrage,", "TecdocArtikelcode,", "IsLoodtoeslag", "OmschrijvingOverschrijven,",
+                             "--programmamap MAP", "--version", "ARTIKELIMPORT_MAP", "$XDG_CONFIG_HOME/artikelimport"})
+        EXPECT_TRUE(plat.contains(naam)) << naam;
+    EXPECT_TRUE(versieregel().startsWith("artikelimport 2.0.0."));
+}
