@@ -2,6 +2,7 @@
 #include "common/Codetabel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -54,8 +55,11 @@ Programmamap kiesProgrammamap(const Programmamapbronnen& b) {
     }
     m.pad = QDir::cleanPath(QFileInfo(b.gebruiker).absoluteFilePath());
     m.herkomst = Programmamap::Herkomst::Gebruiker;
+    const bool nieuw = !QFileInfo::exists(m.pad);
     if (b.gebruiker.isEmpty() || !QDir().mkpath(m.pad))
         m.fout = QStringLiteral("De programmamap \"%1\" kan niet worden aangemaakt").arg(m.pad);
+    else if (nieuw) // it will hold a password: the user's alone
+        QFile::setPermissions(m.pad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return m;
 }
 

@@ -216,8 +216,9 @@ TEST(Programmamap, VolgordeVanDeBronnen) {
         EXPECT_EQ(m.herkomst, g.herkomst) << g.naam;
         EXPECT_TRUE(m.fout.isEmpty()) << g.naam << ": " << m.fout.toStdString();
     }
-    // The user's folder is made, and left empty.
+    // The user's folder is made for the user alone, and left empty.
     EXPECT_TRUE(QDir(gebruiker).isEmpty());
+    EXPECT_EQ(QFileInfo(gebruiker).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 }
 
 TEST(Programmamap, EenGenoemdeMapMoetBestaan) {

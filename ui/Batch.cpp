@@ -138,33 +138,26 @@ QString vindNaam(const QString& naam, const QStringList& geldig) {
     return {};
 }
 
-// `kop` in the left column, `tekst` wrapped at `breedte` with every line after the first
-// (and the first, when `kop` is too wide) indented to `inspring`.
+// `kop` in the left column, `tekst` beside it wrapped at `breedte`, each further line (and
+// the first, when `kop` leaves no room) indented to `inspring`.
 QString omgebroken(const QString& kop, const QString& tekst, int inspring, int breedte = 80) {
-    QString uit = kop, regel;
-    auto sluit = [&] {
-        uit += regel + u'\n';
-        regel.clear();
-    };
+    QString uit, regel = kop;
     if (!kop.isEmpty() && kop.size() + 2 > inspring) {
-        uit += u'\n';
-        regel = QString(inspring, u' ');
-    } else {
-        regel = QString(inspring - kop.size(), u' ');
+        uit = kop + u'\n';
+        regel.clear();
     }
-    bool leeg = true;
+    regel = regel.leftJustified(inspring);
+    bool leeg = true; // no word on this line yet
     for (const QString& woord : tekst.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype lengte = uit.size() - uit.lastIndexOf(u'\n') - 1 + regel.size();
-        if (!leeg && lengte + 1 + woord.size() > breedte) {
-            sluit();
+        if (!leeg && regel.size() + 1 + woord.size() > breedte) {
+            uit += regel + u'\n';
             regel = QString(inspring, u' ');
             leeg = true;
         }
         regel += (leeg ? QString() : QStringLiteral(" ")) + woord;
         leeg = false;
     }
-    sluit();
-    return uit;
+    return uit + regel + u'\n';
 }
 
 QString alsLijst(const QStringList& namen) { return namen.join(QStringLiteral(", ")); }
