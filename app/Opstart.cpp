@@ -1,4 +1,5 @@
 #include "app/Opstart.h"
+#include "app/Geheugendump.h"
 #include "common/Tekst.h"
 #include "Versie.h"
 
@@ -70,6 +71,7 @@ Verbindingsinstellingen Opstart::voerUit() const {
         v.Wachtwoord = inst_.standaardWachtwoord;
     }
     v.Connectionstring = bouwConnectionstring(v, inst_.werkstationnaam);
+    if (!v.Wachtwoord.isEmpty() || !inst_.standaardWachtwoord.isEmpty()) schakelGeheugendumpsUit();
     return v;
 }
 
@@ -85,8 +87,9 @@ QString versietekst(int major, int minor, int tweak) {
 
 namespace {
 QString waarde(const QString& w) {
+    // White space at either end is quoted because the reader trims unquoted values.
     const bool breekt = w.contains(u';') || w.contains(u'=') || w.startsWith(u'"') ||
-                        w.startsWith(u'\'') || w.startsWith(u' ') || w.endsWith(u' ');
+                        w.startsWith(u'\'') || tekst::heeftRandwit(w);
     if (!breekt) return w;
     QString q = w;
     q.replace(QStringLiteral("\""), QStringLiteral("\"\""));

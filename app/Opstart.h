@@ -24,6 +24,7 @@ public:
     // Reads the host settings file; true when it gave exactly three key hits.
     bool LeesPakketInstellingen(Verbindingsinstellingen& v) const;
 
+    // Also turns off core dumps of the process when the settings hold a password.
     Verbindingsinstellingen voerUit() const;
     QString titel(const Verbindingsinstellingen& v) const;
 
@@ -33,7 +34,8 @@ private:
 };
 
 // The connection string of the host database. Values are joined as they stand; only a value
-// that would break the string (";", "=", a leading quote, blanks at either end) is quoted.
+// that would break the string or change on reading (";", "=", a leading quote, white space
+// of any kind at either end) is quoted, so every value reads back exactly.
 QString bouwConnectionstring(const Verbindingsinstellingen& v, const QString& werkstationnaam);
 
 // "major:minor:tweak" of the program's file version.

@@ -24,6 +24,7 @@ double leesGrondtal(QStringView t, qsizetype i, int grondtal) {
             cijfer = c.toUpper().unicode() - u'A' + 10;
         if (cijfer < 0 || cijfer >= grondtal) break;
         waarde = waarde * grondtal + cijfer;
+        if (std::isinf(waarde)) throw Fout(QStringLiteral("Overloop bij het lezen van een getal"));
     }
     return waarde;
 }
@@ -94,7 +95,12 @@ double val(QStringView t) {
 double leesLocale(const QString& tekst) {
     bool ok = false;
     const double waarde = QLocale().toDouble(tekst.trimmed(), &ok);
-    if (!ok) throw Fout(QStringLiteral("Typen komen niet overeen: \"%1\" is geen getal").arg(tekst));
+    // QLocale reads "nan" and "inf" as numbers and flags overflow only by ok: neither may
+    // reach a rounding or a cast.
+    if (!ok && std::isinf(waarde))
+        throw Fout(QStringLiteral("Overloop bij het lezen van een getal: \"%1\"").arg(tekst));
+    if (!ok || !std::isfinite(waarde))
+        throw Fout(QStringLiteral("Typen komen niet overeen: \"%1\" is geen getal").arg(tekst));
     return waarde;
 }
 

@@ -9,12 +9,14 @@ namespace getal {
 // Reads the number at the start of a text the way the classic BASIC Val does: blanks, TAB
 // and LF are skipped wherever they stand, "." is always the decimal point, E or D starts an
 // exponent, &H and &O start hexadecimal and octal numbers, and reading stops at the first
-// character that does not fit. A text that starts with no number reads 0.
+// character that does not fit. A text that starts with no number reads 0; a number beyond
+// the double range throws Fout. Never NaN or infinity.
 double val(QStringView tekst);
 
 // Reads a text with the decimal and grouping symbols of the regional settings (the default
 // QLocale, which start-up sets from the environment). Blanks around the number are allowed;
-// an empty text or one that is not a number throws Fout.
+// an empty text, one that is not a number, "nan", "inf" and numbers beyond the double range
+// throw Fout. Never NaN or infinity.
 double leesLocale(const QString& tekst);
 
 // Nearest whole number, a half to the even neighbour.

@@ -14,4 +14,6 @@ QString trimSpaties(const QString& t) {
     return t.mid(begin, eind - begin);
 }
 
+bool heeftRandwit(const QString& t) { return !t.isEmpty() && (t.front().isSpace() || t.back().isSpace()); }
+
 } // namespace tekst

@@ -1,5 +1,6 @@
 #include "db/Verbindingstekst.h"
 #include "common/Fout.h"
+#include "common/Tekst.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ QHash<QString, QString> leesVerbindingstekst(const QString& t) {
 
 QString odbcWaarde(const QString& w) {
     const bool nodig = w.contains(u';') || w.contains(u'{') || w.contains(u'}') || w.contains(u'=') ||
-                       w.startsWith(u' ') || w.endsWith(u' ');
+                       tekst::heeftRandwit(w);
     if (!nodig) return w;
     QString q = w;
     q.replace(QStringLiteral("}"), QStringLiteral("}}"));

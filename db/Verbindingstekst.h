@@ -7,7 +7,8 @@
 #include <QString>
 
 // Reads a connection string of "key=value;" pairs as the start-up builds it: a value may
-// be enclosed in double or single quotes, a doubled quote inside standing for one.
+// be enclosed in double or single quotes, a doubled quote inside standing for one, and is
+// then taken exactly as written; an unquoted value is trimmed of white space.
 // Keys are returned in lower case.
 QHash<QString, QString> leesVerbindingstekst(const QString& tekst);
 

@@ -24,7 +24,11 @@ TEST(Val, LeestZoalsBasic) {
         EXPECT_DOUBLE_EQ(val(QString::fromUtf16(g.tekst)), g.verwacht) << QString::fromUtf16(g.tekst).toStdString();
 }
 
-TEST(Val, OverloopIsEenFout) { EXPECT_THROW(val(u"1e999"), Fout); }
+TEST(Val, OverloopIsEenFout) {
+    for (const QString& t : {QString("1e999"), QString("-1D999"), "&H" + QString(300, u'F'), "&O" + QString(400, u'7')})
+        EXPECT_THROW(val(t), Fout) << t.toStdString();
+    EXPECT_EQ(val(u"1e-999"), 0); // underflow is 0
+}
 
 TEST(LocaleGetal, VolgtDeLandinstelling) {
     const struct {
@@ -37,6 +41,10 @@ TEST(LocaleGetal, VolgtDeLandinstelling) {
         {"nl_NL", "1.5", false, 0},          {"nl_NL", "", false, 0},         {"nl_NL", "abc", false, 0},
         {"en_US", "1,234.50", true, 1234.5}, {"en_US", "0.10", true, 0.1},    {"en_US", "1.234,50", false, 0},
         {"en_US", "0,10", false, 0},         {"en_US", "", false, 0},         {"nl_NL", "3", true, 3},
+        // Never NaN or infinity: QLocale itself takes "nan" and "inf" in any case.
+        {"nl_NL", "nan", false, 0},          {"en_US", "NaN", false, 0},      {"nl_NL", " inf ", false, 0},
+        {"en_US", "-INF", false, 0},         {"nl_NL", "+Inf", false, 0},     {"en_US", "Infinity", false, 0},
+        {"nl_NL", "1e999", false, 0},        {"en_US", "-1e999", false, 0},   {"nl_NL", "1,7e308", true, 1.7e308},
     };
     for (const auto& g : gevallen) {
         Landinstelling l(QString::fromLatin1(g.locale));

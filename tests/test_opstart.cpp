@@ -6,7 +6,12 @@
 #include "db/Verbindingstekst.h"
 
 #include <QFile>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -169,24 +174,34 @@ TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
               "Data Source=(local);Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
               "Workstation ID=WS01;Use Encryption for Data=False;Tag with column collation when possible=False");
 
-    // A value that would break the string is quoted, so it cannot smuggle in attributes.
+    // A value that would break the string or change on reading is quoted: it cannot smuggle
+    // in attributes, and every value, in every place, reads back exactly.
     const struct {
-        const char* wachtwoord;
+        const char* waarde;
         const char* inDeTekst;
     } gevallen[] = {
         {"a;Data Source=evil", "Password=\"a;Data Source=evil\";"},
         {"x=y", "Password=\"x=y\";"},
         {"\"q", "Password=\"\"\"q\";"},
+        {"'q'", "Password=\"'q'\";"},
         {" spatie", "Password=\" spatie\";"},
+        {"\tTAB", "Password=\"\tTAB\";"},
+        {"nbsp\u00a0", "Password=\"nbsp\u00a0\";"},
+        {"regeleinde\r\n", "Password=\"regeleinde\r\n\";"},
+        {"\u3000ideografisch", "Password=\"\u3000ideografisch\";"},
         {"gewoon\"binnen", "Password=gewoon\"binnen;"},
+        {"binnen \t wit", "Password=binnen \t wit;"},
+        {"", "Password=;"},
     };
     for (const auto& g : gevallen) {
-        v.Wachtwoord = QString::fromUtf8(g.wachtwoord);
-        const QString cs = bouwConnectionstring(v, "WS01");
+        const QString w = QString::fromUtf8(g.waarde);
+        const QString cs = bouwConnectionstring({w, w, w, ""}, w);
         EXPECT_TRUE(cs.contains(QString::fromUtf8(g.inDeTekst))) << cs.toStdString();
         const auto terug = leesVerbindingstekst(cs);
-        EXPECT_EQ(terug.value("password"), v.Wachtwoord);
-        EXPECT_EQ(terug.value("data source"), "(local)");
+        EXPECT_EQ(terug.size(), 12) << cs.toStdString();
+        for (const char* sleutel : {"password", "initial catalog", "data source", "workstation id"})
+            EXPECT_EQ(terug.value(sleutel), w) << sleutel;
+        EXPECT_EQ(terug.value("user id"), "SA");
     }
 }
 
@@ -239,3 +254,37 @@ TEST(Programmamap, EenGenoemdeMapMoetBestaan) {
     }
     EXPECT_FALSE(QFileInfo::exists(t.filePath("bestaat-niet")));
 }
+
+#if defined(__linux__)
+// The check runs in a child process: turning dumps off cannot be undone.
+TEST_F(OpstartTest, GeenGeheugendumpMetWachtwoord) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* naam;
+        const char* iodb;
+        const char* ini;
+        int dumpbaar;
+    } gevallen[] = {
+        {"wachtwoord uit iodb.sys", "S\r\nD\r\n\r\n\r\ngeheim\r\n", "", 0},
+        {"standaardwachtwoord uit artikelimport.ini", "", "StandaardWachtwoord=geheim\n", 0},
+        {"geen wachtwoord", "S\r\nD\r\n\r\n\r\n\r\n", "", 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        schrijfBestand(map.filePath("iodb.sys"), g.iodb);
+        schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
+        const Installatie inst = Installatie::lees(map.path());
+        EXPECT_EXIT(
+            {
+                Opstart(inst).voerUit();
+                const int dumpbaar = prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
+                rlimit kern{};
+                getrlimit(RLIMIT_CORE, &kern);
+                const bool geenKern = kern.rlim_cur == 0 && kern.rlim_max == 0;
+                // Without a password the limit is left as it was (a sanitizer may have set it).
+                std::_Exit(dumpbaar == g.dumpbaar && (g.dumpbaar == 1 || geenKern) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+#endif

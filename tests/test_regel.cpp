@@ -234,6 +234,12 @@ TEST(Identificatie, ArtikelgroepUitKolomOfRai) {
     f.set.vak(Veld::Artikelgroep).setText("");
     EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 10);
     EXPECT_EQ(fouten, 1);
+    // Nor is a box "nan" or "inf" a column (a NaN position once became an index).
+    for (const char* vak : {"nan", "NaN", "inf", "-Inf", "1e999"}) {
+        f.set.vak(Veld::Artikelgroep).setText(vak);
+        EXPECT_EQ(f.lees({"A", "12"}, fouten).Artikelgroep, 10) << vak;
+        EXPECT_EQ(fouten, 1) << vak;
+    }
     {
         // Under Dutch settings the code goes to the lookup in the system format and is read back.
         Landinstelling nl("nl_NL");
