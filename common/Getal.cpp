@@ -93,8 +93,12 @@ double val(QStringView t) {
 }
 
 double leesLocale(const QString& tekst) {
+    // Where the minus sign carries a direction mark (Arabic, Hebrew, Persian settings),
+    // QLocale writes it but does not read it back.
+    QString t = tekst.trimmed();
+    t.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
     bool ok = false;
-    const double waarde = QLocale().toDouble(tekst.trimmed(), &ok);
+    const double waarde = QLocale().toDouble(t, &ok);
     // QLocale reads "nan" and "inf" as numbers and flags overflow only by ok: neither may
     // reach a rounding or a cast.
     if (!ok && std::isinf(waarde))

@@ -99,7 +99,10 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
         {Veld::Min, &ImportRegel::Min},
         {Veld::Max, &ImportRegel::Max},
     };
-    for (const auto& [veld, lid] : regionaal) {
+    for (const auto& paar : regionaal) {
+        // Plain names, not a structured binding: clang before 16 cannot capture those.
+        const Veld veld = paar.first;
+        double ImportRegel::* const lid = paar.second;
         if (gemapt(veld)) s.stap(naam(veld), [&] { r.*lid = getal::leesLocale(FilterTekst(kol(veld).left(8))); });
         else s.stap(naam(veld), [&] { r.*lid = 0; });
     }

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-translations-l10n fonts-liberation
   unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
   libgtest-dev
+  clang libclang-rt-dev llvm  # the sanitizer build and the fuzz targets
   xvfb xauth
   help2man desktop-file-utils
 )

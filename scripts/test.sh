@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs all tests (headless).
+# Sets everything up, builds, and runs all tests (headless): the fast suite, then the
+# sanitizer stage (scripts/test-sanitizers.sh: the suite under ASan + UBSan and the fuzz
+# targets). ARTIKELIMPORT_SNEL=1 runs the fast suite only; CI always runs everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+if [ "${ARTIKELIMPORT_SNEL:-0}" = 1 ] && [ "${CI:-}" != true ]; then
+  echo "ARTIKELIMPORT_SNEL=1: sanitizer build and fuzz targets skipped."
+  exit 0
+fi
+./scripts/test-sanitizers.sh

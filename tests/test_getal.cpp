@@ -88,6 +88,11 @@ TEST(Weergave, Systeemformaat) {
     Landinstelling l(QStringLiteral("en_US"));
     EXPECT_EQ(systeemformaat(2.5), "2.5");
     EXPECT_EQ(systeemformaat(12), "12");
+    // A minus sign with a direction mark in it reads back too.
+    for (const char* land : {"ar_EG", "he_IL", "fa_IR"}) {
+        Landinstelling r{QString::fromLatin1(land)};
+        EXPECT_EQ(leesLocale(systeemformaat(-1234.5)), -1234.5) << land;
+    }
 }
 
 TEST(Filters, HoudenHunTekens) {
