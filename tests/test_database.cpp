@@ -290,6 +290,9 @@ TEST(Odbc, VerbindingstekstVoorFreeTds) {
               "ClientCharset=UTF-8");
     EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
                     .contains("Server=HOST\\SQL2019;"));
+    // White space of any kind at an end of a value reaches the driver inside braces.
+    EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"S", "D", "\tpw\u00a0", {}}, "W"))
+                    .contains("PWD={\tpw\u00a0};"));
 }
 
 TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
