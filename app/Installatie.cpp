@@ -43,5 +43,10 @@ Installatie Installatie::lees(const QString& map) {
         const int t = s.value(QStringLiteral("Aanmeldtime-out")).toInt(&ok);
         if (ok && t > 0) i.aanmeldTimeout = t;
     }
+    if (s.contains(QStringLiteral("RegelsPerTransactie"))) {
+        bool ok = false;
+        const int n = s.value(QStringLiteral("RegelsPerTransactie")).toInt(&ok);
+        if (ok && n >= 0) i.regelsPerTransactie = n;
+    }
     return i;
 }

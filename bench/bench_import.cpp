@@ -6,8 +6,10 @@
 // peak memory is its own. Prints figures; it is not a test.
 //
 //   bench_import [N ...]     sizes (default 20000 100000)
+//   bench_import --motor N   only the engine, in this process (for a profiler)
 #include "Hulp.h"
 #include "Vloer.h"
+#include "common/Tijdzone.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
 
@@ -16,10 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace {
@@ -121,20 +121,15 @@ Meting meetMotor(const QString& map, bool odbc) {
     form.optie(Optie::AltijdGIPOvernemen).setValue(1);
 
     Meting m;
-    if (!odbc) {
-        // Count what reaches SQLite on the engine's own connection.
-        QSqlDatabase db = form.pool().verbinding(form.verbindingsinstellingen().Connectionstring)->db();
-        auto* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
-        m.opdrachten = m.commits = 0;
-        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT,
-                         [](unsigned, void* n, void*, void*) { return ++*static_cast<int64_t*>(n), 0; }, &m.opdrachten);
-        sqlite3_commit_hook(handle, [](void* n) { return ++*static_cast<int64_t*>(n), 0; }, &m.commits);
-    }
+    // What the record sets sent on the engine's connection.
+    const auto verbinding = form.pool().verbinding(form.verbindingsinstellingen().Connectionstring);
     QElapsedTimer t;
     t.start();
     form.cmd.klik();
     m.seconden = t.nsecsElapsed() / 1e9;
     m.regels = form.tellers().voortgang;
+    m.opdrachten = verbinding->telling().opdrachten;
+    m.commits = verbinding->telling().commits;
     m.tellers = QString("%1/%2/%3").arg(form.lblAfgekeurd.caption(), form.lblAangemaakt.caption(),
                                         form.lblGeupdate.caption());
     if (omgeving.berichten.isEmpty() || omgeving.berichten.last().tekst != "Gereed!")
@@ -188,6 +183,7 @@ QString getal(double d, int decimalen) { return d < 0 ? QString("-") : QString::
 } // namespace
 
 int main(int argc, char** argv) {
+    vastTijdzone(); // as the program does
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale("nl_NL"));
     const QStringList args = app.arguments().mid(1);
@@ -202,11 +198,16 @@ int main(int argc, char** argv) {
         qputenv("ODBCINI", BENCH_ODBCSYSINI "/odbc.ini");
     }
 #endif
+    QTemporaryDir basis;
+    if (args.size() == 2 && args[0] == "--motor") {
+        const int n = std::max(1, args[1].toInt());
+        meld(meetMotor(maakMap(basis.path(), "motor", n), false));
+        return 0;
+    }
     QList<int> maten;
     for (const QString& a : args) maten << std::max(1, a.toInt());
     if (maten.isEmpty()) maten = {20000, 100000};
 
-    QTemporaryDir basis;
     QTextStream uit(stdout);
     uit << "meting            regels   regels/s  t.o.v. vloer  opdr./regel  commits/regel  geheugen  tellers (overgeslagen/aangemaakt/geupdate)\n";
     for (int n : maten) {

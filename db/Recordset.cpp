@@ -5,8 +5,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlRecord>
 #include <cmath>
 #include <limits>
 
@@ -94,25 +92,24 @@ void Recordset::vereisOpen() const {
     if (!open_) throw Fout(QStringLiteral("De bewerking is niet toegestaan als het object gesloten is"));
 }
 
-void Recordset::gooi(const QSqlError& e) {
-    if (e.type() == QSqlError::ConnectionError || !verbinding_->db().isOpen()) pool_.laatVallen(connectionstring_);
-    throw Fout(zonderGeheimen(e.text(), connectionstring_));
+void Recordset::gooi(const Databasefout& e) {
+    if (e.verbindingWeg() || !verbinding_->isOpen()) pool_.laatVallen(connectionstring_);
+    verbinding_->meldFout();
+    const QString tekst = zonderGeheimen(e.beschrijving(), connectionstring_);
+    if (verbinding_->transactieVerloren()) throw Transactieverlies(tekst);
+    throw Databasefout(tekst, e.code(), e.sqlstate(), e.verbindingWeg());
 }
 
-void Recordset::exec(QSqlQuery& q, const QVariantList& parameters) {
-    for (int i = 0; i < parameters.size(); ++i) q.bindValue(i, parameters[i]);
-    if (q.exec()) return;
-    const QSqlError e = q.lastError();
-    q.finish();
-    gooi(e);
-}
-
-int Recordset::schrijf(const QString& sql, const QVariantList& parameters) {
-    QSqlQuery& q = verbinding_->voorbereid(sql);
-    exec(q, parameters);
-    const int rijen = q.numRowsAffected();
-    q.finish();
-    return rijen;
+int64_t Recordset::schrijf(const QString& sql, const QVariantList& parameters) {
+    try {
+        Opdracht& o = verbinding_->voorbereid(sql);
+        verbinding_->voerUit(o, parameters, true);
+        const int64_t rijen = o.gewijzigdeRijen();
+        o.klaar();
+        return rijen;
+    } catch (const Databasefout& e) {
+        gooi(e);
+    }
 }
 
 void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantList& parameters) {
@@ -122,36 +119,38 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     info_.reset();
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
+    toegekend_.reset();
     connectionstring_ = cs;
     if (pool_.bijSql) pool_.bijSql(sqlTekst);
     verbinding_ = pool_.verbinding(cs);
-    const QString sql = verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst;
-    tabel_ = enkeleTabel(sqlTekst);
+    const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
+        return Verbinding::Tekstvorm{verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst,
+                                     enkeleTabel(sqlTekst)};
+    });
+    const QString& sql = vorm.sql;
+    tabel_ = vorm.tabel;
 
-    // Texts with parameters repeat line after line: those are prepared once. Texts with
-    // the values inside are new each time and run as they come.
-    std::unique_ptr<QSqlQuery> eenmalig;
-    QSqlQuery* q = nullptr;
-    if (parameters.isEmpty()) {
-        eenmalig = std::make_unique<QSqlQuery>(verbinding_->db());
-        eenmalig->setForwardOnly(true);
-        if (!eenmalig->prepare(sql)) gooi(eenmalig->lastError());
-        q = eenmalig.get();
-    } else {
-        q = &verbinding_->voorbereid(sql);
+    // Every text is prepared once per connection: the texts of a run repeat line after line.
+    try {
+        Opdracht& o = verbinding_->voorbereid(sql);
+        verbinding_->voerUit(o, parameters, false);
+        const int n = o.kolommen();
+        if (!o.indeling || o.indelingKolommen != n) {
+            auto i = std::make_shared<Kolomindex>();
+            for (int k = 0; k < n; ++k) i->voegToe(o.kolomnaam(k), k);
+            o.indeling = std::move(i);
+            o.indelingKolommen = n;
+        }
+        index_ = o.indeling;
+        while (o.volgende()) {
+            QVector<QVariant> rij(n);
+            for (int k = 0; k < n; ++k) rij[k] = o.waarde(k);
+            rijen_ << std::move(rij);
+        }
+        o.klaar();
+    } catch (const Databasefout& e) {
+        gooi(e);
     }
-    exec(*q, parameters);
-    const QSqlRecord rec = q->record();
-    // "select *" of a table, and a prepared statement, always give the same columns.
-    index_ = verbinding_->indeling(!tabel_.isEmpty() ? u'*' + tabel_.toLower() : parameters.isEmpty() ? QString() : sql, rec);
-    while (q->next()) {
-        QVector<QVariant> rij(rec.count());
-        for (int i = 0; i < rec.count(); ++i) rij[i] = q->value(i);
-        rijen_ << rij;
-    }
-    const QSqlError e = q->lastError();
-    q->finish();
-    if (e.isValid()) gooi(e);
     positie_ = 0;
     open_ = true;
 }
@@ -212,6 +211,7 @@ void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     if (k->identiteit) throw Fout(QStringLiteral("Kolom %1 wordt door de database toegekend").arg(k->naam));
     const QVariant w = passend(*k, waarde);
     const int nr = static_cast<int>(k - info.kolommen.data());
+    if (toewijzingen_.isEmpty()) toewijzingen_.reserve(info.kolommen.size());
     for (auto& [kolom, oud] : toewijzingen_)
         if (kolom == nr) {
             oud = w;
@@ -226,20 +226,32 @@ void Recordset::update() {
         if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
         return; // nothing changed: nothing to store
     }
+    // The text of a write depends only on its shape (table, kind, columns, which original
+    // values are NULL): built once per shape and connection, its values bound each time.
     QVariantList parameters;
-    QString sql;
+    QByteArray vorm;
+    vorm.reserve(8 + 3 * toewijzingen_.size());
+    const auto tabel = reinterpret_cast<quintptr>(&info);
+    vorm.append(reinterpret_cast<const char*>(&tabel), sizeof tabel);
+    vorm.append(modus_ == Modus::Nieuw ? 'I' : 'U');
+    for (const auto& [kolom, waarde] : toewijzingen_) {
+        vorm.append(char(kolom & 0xff)).append(char(kolom >> 8));
+        parameters << waarde;
+    }
     if (modus_ == Modus::Nieuw) {
-        QStringList kolommen, vraagtekens;
-        for (const auto& [kolom, waarde] : toewijzingen_) {
-            kolommen << info.kolommen[kolom].naam;
-            vraagtekens << QStringLiteral("?");
-            parameters << waarde;
-        }
-        sql = kolommen.isEmpty()
-                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
-                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(info.naam, kolommen.join(QStringLiteral(", ")), vraagtekens.join(QStringLiteral(", ")));
+        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
+            QStringList kolommen, vraagtekens;
+            for (const auto& [kolom, waarde] : toewijzingen_) {
+                kolommen << info.kolommen[kolom].naam;
+                vraagtekens << QStringLiteral("?");
+            }
+            return kolommen.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
+                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(info.naam, kolommen.join(QStringLiteral(", ")),
+                                                 vraagtekens.join(QStringLiteral(", ")));
+        });
         schrijf(sql, parameters);
+        toegekend_ = verbinding_->laatsteRowid();
     } else {
         if (info.sleutel.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
         const QVector<QVariant>& rij = rijen_[positie_];
@@ -248,31 +260,30 @@ void Recordset::update() {
             if (i < 0) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
             return rij[i];
         };
-        QStringList zet, waar;
-        for (const auto& [kolom, waarde] : toewijzingen_) {
-            zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
-            parameters << waarde;
-        }
-        for (const QString& s : info.sleutel) {
-            waar << s + QStringLiteral(" = ?");
-            parameters << oorspronkelijk(s);
-        }
+        for (const QString& s : info.sleutel) parameters << oorspronkelijk(s);
         // Optimistic locking: the changed columns must still hold what was read. Date-time
         // columns are left out, since their stored precision need not survive a round trip.
+        auto bewaakt = [&](const Kolom& k) { return k.soort != Kolom::DatumTijd && !info.sleutel.contains(k.naam); };
         for (const auto& [kolom, waarde] : toewijzingen_) {
             const Kolom& k = info.kolommen[kolom];
-            if (k.soort == Kolom::DatumTijd || info.sleutel.contains(k.naam)) continue;
+            if (!bewaakt(k)) continue;
             const QVariant oud = oorspronkelijk(k.naam);
-            if (oud.isNull()) {
-                waar << k.naam + QStringLiteral(" IS NULL");
-            } else {
-                waar << k.naam + QStringLiteral(" = ?");
-                parameters << oud;
-            }
+            vorm.append(oud.isNull() ? 'N' : '=');
+            if (!oud.isNull()) parameters << oud;
         }
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                  .arg(info.naam, zet.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
-        const int rijen = schrijf(sql, parameters);
+        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
+            QStringList zet, waar;
+            for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
+            for (const QString& s : info.sleutel) waar << s + QStringLiteral(" = ?");
+            for (const auto& [kolom, waarde] : toewijzingen_) {
+                const Kolom& k = info.kolommen[kolom];
+                if (!bewaakt(k)) continue;
+                waar << k.naam + (oorspronkelijk(k.naam).isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+            }
+            return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(info.naam, zet.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
+        });
+        const int64_t rijen = schrijf(sql, parameters);
         if (rijen == 0)
             throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
         QVector<QVariant>& bij = rijen_[positie_];

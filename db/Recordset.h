@@ -3,7 +3,10 @@
 #include "db/Verbinding.h"
 #include "db/Verbindingspool.h"
 
-#include <QSqlError>
+#include "db/Databasefout.h"
+#include "db/Opdracht.h"
+
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,15 +37,18 @@ public:
     void update();
     // Releases the result; throws when the record set is not open.
     void close();
+    // The key the database gave the row the last update added, where the client tells it
+    // (the embedded client's rowid); none otherwise.
+    std::optional<int64_t> toegekendeSleutel() const { return toegekend_; }
 
 private:
     void vereisOpen() const;
     const Tabelinfo& schrijftabel();
-    void exec(QSqlQuery& q, const QVariantList& parameters);
     // Runs an INSERT or UPDATE, prepared once per text; returns the rows it touched.
-    int schrijf(const QString& sql, const QVariantList& parameters);
-    // Throws the driver's error; a connection that broke is dropped from the pool first.
-    [[noreturn]] void gooi(const QSqlError& e);
+    int64_t schrijf(const QString& sql, const QVariantList& parameters);
+    // Throws the driver's error without secrets; a connection that broke is dropped from
+    // the pool first.
+    [[noreturn]] void gooi(const Databasefout& e);
 
     Verbindingspool& pool_;
     QString connectionstring_;
@@ -55,4 +61,5 @@ private:
     int positie_ = 0;
     enum class Modus { Lezen, Nieuw, Wijzig } modus_ = Modus::Lezen;
     QVector<std::pair<int, QVariant>> toewijzingen_; // table column index, value
+    std::optional<int64_t> toegekend_;
 };

@@ -1,37 +1,97 @@
 #pragma once
 #include "db/Dialect.h"
+#include "db/Opdracht.h"
 #include "db/Tabelinfo.h"
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
+#include <QVariantList>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
-// One open connection: its prepared statements and the tables it has learnt. Removes its
-// Qt connection when it goes.
+struct sqlite3;
+
+// One open connection: its prepared statements, the tables it has learnt, and the
+// transaction the run keeps open on it. Removes its Qt connection when it goes.
 class Verbinding {
 public:
-    Verbinding(QString qtNaam, Dialect dialect) : qtNaam_(std::move(qtNaam)), dialect_(dialect) {}
+    Verbinding(QString qtNaam, Dialect dialect);
     ~Verbinding();
     Verbinding(const Verbinding&) = delete;
     Verbinding& operator=(const Verbinding&) = delete;
 
-    QSqlDatabase db() const { return QSqlDatabase::database(qtNaam_, false); }
+    const QSqlDatabase& db() const { return db_; }
     Dialect dialect() const { return dialect_; }
+    bool isOpen() const { return db_.isOpen(); }
+
     // A statement prepared once per text and connection.
-    QSqlQuery& voorbereid(const QString& sql);
+    Opdracht& voorbereid(const QString& sql);
+    // Runs a prepared statement with its values; `schrijft` for INSERT and UPDATE. Counts it.
+    void voerUit(Opdracht& opdracht, const QVariantList& waarden, bool schrijft);
+    // The SQL text of a write of this shape, built by `bouw` the first time.
+    template <class Bouw>
+    const QString& schrijftekst(const QByteArray& vorm, Bouw&& bouw) {
+        auto it = schrijfteksten_.constFind(vorm);
+        if (it == schrijfteksten_.cend()) {
+            if (schrijfteksten_.size() > 256) schrijfteksten_.clear();
+            it = schrijfteksten_.insert(vorm, bouw());
+        }
+        return *it;
+    }
+    // What a query text becomes for this dialect, and the one table it selects from (empty
+    // when it is not a "select * from T"): worked out once per text.
+    struct Tekstvorm {
+        QString sql;
+        QString tabel;
+    };
+    template <class Bepaal>
+    const Tekstvorm& tekstvorm(const QString& tekst, Bepaal&& bepaal) {
+        auto it = tekstvormen_.constFind(tekst);
+        if (it == tekstvormen_.cend()) {
+            if (tekstvormen_.size() > 256) tekstvormen_.clear();
+            it = tekstvormen_.insert(tekst, bepaal());
+        }
+        return *it;
+    }
     // Columns and key of a table, read from the metadata once per connection.
     std::shared_ptr<const Tabelinfo> tabel(const QString& naam);
-    // The column index of a result whose layout repeats (same statement or "select *" of
-    // the same table), built once.
-    std::shared_ptr<const Kolomindex> indeling(const QString& sleutel, const QSqlRecord& rec);
+
+    // A transaction over many statements. begin and commit throw Databasefout;
+    // terugdraaien never throws. After a commit or a rollback every statement stands alone.
+    void begin();
+    void commit();
+    void terugdraaien();
+    bool inTransactie() const { return transactie_; }
+    // A statement failed: the transaction may be gone with it.
+    void meldFout() { foutInTransactie_ = transactie_; }
+    // Whether the database ended the open transaction on its own (some failures roll back
+    // the whole transaction, not just their statement). Asked after a failure.
+    bool transactieVerloren();
+
+    // The rowid the last INSERT got, where the client tells it (the embedded client).
+    std::optional<int64_t> laatsteRowid() const;
+
+    // What went to the database on this connection, for the benchmark.
+    struct Telling {
+        int64_t opdrachten = 0;
+        int64_t commits = 0;
+    };
+    const Telling& telling() const { return telling_; }
 
 private:
+    void voerUitTekst(const char* sql);
+
     QString qtNaam_;
     Dialect dialect_;
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QSqlDatabase db_;
+    sqlite3* sqlite_ = nullptr; // the embedded client's own handle: statements go to it directly
+    bool transactie_ = false;
+    bool foutInTransactie_ = false;
+    Telling telling_;
+    QHash<QString, std::shared_ptr<Opdracht>> statements_;
     QHash<QString, std::shared_ptr<const Tabelinfo>> tabellen_;
-    QHash<QString, std::shared_ptr<const Kolomindex>> indelingen_;
+    QHash<QByteArray, QString> schrijfteksten_;
+    QHash<QString, Tekstvorm> tekstvormen_;
 };

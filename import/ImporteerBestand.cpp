@@ -1,43 +1,93 @@
 #include "import/ImporteerBestand.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "db/Databasefout.h"
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
 #include "import/LeesImportRegel.h"
+#include "import/Transactieblok.h"
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
 #include "records/Filiaalvoorraad.h"
 
 #include <algorithm>
 
+namespace {
+
+// One run's work on its lines: reading a line into its ImportRegel, the writers, and the
+// counting of what they report.
+class Regelverwerking {
+public:
+    Regelverwerking(Importbedieningen& b, Importtellers& t, Verbindingspool& pool, const QString& cs,
+                    const QString& scheidingsteken)
+        : b_(b), t_(t), catalogus_(pool, cs), scheidingsteken_(scheidingsteken),
+          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_} {
+        // Set-up: an error here ends the run uncounted.
+        const QString filiaaltekst = catalogus_.HaalopFiliaalnummers();
+        filialen_ = filiaaltekst.isEmpty() ? QStringList() : filiaaltekst.split(u';');
+        toeslag_.loodtoeslag = catalogus_.HaalopToeslagArtikel(QStringLiteral("LOODTOESLAG"));
+        toeslag_.verwbijdrage = catalogus_.HaalopToeslagArtikel(QStringLiteral("VERWBIJDRAGE"));
+        toeslag_.statiegeld = catalogus_.HaalopToeslagArtikel(QStringLiteral("STATIEGELD"));
+    }
+
+    Stappen& stappen() { return stappen_; }
+
+    // Counts the failures the steps recorded since the last count.
+    void tel() {
+        const std::vector<Stapfout> fouten = stappen_.neem();
+        if (fouten.empty()) return;
+        for (const Stapfout& f : fouten) verhoog(t_.overgeslagen, f.aantal);
+        toonOvergeslagen();
+    }
+    void toonOvergeslagen() { b_.lblAfgekeurd->setCaption(getal::plat(t_.overgeslagen)); }
+
+    // One line of the file, from its text to its records.
+    void verwerk(int64_t nummer, const QString& regel) {
+        stappen_.zetRegel(nummer);
+        QStringList velden;
+        stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
+        ImportRegel r = LeesImportRegel(velden, regelctx_);
+        BepaalArtikelnummer(r, regelctx_);
+        // The skip rule: no article number, no records.
+        if (r.Artikelnummer.isEmpty())
+            stappen_.fout(veldinfo(Veld::Artikelnummer).naam, QStringLiteral("geen artikelnummer"));
+        tel();
+        if (r.Artikelnummer.isEmpty()) return;
+        const Schrijfuitkomst stam = VerwerkArtikelstam(r, toeslag_, schrijfctx_);
+        telSchrijver(stam, true);
+        const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen_, schrijfctx_, stam.internBekend);
+        telSchrijver(voorraad, false);
+        if (voorraad.internArtikelnr > 0) telSchrijver(VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx_), false);
+    }
+
+private:
+    void telSchrijver(const Schrijfuitkomst& u, bool artikelstam) {
+        for (const Stapfout& f : u.fouten) verhoog(t_.overgeslagen, f.aantal);
+        if (!u.fouten.empty()) toonOvergeslagen();
+        if (!artikelstam) return;
+        if (u.soort == Schrijfuitkomst::Aangemaakt) verhoog(t_.aangemaakt);
+        else if (u.soort == Schrijfuitkomst::Bijgewerkt) verhoog(t_.geupdate);
+    }
+
+    Importbedieningen& b_;
+    Importtellers& t_;
+    const Catalogus catalogus_;
+    const QString& scheidingsteken_;
+    Stappen stappen_;
+    Regelcontext regelctx_;
+    Schrijfcontext schrijfctx_;
+    QStringList filialen_;
+    Toeslagartikelen toeslag_;
+};
+
+} // namespace
+
 Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
                              const Codetabel& codetabel, tk::Omgeving& omgeving) {
     Importtellers& t = staat.tellers;
-    const Catalogus catalogus(pool, cs);
-
-    // Set-up: an error here ends the run uncounted.
-    const QString filiaaltekst = catalogus.HaalopFiliaalnummers();
-    const QStringList filialen = filiaaltekst.isEmpty() ? QStringList() : filiaaltekst.split(u';');
-    Toeslagartikelen toeslag;
-    toeslag.loodtoeslag = catalogus.HaalopToeslagArtikel(QStringLiteral("LOODTOESLAG"));
-    toeslag.verwbijdrage = catalogus.HaalopToeslagArtikel(QStringLiteral("VERWBIJDRAGE"));
-    toeslag.statiegeld = catalogus.HaalopToeslagArtikel(QStringLiteral("STATIEGELD"));
-
-    // From here on the error rule holds: the steps record their failures, the run counts them.
-    Stappen stappen;
-    auto tel = [&](const std::vector<Stapfout>& fouten) {
-        if (fouten.empty()) return;
-        for (const Stapfout& f : fouten) verhoog(t.overgeslagen, f.aantal);
-        b.lblAfgekeurd->setCaption(getal::plat(t.overgeslagen));
-    };
-    auto telSchrijver = [&](const Schrijfuitkomst& u, bool artikelstam) {
-        tel(u.fouten);
-        if (!artikelstam) return;
-        if (u.soort == Schrijfuitkomst::Aangemaakt) verhoog(t.aangemaakt);
-        else if (u.soort == Schrijfuitkomst::Bijgewerkt) verhoog(t.geupdate);
-    };
-    Regelcontext regelctx{b, catalogus, stappen};
-    Schrijfcontext schrijfctx{pool, cs, catalogus, b.kolommen, b.opties, stappen};
+    Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken);
+    Stappen& stappen = werk.stappen();
+    Transactieblok blok(*pool.verbinding(cs), staat.regelsPerTransactie);
 
     Runuitkomst uitkomst;
     BronBestand bron(codetabel);
@@ -55,7 +105,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         throw;
     } catch (const Fout& f) {
         stappen.fout(bestand, f.beschrijving());
-        tel(stappen.neem());
+        werk.tel();
         uitkomst.einde = Runuitkomst::BestandNietGeopend;
         uitkomst.foutmelding = f.beschrijving();
         eindeVanRun();
@@ -65,7 +115,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // Lines before the start line are read and passed over; a start line that is not a
     // number passes over nothing.
     double startregel = 1;
-    stappen.stap(QStringLiteral("txtVanafregel"), [&] { startregel = getal::rondAf(getal::leesLocale(b.txtVanafregel->text())); });
+    stappen.stap(u"txtVanafregel", [&] { startregel = getal::rondAf(getal::leesLocale(b.txtVanafregel->text())); });
     for (double i = 1; i < startregel; ++i) {
         verhoog(t.voortgang);
         stappen.zetRegel(t.voortgang);
@@ -74,46 +124,60 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             // than failing them one by one.
             const int64_t rest = static_cast<int64_t>(std::min(startregel - 1 - i, 4e18));
             verhoog(t.voortgang, rest);
-            if (rest > 0)
-                stappen.fout(bestand, QStringLiteral("Invoer voorbij het einde van het bestand"), rest);
+            if (rest > 0) stappen.fout(bestand, QStringLiteral("Invoer voorbij het einde van het bestand"), rest);
             break;
         }
     }
-    tel(stappen.neem());
+    werk.tel();
+
+    // The block's lines once more, each on its own, after the database lost its transaction.
+    auto herhaal = [&] {
+        const int32_t verversteller = t.verversteller;
+        t = blok.standBijBegin();
+        t.verversteller = verversteller;
+        werk.toonOvergeslagen();
+        for (const Transactieblok::Regel& r : blok.teHerhalen()) {
+            verhoog(t.voortgang);
+            werk.verwerk(r.nummer, r.tekst);
+        }
+        blok.herhaald();
+    };
+    auto sluitBlok = [&] {
+        if (!blok.sluit()) herhaal();
+    };
 
     while (true) {
         if (stappen.test(bestand, [&] { return bron.eof(); })) break;
         if (staat.stopverzoek) {
+            sluitBlok();
             uitkomst.einde = Runuitkomst::Gestopt;
             return uitkomst;
         }
+        blok.open(t);
         verhoog(t.voortgang);
         stappen.zetRegel(t.voortgang);
         QString regel;
         stappen.stap(bestand, [&] { regel = bron.leesRegel(); });
-        QStringList velden;
-        stappen.stap(bestand, [&] { velden = splitsRegel(regel, staat.scheidingsteken); });
-
-        ImportRegel r = LeesImportRegel(velden, regelctx);
-        BepaalArtikelnummer(r, regelctx);
-        // The skip rule: no article number, no records.
-        if (r.Artikelnummer.isEmpty()) stappen.fout(veldinfo(Veld::Artikelnummer).naam, QStringLiteral("geen artikelnummer"));
-        tel(stappen.neem());
-        if (!r.Artikelnummer.isEmpty()) {
-            telSchrijver(VerwerkArtikelstam(r, toeslag, schrijfctx), true);
-            const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen, schrijfctx);
-            telSchrijver(voorraad, false);
-            if (voorraad.internArtikelnr > 0) telSchrijver(VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx), false);
+        blok.bewaar(t.voortgang, regel);
+        try {
+            werk.verwerk(t.voortgang, regel);
+        } catch (const Transactieverlies&) {
+            stappen.neem(); // the lines are counted again as they are written again
+            blok.geefOp();
+            herhaal();
         }
+        if (blok.vol()) sluitBlok();
 
         if (++t.verversteller == 100) {
+            sluitBlok();
             omgeving.verwerkGebeurtenissen();
             b.tellers.toon(t);
             omgeving.herteken();
             t.verversteller = 0;
         }
     }
-    tel(stappen.neem());
+    sluitBlok();
+    werk.tel();
     eindeVanRun();
     return uitkomst;
 }

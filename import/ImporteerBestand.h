@@ -17,6 +17,8 @@ struct Runstaat {
     Importtellers& tellers;
     const bool& stopverzoek;
     const QString& scheidingsteken;
+    // Lines per transaction; 0 stores every record at once, without transactions.
+    int regelsPerTransactie = 100;
 };
 
 // The import run: the branch list and surcharge articles once, then the file line by line.

@@ -3,6 +3,7 @@
 #include "app/Opstart.h"
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
+#include "common/Tijdzone.h"
 #include "ui/Batch.h"
 #include "ui/frmMain.h"
 #include "ui/qt/Beeldscherm.h"
@@ -112,6 +113,7 @@ int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht, const char
 } // namespace
 
 int main(int argc, char** argv) {
+    vastTijdzone();
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 

@@ -18,9 +18,9 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         getal::val(tekst::trimSpaties(getal::systeemformaat(r.Besteleenheid))) > 0;
 
     QString sql;
-    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=") + getal::plat(intern));
-    tekst::VoegRegelToe(sql, QStringLiteral("and arti_levnr=") + getal::plat(r.Leverancier));
-    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring); });
+    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=?"));
+    tekst::VoegRegelToe(sql, QStringLiteral("and arti_levnr=?"));
+    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {intern, r.Leverancier}); });
     int aantal = 0;
     s.stap(tabel, [&] { aantal = rs.recordCount(); });
     if (aantal == 0) {

@@ -1,4 +1,5 @@
 #include "records/Artikelstam.h"
+#include "common/Fout.h"
 #include "common/Getal.h"
 #include "common/Tekst.h"
 #include "db/Recordset.h"
@@ -33,14 +34,14 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         return uit;
     };
     Recordset rs(ctx.pool);
-    auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
+    auto zet = [&](const char* kolom, auto&& waarde) { return wijsToe(s, rs, kolom, waarde); };
 
     QString sql;
     tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
     tekst::VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
     s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {r.Artikelnummer, r.Artikelgroep}); });
     int aantal = 0;
-    s.stap(tabel, [&] { aantal = rs.recordCount(); });
+    const bool geteld = s.stap(tabel, [&] { aantal = rs.recordCount(); });
 
     // The surcharge links, written alike on create and update.
     auto zetToeslagen = [&] {
@@ -57,10 +58,15 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
     };
     auto tdKode = [&] { return trimSpaties(r.TecdocArtikelcode).isEmpty() ? r.Artikelnummer : r.TecdocArtikelcode; };
 
+    // Where this writer knows for certain what the stock writer's lookup of the article will
+    // find, it says so, and the article is not read again.
     if (aantal == 0) {
-        if (ctx.opties.aan(Optie::AlleenPrijsupdate)) return klaar(Schrijfuitkomst::Niets);
+        if (ctx.opties.aan(Optie::AlleenPrijsupdate)) {
+            if (geteld) uit.internBekend = 0;
+            return klaar(Schrijfuitkomst::Niets);
+        }
         s.stap(tabel, [&] { rs.addNew(); });
-        zet("art_artikelnr", [&] { return r.Artikelnummer; });
+        bool sleutelGeschreven = zet("art_artikelnr", [&] { return r.Artikelnummer; });
         zet("art_verkort_artikelnr", [&] { return verkortArtikelnummer(r.Artikelnummer); });
         zet("art_Omschrijving", [&] { return r.Omschrijving; });
         zet("art_AanvOmschrijving1", [] { return QString(); });
@@ -72,7 +78,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         zet("art_Zoekindex5", [] { return QString(); });
         zet("art_Sorteercode", [] { return QString(); });
         zet("art_Barcode", [&] { return r.EANnummer; });
-        zet("art_artikelgroep", [&] { return r.Artikelgroep; });
+        sleutelGeschreven &= zet("art_artikelgroep", [&] { return r.Artikelgroep; });
         zet("art_Herkomst_Artikel", [] { return QStringLiteral("XLSTXT"); });
         zet("art_Kourantheidskode", [&] { return r.Popcode; });
         zet("art_Produktsoort", [] { return 0; });
@@ -105,7 +111,11 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         zet("TmsUpdate", nu);
         zet("TmsCreate", nu);
         // Counted only once the row is really stored.
-        return klaar(s.stap(tabel, [&] { rs.update(); }) ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Niets);
+        const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+        const auto sleutel = rs.toegekendeSleutel();
+        if (opgeslagen && geteld && sleutelGeschreven && sleutel && getal::pastInInt32(double(*sleutel)))
+            uit.internBekend = int32_t(*sleutel);
+        return klaar(opgeslagen ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Niets);
     }
 
     if (ctx.opties.aan(Optie::OmschrijvingOverschrijven)) zet("art_Omschrijving", [&] { return r.Omschrijving; });
@@ -126,5 +136,14 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
     zetToeslagen();
     zet("art_RaiUpdateDatum", nu);
     zet("TmsUpdate", nu);
-    return klaar(s.stap(tabel, [&] { rs.update(); }) ? Schrijfuitkomst::Bijgewerkt : Schrijfuitkomst::Niets);
+    const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+    if (opgeslagen && aantal > 1) {
+        uit.internBekend = 0; // several articles match: none is the line's
+    } else if (opgeslagen) {
+        try {
+            uit.internBekend = alsInt32(rs.veld(QStringLiteral("art_internartikelnr")));
+        } catch (const Fout&) {
+        }
+    }
+    return klaar(opgeslagen ? Schrijfuitkomst::Bijgewerkt : Schrijfuitkomst::Niets);
 }

@@ -6,13 +6,17 @@
 
 #include <QDateTime>
 
-Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx) {
+Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx,
+                                       std::optional<int32_t> bekendIntern) {
     Stappen& s = ctx.stappen;
     const QString tabel = QStringLiteral("artikelvrrdgeg");
     Schrijfuitkomst uit;
     int32_t intern = 0;
-    s.stap(QStringLiteral("artikelstam"),
-           [&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
+    if (bekendIntern)
+        intern = *bekendIntern;
+    else
+        s.stap(u"artikelstam",
+               [&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
     if (intern <= 0) {
         uit.fouten = s.neem();
         return uit;
@@ -23,14 +27,17 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
         if (r.Prijseenheid == 0) throw Fout(QStringLiteral("Deling door nul"));
         return r.Inkoopprijs / r.Prijseenheid;
     };
-    const QString internTekst = getal::plat(intern);
     for (const QString& filiaal : filialen) {
         Recordset rs(ctx.pool);
         auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
         QString sql;
-        tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=") + internTekst);
-        tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ") + filiaal);
-        s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring); });
+        tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=?"));
+        tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ?"));
+        // The branch list holds whole numbers in plain digits.
+        bool geheel = false;
+        const qlonglong nummer = filiaal.toLongLong(&geheel);
+        const QVariant filiaalwaarde = geheel ? QVariant(nummer) : QVariant(filiaal);
+        s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {intern, filiaalwaarde}); });
         int aantal = 0;
         s.stap(tabel, [&] { aantal = rs.recordCount(); });
         const bool nieuw = aantal == 0;

@@ -4,8 +4,12 @@
 #include "records/Schrijfuitkomst.h"
 
 #include <QStringList>
+#include <optional>
 
 // Makes sure every branch has a stock record for the line's article. The outcome carries the
 // article's internal number, 0 when there is no single matching article; its kind is
 // Aangemaakt when a branch got a new record, Bijgewerkt when records were only stored again.
-Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx);
+// `bekendIntern`: the article writer's certain knowledge of the article, which then is not
+// looked up again.
+Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx,
+                                       std::optional<int32_t> bekendIntern = std::nullopt);

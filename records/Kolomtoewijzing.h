@@ -16,4 +16,16 @@ public:
     // The field's text on the line, exactly as split. Throws when the box does not read as
     // a number in the regional format or points outside the line's fields.
     QString kolomwaarde(Veld v, const QStringList& velden) const;
+
+private:
+    // The regional reading of a box, kept while its text stays the same: it is asked for
+    // every member of every line.
+    struct Lezing {
+        QString tekst;
+        double positie = 0;
+        QString fout; // the reading's failure, empty when it read
+        bool gelezen = false;
+    };
+    double positie(Veld v) const;
+    mutable std::array<Lezing, aantalVelden> lezingen_{};
 };

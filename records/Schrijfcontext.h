@@ -28,7 +28,7 @@ struct Schrijfcontext {
 // One column assignment as a step: the value is computed inside the step, so a value that
 // cannot be computed or stored is recorded and leaves the column as it was.
 template <class Waarde>
-void wijsToe(Stappen& s, Recordset& rs, const char* kolom, Waarde&& waarde) {
-    const QString naam = QString::fromLatin1(kolom);
-    s.stap(naam, [&] { rs.zetVeld(naam, QVariant(waarde())); });
+bool wijsToe(Stappen& s, Recordset& rs, const char* kolom, Waarde&& waarde) {
+    const QLatin1String naam(kolom);
+    return s.stap(naam, [&] { rs.zetVeld(naam, QVariant(waarde())); });
 }

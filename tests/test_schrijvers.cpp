@@ -198,8 +198,8 @@ TEST_P(Schrijvers, VoorraadNieuwEnBestaand) {
     Schrijfuitkomst u = voorraad(r);
     EXPECT_EQ(u.internArtikelnr, intern);
     EXPECT_EQ(u.soort, Schrijfuitkomst::Aangemaakt);
-    EXPECT_TRUE(verzonden.contains(QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=%1\r\n"
-                                                  " and avr_filiaalnr = 3\r\n").arg(intern)));
+    EXPECT_TRUE(verzonden.contains("select * from artikelvrrdgeg where avr_internartikelnr=?\r\n and avr_filiaalnr = ?\r\n"));
+    EXPECT_EQ(db.waarde("SELECT COUNT(*) FROM artikelvrrdgeg WHERE avr_InternArtikelnr = ?", {intern}).toInt(), 3);
     EXPECT_EQ(db.rijen("SELECT avr_Filiaalnr, avr_GemiddeldeInkoopPrijs, avr_Minimaal, avr_Maximaal FROM artikelvrrdgeg "
                        "ORDER BY avr_Filiaalnr"),
               (QList<QVariantList>{{1, 1.25, 0.0, 0.0}, {2, 1.25, 0.0, 0.0}, {3, 1.25, 0.0, 0.0}}));
@@ -252,8 +252,7 @@ TEST_P(Schrijvers, InkoopNieuwEnBijwerken) {
     r.Besteleenheid = 0;
     r.Inkoopprijs = 3;
     EXPECT_EQ(inkoop(r, intern).soort, Schrijfuitkomst::Aangemaakt);
-    EXPECT_TRUE(verzonden.contains(
-        QStringLiteral("select * from artikelinkoop where arti_internartikelnr=%1\r\nand arti_levnr=17\r\n").arg(intern)));
+    EXPECT_TRUE(verzonden.contains("select * from artikelinkoop where arti_internartikelnr=?\r\nand arti_levnr=?\r\n"));
     const QString rij = QStringLiteral("artikelinkoop WHERE arti_internartikelnr = %1").arg(intern);
     db.verwachtRij(rij, {{"arti_Levnr", 17},
                          {"arti_ArtikelnrLev", "A1"},

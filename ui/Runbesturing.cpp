@@ -107,7 +107,7 @@ void frmMain::cmd_Click() {
     QString fout;
     try {
         Importbedieningen b = importbedieningen();
-        run = ImporteerBestand(b, Runstaat{tellers_, stopverzoek_, scheidingsteken_}, *pool_,
+        run = ImporteerBestand(b, Runstaat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie}, *pool_,
                                verbinding_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
             mislukt = true;

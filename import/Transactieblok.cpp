@@ -1,0 +1,45 @@
+#include "import/Transactieblok.h"
+#include "common/Fout.h"
+
+namespace {
+// A block of huge lines commits early, so that the kept text stays small.
+constexpr qsizetype maxTekens = 16 * 1024 * 1024;
+} // namespace
+
+void Transactieblok::open(const Importtellers& tellers) {
+    if (!actief() || v_.inTransactie()) return;
+    v_.begin();
+    regels_.clear();
+    tekens_ = 0;
+    begin_ = tellers;
+}
+
+void Transactieblok::bewaar(int64_t nummer, const QString& tekst) {
+    if (!v_.inTransactie()) return;
+    regels_.push_back({nummer, tekst});
+    tekens_ += tekst.size();
+}
+
+bool Transactieblok::vol() const {
+    return actief() && v_.inTransactie() &&
+           (int64_t(regels_.size()) >= regelsPerTransactie_ || tekens_ >= maxTekens);
+}
+
+bool Transactieblok::sluit() {
+    if (!v_.inTransactie()) return true;
+    try {
+        v_.commit();
+        regels_.clear();
+        return true;
+    } catch (const Fout&) {
+        herhaal_ = std::move(regels_);
+        regels_.clear();
+        return false;
+    }
+}
+
+void Transactieblok::geefOp() {
+    v_.terugdraaien();
+    herhaal_ = std::move(regels_);
+    regels_.clear();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "db/Verbinding.h"
+#include "import/Importtellers.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The lines of a run between two commits. They form one transaction, so a crash or a kill
+// loses whole lines only, never part of one. The block keeps the lines' text and the counters
+// as they stood at its start: when the database loses the transaction (a failure that rolls
+// back more than its own statement, or a failed commit), the run puts the counters back and
+// writes the kept lines again one by one without a transaction, so that tables and counters
+// end as they would have without transactions.
+class Transactieblok {
+public:
+    struct Regel {
+        int64_t nummer;
+        QString tekst;
+    };
+    // regelsPerTransactie 0: no transactions, every statement stores at once.
+    Transactieblok(Verbinding& verbinding, int regelsPerTransactie)
+        : v_(verbinding), regelsPerTransactie_(regelsPerTransactie) {}
+    ~Transactieblok() { v_.terugdraaien(); }
+
+    bool actief() const { return regelsPerTransactie_ > 0; }
+    // Before a line: opens the transaction when none is open, remembering the counters.
+    void open(const Importtellers& tellers);
+    // Keeps a line of the open block for writing it again.
+    void bewaar(int64_t nummer, const QString& tekst);
+    // After a line: true when the block is full and must be committed.
+    bool vol() const;
+    // Commits the block. False when the commit failed: the block is then rolled back and
+    // its lines must be written again (`teHerhalen`).
+    bool sluit();
+    // Rolls the open block back; its lines and the counters of its start are handed out.
+    void geefOp();
+    const std::vector<Regel>& teHerhalen() const { return herhaal_; }
+    const Importtellers& standBijBegin() const { return begin_; }
+    void herhaald() { herhaal_.clear(); }
+
+private:
+    Verbinding& v_;
+    int regelsPerTransactie_;
+    std::vector<Regel> regels_, herhaal_;
+    qsizetype tekens_ = 0;
+    Importtellers begin_;
+};
