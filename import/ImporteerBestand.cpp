@@ -87,7 +87,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     Importtellers& t = staat.tellers;
     Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken);
     Stappen& stappen = werk.stappen();
-    Transactieblok blok(*pool.verbinding(cs), staat.regelsPerTransactie);
+    Transactieblok blok(pool.verbinding(cs), staat.regelsPerTransactie);
 
     Runuitkomst uitkomst;
     BronBestand bron(codetabel);

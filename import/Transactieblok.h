@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The lines of a run between two commits. They form one transaction, so a crash or a kill
@@ -19,8 +20,8 @@ public:
         QString tekst;
     };
     // regelsPerTransactie 0: no transactions, every statement stores at once.
-    Transactieblok(Verbinding& verbinding, int regelsPerTransactie)
-        : v_(verbinding), regelsPerTransactie_(regelsPerTransactie) {}
+    Transactieblok(std::shared_ptr<Verbinding> verbinding, int regelsPerTransactie)
+        : houder_(std::move(verbinding)), v_(*houder_), regelsPerTransactie_(regelsPerTransactie) {}
     ~Transactieblok() { v_.terugdraaien(); }
 
     bool actief() const { return regelsPerTransactie_ > 0; }
@@ -40,6 +41,7 @@ public:
     void herhaald() { herhaal_.clear(); }
 
 private:
+    std::shared_ptr<Verbinding> houder_; // kept alive even when the pool drops a broken connection
     Verbinding& v_;
     int regelsPerTransactie_;
     std::vector<Regel> regels_, herhaal_;

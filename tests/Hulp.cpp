@@ -84,3 +84,15 @@ QList<QVariantList> rijen(QSqlDatabase db, const QString& sql, const QVariantLis
 QList<QVariantList> rijen(const QString& bestand, const QString& sql) {
     return metVerbinding(bestand, [&](QSqlDatabase db) { return rijen(db, sql); });
 }
+
+QList<QVariantList> artikeltabellen(const QString& bestand) {
+    QList<QVariantList> uit;
+    for (const char* sql : {"SELECT art_internartikelnr, art_artikelnr, art_artikelgroep, art_verkoopprijs, art_Omschrijving "
+                            "FROM artikelstam ORDER BY art_internartikelnr",
+                            "SELECT avr_Id, avr_InternArtikelnr, avr_Filiaalnr, avr_GemiddeldeInkoopPrijs, avr_Minimaal "
+                            "FROM artikelvrrdgeg ORDER BY avr_Id",
+                            "SELECT arti_Id, arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev, arti_Inkoopprijs "
+                            "FROM artikelinkoop ORDER BY arti_Id"})
+        uit += rijen(bestand, QString::fromLatin1(sql));
+    return uit;
+}

@@ -35,3 +35,5 @@ void maakHostDatabase(const QString& map, const QString& naam);
 void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters = {});
 QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& parameters = {});
 QList<QVariantList> rijen(const QString& bestand, const QString& sql);
+// The rows of the three written tables, without the moments of writing, in key order.
+QList<QVariantList> artikeltabellen(const QString& bestand);

@@ -217,3 +217,32 @@ TEST(Batch, SigintWerktAlsStop) {
     EXPECT_EQ(f.artikelen() % 100, 0);
     EXPECT_LT(f.artikelen(), 200000);
 }
+
+TEST(Batch, NaSigkillStaanAlleenHeleRegelsEnEenTweedeRunMaaktHetAf) {
+    Batchfixture afgebroken, ongestoord;
+    for (Batchfixture* f : {&afgebroken, &ongestoord})
+        for (int filiaal : {2, 3}) voerUit(f->db(), "INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (?)", {filiaal});
+    const QByteArray lijst = genummerdeRegels(30000, "A%1;%1,5");
+    const QStringList args = QStringList{"--batch", afgebroken.bron(lijst)} + goedeInvoer;
+    std::unique_ptr<QProcess> p(afgebroken.start(args));
+    QElapsedTimer t;
+    t.start();
+    while (afgebroken.artikelen() < 2000 && t.elapsed() < 60000) QThread::msleep(10);
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const int geschreven = afgebroken.artikelen();
+    ASSERT_GT(geschreven, 0);
+    ASSERT_LT(geschreven, 30000) << "the run ended before the kill";
+
+    EXPECT_EQ(waarde(afgebroken.db(), "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(geschreven % 100, 0); // whole blocks of lines
+    EXPECT_EQ(waarde(afgebroken.db(), "SELECT COUNT(*) FROM artikelstam a WHERE (SELECT COUNT(*) FROM artikelvrrdgeg "
+                                      "WHERE avr_InternArtikelnr = a.art_internartikelnr) <> 3 OR NOT EXISTS (SELECT 1 "
+                                      "FROM artikelinkoop WHERE arti_internartikelnr = a.art_internartikelnr)").toInt(), 0);
+
+    // The same list again finishes the work; the tables are those of one uninterrupted run.
+    EXPECT_EQ(afgebroken.draai(args).code, 0);
+    EXPECT_EQ(ongestoord.draai(QStringList{"--batch", ongestoord.bron(lijst)} + goedeInvoer).code, 0);
+    EXPECT_EQ(ongestoord.artikelen(), 30000);
+    EXPECT_TRUE(artikeltabellen(afgebroken.db()) == artikeltabellen(ongestoord.db()));
+}

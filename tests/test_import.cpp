@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,4 +180,70 @@ TEST(EindeTotEinde, KleinePrijslijst) {
                     {f.intern("VD-1")}).toDouble(), 4);
     EXPECT_EQ(rijen(f.db(), "SELECT arti_ArtikelnrLev, arti_Inkoopprijs FROM artikelinkoop ORDER BY arti_ArtikelnrLev"),
               (QList<QVariantList>{{"VD-1", 61.2}, {"VD-2", 30.0}, {"VD-3", 1.0}}));
+}
+
+TEST(Transacties, RegelsPerTransactie) {
+    // Per line 5 writes: the article, three stock records, the purchase record.
+    const struct {
+        int regelsPerTransactie;
+        int commits;
+    } gevallen[] = {{100, 3}, {1, 250}, {0, 250 * 5}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regelsPerTransactie);
+        Loopfixture f;
+        f.regelsPerTransactie = g.regelsPerTransactie;
+        f.kies(genummerdeRegels(250, "A%1;%1"));
+        const auto v = f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring);
+        const int64_t voor = v->telling().commits;
+        bool openBijVerversing = true;
+        f.omgeving.bijGebeurtenissen = [&] { openBijVerversing = v->inTransactie(); };
+        f.run();
+        EXPECT_EQ(v->telling().commits - voor, g.commits);
+        EXPECT_FALSE(openBijVerversing); // the block is committed before the window gets its turn
+        EXPECT_EQ(f.artikelen(), 250);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelvrrdgeg").toInt(), 750);
+    }
+}
+
+TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
+    // A failure on the fifth line that costs the whole transaction: a trigger that rolls it
+    // back, or a deferred check that fails only at the commit. Either way the run ends with
+    // the tables and counters of a run without transactions.
+    const struct {
+        const char* naam;
+        QStringList opzet;
+    } gevallen[] = {
+        {"terugdraaiende trigger",
+         {"CREATE TRIGGER weg BEFORE INSERT ON artikelvrrdgeg WHEN (SELECT art_artikelnr FROM artikelstam "
+          "WHERE art_internartikelnr = NEW.avr_InternArtikelnr) = 'A5' AND NEW.avr_Filiaalnr = 2 "
+          "BEGIN SELECT RAISE(ROLLBACK, 'teruggedraaid'); END"}},
+        {"mislukte commit",
+         {"CREATE TABLE ouder (id INTEGER PRIMARY KEY)",
+          "CREATE TABLE kind (ouder INTEGER REFERENCES ouder (id) DEFERRABLE INITIALLY DEFERRED)",
+          "CREATE TRIGGER wees AFTER INSERT ON artikelinkoop WHEN NEW.arti_ArtikelnrLev = 'A5' "
+          "BEGIN INSERT INTO kind VALUES (99); END"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QList<QVariantList> tabellen[2];
+        Importtellers tellers[2];
+        for (int i = 0; i < 2; ++i) {
+            Loopfixture f;
+            f.regelsPerTransactie = i == 0 ? 100 : 0;
+            for (const QString& sql : g.opzet) voerUit(f.db(), sql);
+            // Foreign keys are checked per connection: on the engine's own.
+            QSqlQuery(f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring)->db())
+                .exec("PRAGMA foreign_keys = ON");
+            f.kies(genummerdeRegels(8, "A%1;%1"));
+            f.run();
+            tabellen[i] = artikeltabellen(f.db());
+            tellers[i] = f.form->tellers();
+        }
+        EXPECT_EQ(tabellen[0], tabellen[1]);
+        for (const Importtellers& t : tellers) {
+            EXPECT_EQ(t.voortgang, 8);
+            EXPECT_EQ(t.aangemaakt, 8);
+            EXPECT_EQ(t.overgeslagen, 1);
+        }
+    }
 }
