@@ -79,7 +79,13 @@ QByteArray prijslijst(int n) {
     return b;
 }
 
+// The process's own high-water mark. getrusage's figure would do, but Linux carries it
+// over from the parent at exec, and the parent holds the generated list.
 long piekgeheugenKiB() {
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& regel : status.readAll().split('\n'))
+            if (regel.startsWith("VmHWM:")) return regel.mid(6).trimmed().split(' ').value(0).toLong();
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss;
