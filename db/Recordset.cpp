@@ -211,12 +211,16 @@ void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     if (k->identiteit) throw Fout(QStringLiteral("Kolom %1 wordt door de database toegekend").arg(k->naam));
     const QVariant w = passend(*k, waarde);
     const int nr = static_cast<int>(k - info.kolommen.data());
-    if (toewijzingen_.isEmpty()) toewijzingen_.reserve(info.kolommen.size());
-    for (auto& [kolom, oud] : toewijzingen_)
-        if (kolom == nr) {
-            oud = w;
-            return;
-        }
+    if (toewijzingen_.isEmpty()) {
+        toewijzingen_.reserve(info.kolommen.size());
+        plek_.assign(info.kolommen.size(), -1);
+    }
+    // A column assigned twice keeps its place and takes the later value.
+    if (plek_[nr] >= 0) {
+        toewijzingen_[plek_[nr]].second = w;
+        return;
+    }
+    plek_[nr] = static_cast<int>(toewijzingen_.size());
     toewijzingen_.push_back({nr, w});
 }
 
@@ -229,6 +233,7 @@ void Recordset::update() {
     // The text of a write depends only on its shape (table, kind, columns, which original
     // values are NULL): built once per shape and connection, its values bound each time.
     QVariantList parameters;
+    parameters.reserve(2 * toewijzingen_.size() + info.sleutel.size());
     QByteArray vorm;
     vorm.reserve(8 + 3 * toewijzingen_.size());
     const auto tabel = reinterpret_cast<quintptr>(&info);

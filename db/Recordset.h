@@ -14,6 +14,7 @@
 #include <QVector>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // A record set of the host database: opened on SQL text, it holds the whole result (so the
 // row count is exact), walks it row by row, and can add a row to or change the current row
@@ -61,5 +62,6 @@ private:
     int positie_ = 0;
     enum class Modus { Lezen, Nieuw, Wijzig } modus_ = Modus::Lezen;
     QVector<std::pair<int, QVariant>> toewijzingen_; // table column index, value
+    std::vector<int> plek_;                          // column index -> place in toewijzingen_, -1 none
     std::optional<int64_t> toegekend_;
 };

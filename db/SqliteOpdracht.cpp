@@ -82,8 +82,9 @@ public:
             return QVariant(QByteArray(p, sqlite3_column_bytes(st_, i)));
         }
         default: {
-            const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(st_, i));
-            return QVariant(QString(reinterpret_cast<const QChar*>(p), sqlite3_column_bytes16(st_, i) / 2));
+            // The database holds UTF-8; converting here is cheaper than SQLite's own UTF-16 form.
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(st_, i)));
         }
         }
     }
@@ -131,8 +132,8 @@ private:
                 break;
             }
             default: {
-                const QString t = w.toString();
-                rc = sqlite3_bind_text16(st_, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+                const QByteArray t = w.toString().toUtf8();
+                rc = sqlite3_bind_text(st_, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
             }
             }
         }

@@ -27,8 +27,12 @@ struct Schrijfcontext {
 
 // One column assignment as a step: the value is computed inside the step, so a value that
 // cannot be computed or stored is recorded and leaves the column as it was.
+// The writers' column names are literals that come back line after line: each becomes a
+// QString once.
+const QString& kolomnaam(const char* literal);
+
 template <class Waarde>
 bool wijsToe(Stappen& s, Recordset& rs, const char* kolom, Waarde&& waarde) {
-    const QLatin1String naam(kolom);
+    const QString& naam = kolomnaam(kolom);
     return s.stap(naam, [&] { rs.zetVeld(naam, QVariant(waarde())); });
 }
