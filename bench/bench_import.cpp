@@ -14,6 +14,7 @@
 #include "toolkit/HeadlessOmgeving.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -215,30 +216,45 @@ int main(int argc, char** argv) {
     if (maten.isEmpty()) maten = {20000, 100000};
 
     QTextStream uit(stdout);
+    uit << "(motor en vloer elk drie keer om en om: medianen; t.o.v. vloer is de mediaan van de drie verhoudingen)\n";
     uit << "meting            regels   regels/s  t.o.v. vloer  opdr./regel  commits/regel  geheugen  tellers (overgeslagen/aangemaakt/geupdate)\n";
     for (int n : maten) {
-        const QString motor = maakMap(basis.path(), QString("motor-%1").arg(n), n);
-        const QString vloer = maakMap(basis.path(), QString("vloer-%1").arg(n), n);
-        const Resultaat m = meetInKind("motor", motor);
-        const Resultaat v = meetInKind("vloer", vloer);
-        auto regel = [&](const char* naam, const Resultaat& r, int regels, bool vergelijk = true) {
+        // Engine and floor in turn, three times, each on a fresh database: the medians and the
+        // median of the pairs' ratios, so that a noisy machine says less.
+        std::vector<Resultaat> motoren, vloeren;
+        std::vector<double> verhoudingen;
+        for (int keer = 0; keer < 3; ++keer) {
+            motoren.push_back(meetInKind("motor", maakMap(basis.path(), QString("motor-%1-%2").arg(n).arg(keer), n)));
+            vloeren.push_back(meetInKind("vloer", maakMap(basis.path(), QString("vloer-%1-%2").arg(n).arg(keer), n)));
+            if (vloeren.back().regelsPerSeconde > 0)
+                verhoudingen.push_back(motoren.back().regelsPerSeconde / vloeren.back().regelsPerSeconde);
+            QDir(basis.path() + QString("/motor-%1-%2").arg(n).arg(keer)).removeRecursively();
+            QDir(basis.path() + QString("/vloer-%1-%2").arg(n).arg(keer)).removeRecursively();
+        }
+        auto mediaan = [](std::vector<Resultaat> r) {
+            std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return a.regelsPerSeconde < b.regelsPerSeconde; });
+            return r[r.size() / 2];
+        };
+        std::sort(verhoudingen.begin(), verhoudingen.end());
+        const double verhouding = verhoudingen.empty() ? -1 : verhoudingen[verhoudingen.size() / 2];
+        auto regel = [&](const char* naam, const Resultaat& r, int regels, double ten) {
             uit << QString("%1 %2 %3 %4 %5 %6 %7 MiB  %8\n")
                        .arg(naam, -14)
                        .arg(regels, 9)
                        .arg(getal(r.regelsPerSeconde, 0), 10)
-                       .arg(vergelijk && v.regelsPerSeconde > 0 ? getal(r.regelsPerSeconde / v.regelsPerSeconde, 3) : "-", 13)
+                       .arg(getal(ten, 3), 13)
                        .arg(getal(r.opdrachtenPerRegel, 1), 12)
                        .arg(getal(r.commitsPerRegel, 3), 14)
                        .arg(r.geheugenKiB / 1024, 6)
                        .arg(r.tellers);
             uit.flush();
         };
-        regel("motor sqlite", m, n);
-        regel("vloer", v, n);
+        regel("motor sqlite", mediaan(motoren), n, verhouding);
+        regel("vloer", mediaan(vloeren), n, 1);
         // ODBC costs round trips; a smaller list says enough.
         const int nOdbc = std::min(n, 5000);
         const Resultaat o = meetInKind("odbc", maakMap(basis.path(), QString("odbc-%1").arg(nOdbc), nOdbc));
-        regel("motor odbc", o, nOdbc, false);
+        regel("motor odbc", o, nOdbc, -1);
     }
     return 0;
 }
