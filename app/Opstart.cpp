@@ -8,7 +8,15 @@ using tekst::trimSpaties;
 Opstart::Opstart(const Installatie& installatie)
     : inst_(installatie), codetabel_(installatie.codetabel) {}
 
-int Opstart::LeesIodbBestand(Verbindingsinstellingen& v) const {
+namespace {
+// Takes a value read from `pad` and notes where it came from.
+void neem(QString& doel, const QString& waarde, QString* herkomst, const QString& pad) {
+    doel = trimSpaties(waarde);
+    if (herkomst) *herkomst = pad;
+}
+} // namespace
+
+int Opstart::LeesIodbBestand(Verbindingsinstellingen& v, Herkomst* h) const {
     const QString pad = inst_.inProgrammamap(QStringLiteral("iodb.sys"));
     if (!bestandBestaat(pad)) return 0;
     QStringList regels;
@@ -20,21 +28,23 @@ int Opstart::LeesIodbBestand(Verbindingsinstellingen& v) const {
     int teller = 0;
     for (const QString& regel : regels) {
         ++teller;
-        if (teller == 1) v.Servernaam = trimSpaties(regel);
-        else if (teller == 2) v.Databasenaam = trimSpaties(regel);
-        else if (teller == 5) v.Wachtwoord = trimSpaties(regel);
+        if (teller == 1) neem(v.Servernaam, regel, h ? &h->server : nullptr, pad);
+        else if (teller == 2) neem(v.Databasenaam, regel, h ? &h->database : nullptr, pad);
+        else if (teller == 5) neem(v.Wachtwoord, regel, h ? &h->wachtwoord : nullptr, pad);
     }
     return teller;
 }
 
-bool Opstart::LeesPakketInstellingen(Verbindingsinstellingen& v) const {
+bool Opstart::LeesPakketInstellingen(Verbindingsinstellingen& v, Herkomst* h) const {
     // The XML file wins when it is there; an unreadable one counts as absent.
     QStringList regels;
+    QString gelezenPad;
     bool gelezen = false;
     for (const QString& pad : {inst_.padPakketInstellingen, inst_.padPakketConfig}) {
         if (!bestandBestaat(pad)) continue;
         try {
             regels = codetabel_.leesRegels(pad);
+            gelezenPad = pad;
             gelezen = true;
             break;
         } catch (const std::exception&) {
@@ -46,30 +56,33 @@ bool Opstart::LeesPakketInstellingen(Verbindingsinstellingen& v) const {
     qsizetype i = 0;
     // A key test reads the next line as its value, which then is the current line for the
     // tests after it. A key on the last line has no value line: it counts no hit.
-    auto leesWaarde = [&](QString& doel) {
+    auto leesWaarde = [&](QString& doel, QString* herkomst) {
         if (i + 1 >= regels.size()) return;
         ++treffers;
         ++i;
         QString w = regels[i];
         w.remove(QStringLiteral("</value>"));
         w.remove(QStringLiteral("<value>"));
-        doel = trimSpaties(w);
+        neem(doel, w, herkomst, gelezenPad);
     };
     for (; i < regels.size(); ++i) {
-        if (regels[i].contains(QStringLiteral("DBPassword"))) leesWaarde(v.Wachtwoord);
-        if (regels[i].contains(QStringLiteral("DBDatabasename"))) leesWaarde(v.Databasenaam);
-        if (regels[i].contains(QStringLiteral("DBServername"))) leesWaarde(v.Servernaam);
+        if (regels[i].contains(QStringLiteral("DBPassword"))) leesWaarde(v.Wachtwoord, h ? &h->wachtwoord : nullptr);
+        if (regels[i].contains(QStringLiteral("DBDatabasename"))) leesWaarde(v.Databasenaam, h ? &h->database : nullptr);
+        if (regels[i].contains(QStringLiteral("DBServername"))) leesWaarde(v.Servernaam, h ? &h->server : nullptr);
     }
     return treffers == 3;
 }
 
-Verbindingsinstellingen Opstart::voerUit() const {
+Verbindingsinstellingen Opstart::voerUit(Herkomst* herkomst) const {
     Verbindingsinstellingen v;
-    if (LeesIodbBestand(v) < 5 && !LeesPakketInstellingen(v)) {
+    Herkomst h;
+    if (LeesIodbBestand(v, &h) < 5 && !LeesPakketInstellingen(v, &h)) {
         v.Servernaam = inst_.standaardServernaam;
         v.Databasenaam = inst_.standaardDatabasenaam;
         v.Wachtwoord = inst_.standaardWachtwoord;
+        h = {};
     }
+    if (herkomst) *herkomst = h;
     v.Connectionstring = bouwConnectionstring(v, inst_.werkstationnaam);
     if (!v.Wachtwoord.isEmpty() || !inst_.standaardWachtwoord.isEmpty()) schakelGeheugendumpsUit();
     return v;

@@ -12,6 +12,12 @@ struct Verbindingsinstellingen {
     QString Connectionstring;
 };
 
+// Where server, database and password came from: the path of iodb.sys or of the host's
+// settings file, or empty for the installation's default. Shown, never used.
+struct Herkomst {
+    QString server, database, wachtwoord;
+};
+
 // Start-up: reads iodb.sys, else the host application's settings file, else the defaults,
 // and builds the connection string and the window title. Asks nothing, shows nothing.
 class Opstart {
@@ -20,12 +26,12 @@ public:
 
     // Lines 1, 2 and 5 of iodb.sys into the settings; returns the number of lines (0 when
     // the file is absent or unreadable).
-    int LeesIodbBestand(Verbindingsinstellingen& v) const;
+    int LeesIodbBestand(Verbindingsinstellingen& v, Herkomst* herkomst = nullptr) const;
     // Reads the host settings file; true when it gave exactly three key hits.
-    bool LeesPakketInstellingen(Verbindingsinstellingen& v) const;
+    bool LeesPakketInstellingen(Verbindingsinstellingen& v, Herkomst* herkomst = nullptr) const;
 
     // Also turns off core dumps of the process when the settings hold a password.
-    Verbindingsinstellingen voerUit() const;
+    Verbindingsinstellingen voerUit(Herkomst* herkomst = nullptr) const;
     QString titel(const Verbindingsinstellingen& v) const;
 
 private:

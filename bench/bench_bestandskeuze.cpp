@@ -29,7 +29,7 @@ extern char** environ;
 
 namespace {
 
-// A price list of about `bytes` bytes with the given line end.
+// A price list of about `bytes` bytes with the given line end (";" makes it one endless line).
 void maakBestand(const QString& pad, qint64 bytes, const char* regeleinde) {
     if (QFileInfo(pad).size() >= bytes) return;
     QFile f(pad);
@@ -119,34 +119,39 @@ int main(int argc, char** argv) {
     QDir().mkpath(map);
     const QString crlf = QDir(map).filePath("crlf-1gb.txt");
     const QString lf = QDir(map).filePath("lf-198mb.txt");
+    const QString eenRegel = QDir(map).filePath("een-regel-198mb.txt");
     maakBestand(crlf, 1000LL * 1000 * 1000, "\r\n");
     maakBestand(lf, 198LL * 1000 * 1000, "\n");
+    maakBestand(eenRegel, 198LL * 1000 * 1000, ";");
 
     const std::string zelf = QCoreApplication::applicationFilePath().toStdString();
     QTextStream uit(stdout);
-    for (const QString& pad : {crlf, lf}) {
+    for (const QString& pad : {crlf, lf, eenRegel}) {
         const std::string p = pad.toStdString();
         draai({"wc", "-l", p});                     // warm the page cache
         draai({zelf, "--kies", p});
-        std::vector<double> wc, keuze, verhouding;
+        // The ratio is taken on the choice's own time (printed by the child), so that the
+        // start of a Qt process does not count; the whole process is shown beside it.
+        std::vector<double> wc, keuze, proces, verhouding;
         long pie = 0;
-        QByteArray regel;
+        QList<QByteArray> delen;
         for (int i = 0; i < runs; ++i) {
             const Meting w = draai({"wc", "-l", p});
             const Meting k = draai({zelf, "--kies", p});
+            delen = k.uitvoer.trimmed().split(' ');
+            const double s = delen.value(0).toDouble();
             wc.push_back(w.seconden);
-            keuze.push_back(k.seconden);
-            verhouding.push_back(k.seconden / w.seconden);
+            keuze.push_back(s);
+            proces.push_back(k.seconden);
+            verhouding.push_back(s / w.seconden);
             pie = std::max(pie, k.pieKiB);
-            regel = k.uitvoer.trimmed();
         }
-        const QList<QByteArray> delen = regel.split(' ');
         uit << QFileInfo(pad).fileName() << " (" << QFileInfo(pad).size() / 1000000 << " MB)\n"
             << "  wc -l:            " << QString::number(mediaan(wc), 'f', 3) << " s (median of " << runs << ")\n"
-            << "  file choice:      " << QString::number(mediaan(keuze), 'f', 3) << " s, ratio to wc -l "
+            << "  file choice:      " << QString::number(mediaan(keuze), 'f', 3) << " s in the process ("
+            << QString::number(mediaan(proces), 'f', 3) << " s the whole process), ratio to wc -l "
             << QString::number(mediaan(verhouding), 'f', 2) << "x (median of pairs)\n"
-            << "  lines counted:    " << (delen.size() > 1 ? delen[1] : "?") << ", preview columns "
-            << (delen.size() > 3 ? delen[3] : "?") << "\n"
+            << "  lines counted:    " << delen.value(1) << ", preview columns " << delen.value(3) << "\n"
             << "  peak memory:      " << pie / 1024 << " MiB\n";
         uit.flush();
     }

@@ -11,8 +11,9 @@ Codetabel::Codetabel(const QString& naam) : naam_(naam) {
 }
 
 QString Codetabel::decodeer(const QByteArray& bytes) const {
-    // A fresh decoder per call: single-byte pages keep no state between lines.
-    QStringDecoder d(naam_.toUtf8().constData());
+    // A fresh decoder per call, stateless: a character cut off at the end of the bytes is
+    // replaced, not silently dropped (a multi-byte page).
+    QStringDecoder d(naam_.toUtf8().constData(), QStringDecoder::Flag::Stateless);
     return d(bytes);
 }
 

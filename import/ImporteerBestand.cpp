@@ -41,9 +41,15 @@ public:
     }
     void toonOvergeslagen() { b_.lblAfgekeurd->setCaption(getal::plat(t_.overgeslagen)); }
 
-    // One line of the file, from its text to its records.
-    void verwerk(int64_t nummer, const QString& regel) {
+    // One line of the file, from its text to its records. A line the reader could not take
+    // is its `leesfout`: one failing step, and nothing more.
+    void verwerk(int64_t nummer, const QString& regel, const QString& leesfout) {
         stappen_.zetRegel(nummer);
+        if (!leesfout.isEmpty()) {
+            stappen_.fout(u"bestand", leesfout);
+            tel();
+            return;
+        }
         QStringList velden;
         stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
         ImportRegel r = LeesImportRegel(velden, regelctx_);
@@ -138,11 +144,14 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         werk.toonOvergeslagen();
         for (const Transactieblok::Regel& r : blok.teHerhalen()) {
             verhoog(t.voortgang);
-            werk.verwerk(r.nummer, r.tekst);
+            werk.verwerk(r.nummer, r.tekst, r.leesfout);
         }
         blok.herhaald();
     };
+    // Before a block is committed, the file must still be the one that was opened: a changed
+    // file ends the run (Omgevingsfout) and the open block is rolled back.
     auto sluitBlok = [&] {
+        bron.controleerOngewijzigd();
         if (!blok.sluit()) herhaal();
     };
 
@@ -157,10 +166,21 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         verhoog(t.voortgang);
         stappen.zetRegel(t.voortgang);
         QString regel;
-        stappen.stap(bestand, [&] { regel = bron.leesRegel(); });
-        blok.bewaar(t.voortgang, regel);
+        // A line the reader cannot take (longer than it holds) is passed over; its reason is
+        // the line's one failing step, counted by the work on the line and kept with the
+        // block, so that writing the block again counts it again. The file's own failures
+        // (changed, unreadable) end the run.
+        QString leesfout;
         try {
-            werk.verwerk(t.voortgang, regel);
+            regel = bron.leesRegel();
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout& f) {
+            leesfout = f.beschrijving();
+        }
+        blok.bewaar(t.voortgang, regel, leesfout);
+        try {
+            werk.verwerk(t.voortgang, regel, leesfout);
         } catch (const Transactieverlies&) {
             stappen.neem(); // the lines are counted again as they are written again
             blok.geefOp();

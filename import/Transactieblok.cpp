@@ -14,9 +14,9 @@ void Transactieblok::open(const Importtellers& tellers) {
     begin_ = tellers;
 }
 
-void Transactieblok::bewaar(int64_t nummer, const QString& tekst) {
+void Transactieblok::bewaar(int64_t nummer, const QString& tekst, const QString& leesfout) {
     if (!v_.inTransactie()) return;
-    regels_.push_back({nummer, tekst});
+    regels_.push_back({nummer, tekst, leesfout});
     tekens_ += tekst.size();
 }
 

@@ -18,6 +18,7 @@ public:
     struct Regel {
         int64_t nummer;
         QString tekst;
+        QString leesfout; // why the reader could not take the line; empty when it could
     };
     // regelsPerTransactie 0: no transactions, every statement stores at once.
     Transactieblok(std::shared_ptr<Verbinding> verbinding, int regelsPerTransactie)
@@ -28,7 +29,7 @@ public:
     // Before a line: opens the transaction when none is open, remembering the counters.
     void open(const Importtellers& tellers);
     // Keeps a line of the open block for writing it again.
-    void bewaar(int64_t nummer, const QString& tekst);
+    void bewaar(int64_t nummer, const QString& tekst, const QString& leesfout = {});
     // After a line: true when the block is full and must be committed.
     bool vol() const;
     // Commits the block. False when the commit failed: the block is then rolled back and

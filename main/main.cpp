@@ -1,5 +1,6 @@
 // Picks the face: the Qt window, a batch run on the headless toolkit, or the settings.
 #include "app/Installatie.h"
+#include "app/Instellingenoverzicht.h"
 #include "app/Opstart.h"
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
@@ -41,7 +42,8 @@ int toonInstellingen(const Programmamap& map) {
     const Installatie inst = Installatie::lees(map.pad);
     if (!codetabelGeldig(inst)) return 2;
     const Opstart opstart(inst);
-    const Verbindingsinstellingen v = opstart.voerUit();
+    Herkomst herkomst;
+    const Verbindingsinstellingen v = opstart.voerUit(&herkomst);
     QTextStream uit(stdout);
     uit << opstart.titel(v) << "\n"
         << "Programmamap: " << map.pad << " (" << map.reden() << ")\n"
@@ -50,6 +52,7 @@ int toonInstellingen(const Programmamap& map) {
         << "Werkstation: " << inst.werkstationnaam << "\n"
         << "Wachtwoord: " << (v.Wachtwoord.isEmpty() ? "niet ingesteld" : "ingesteld") << "\n"
         << "Databasestuurprogramma: " << inst.databasestuurprogramma << "\n";
+    for (const QString& regel : instellingenoverzicht(inst, v, herkomst)) uit << regel << "\n";
     return 0;
 }
 

@@ -67,7 +67,7 @@ TEST(Batch, VolledigeRun) {
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
     EXPECT_EQ(u.uit.split('\n'),
               (QStringList{"Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]",
-                           "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
+                           "Codering: windows-1252", "Regeleinde: CR LF", "Decimaalteken: ','", "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
                            "Geupdate: 0", ""}));
     EXPECT_EQ(f.artikelen(), 2);
     EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_StatieGeld FROM artikelstam WHERE art_artikelnr = 'A1'").toDouble(), 0.1);
@@ -134,6 +134,28 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_TRUE(u.uit.contains("Database: HOST\n"));
     EXPECT_TRUE(u.uit.contains("Wachtwoord: ingesteld\n"));
     EXPECT_FALSE(u.uit.contains("geheim"));
+    // Where the settings came from, and how numbers are read.
+    const QString iodb = f.map.filePath("iodb.sys");
+    EXPECT_TRUE(u.uit.endsWith("Databasestuurprogramma: sqlite\nDecimaalteken: ','\nServer uit: " + iodb +
+                               "\nDatabase uit: " + iodb + "\nWachtwoord uit: " + iodb +
+                               "\nDatabasebestand: " + f.db() + "\n"))
+        << u.uit.toStdString();
+    QFile::remove(iodb);
+    u = f.draai({"--toon-instellingen"});
+    EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
+    EXPECT_TRUE(u.uit.contains("Databasebestand: " + f.map.filePath("KORVA.sqlite") + "\n"));
+}
+
+TEST(Batch, CoderingEnRegeleindeVanDeLijst) {
+    Batchfixture f;
+    const QString pad = f.bron("\xEF\xBB\xBFNr;Prijs\nA1;12,50\nA\xFF;3\n");
+    const Uitvoer u = f.draai(QStringList{"--batch", pad, "--vanaf-regel", "2"} + goedeInvoer);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains("]\nCodering: UTF-8\nRegeleinde: LF\nDecimaalteken: ','\n"
+                               "Let op: 1 teken is ongeldig in UTF-8 en vervangen\nBericht: Gereed!\n"))
+        << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.contains("Aantal regels:  3\n"));
+    EXPECT_EQ(f.artikelen(), 2);
 }
 
 TEST(Batch, VersieEnGeenBeeldscherm) {

@@ -1,11 +1,13 @@
 // The import loop and the three writers, checked in the database.
 #include "Importfixture.h"
 #include "common/Fout.h"
+#include "import/BronBestand.h"
 #include <QFile>
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +121,64 @@ TEST(Importloop, BestandKanNietOpenen) {
     EXPECT_FALSE(u.foutmelding.isEmpty());
     EXPECT_EQ(f.form->tellers().overgeslagen, 1);
     EXPECT_EQ(f.form->tellers().voortgang, 0);
+}
+
+TEST(Importloop, CoderingenEnRegeleinden) {
+    auto utf16le = [](const QString& t) {
+        QByteArray b("\xFF\xFE", 2);
+        for (const QChar c : t) b += char(c.unicode() & 0xFF), b += char(c.unicode() >> 8);
+        return b;
+    };
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"UTF-8 met alleen LF", "A1;1,50;Citro\xC3\xABn\nA2;2,50;Caf\xC3\xA9\n"},
+        {"windows-1252 met CR LF", "A1;1,50;Citro\xEBn\r\nA2;2,50;Caf\xE9\r\n"},
+        {"windows-1252 met alleen LF", "A1;1,50;Citro\xEBn\nA2;2,50;Caf\xE9"},
+        {"UTF-16LE met TAB", utf16le(QString::fromUtf8("A1\t1,50\tCitroën\r\nA2\t2,50\tCafé\r\n"))},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Loopfixture f;
+        f.map(Veld::Omschrijving, 3);
+        f.kies(g.inhoud);
+        EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+        EXPECT_EQ(f.form->tellers().voortgang, 2);
+        EXPECT_EQ(f.form->tellers().overgeslagen, 0);
+        EXPECT_EQ(rijen(f.db(), "SELECT art_artikelnr, art_Omschrijving, art_Verkoopprijs FROM artikelstam "
+                                "WHERE art_artikelnr LIKE 'A%' ORDER BY art_artikelnr"),
+                  (QList<QVariantList>{{"A1", QString::fromUtf8("Citroën"), 1.5}, {"A2", QString::fromUtf8("Café"), 2.5}}));
+    }
+}
+
+TEST(Importloop, TeLangeRegelIsEenStap) {
+    Loopfixture f;
+    f.kies("A1;1,50\r\nA2;2,50;" + QByteArray(BronBestand::maxRegellengte, 'x') + "\r\nA3;3,50\r\n");
+    EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+    EXPECT_EQ(f.form->tellers().voortgang, 3);
+    EXPECT_EQ(f.form->tellers().overgeslagen, 1);
+    EXPECT_EQ(f.artikelen(), 2);
+    EXPECT_EQ(f.intern("A2"), 0);
+}
+
+TEST(Importloop, GeenGewoonBestandBijDeStart) {
+    // The file changed into something else between the choice and Start.
+    Loopfixture f;
+    const QString fifo = f.Venster::map.filePath("pijp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString binair = f.Venster::map.filePath("programma");
+    schrijfBestand(binair, QByteArray("\x7F" "ELF\0\0\0A1;1\r\n", 12));
+    for (const QString& pad : {fifo, QString("/dev/zero"), binair, f.Venster::map.path()}) {
+        SCOPED_TRACE(pad.toStdString());
+        f.form->lblBestand.setCaption(pad);
+        const Runuitkomst u = f.run();
+        EXPECT_EQ(u.einde, Runuitkomst::BestandNietGeopend);
+        EXPECT_TRUE(u.foutmelding.contains("geen gewoon bestand") || u.foutmelding.contains("geen tekstbestand"))
+            << u.foutmelding.toStdString();
+        EXPECT_EQ(f.form->tellers().voortgang, 0);
+    }
+    EXPECT_EQ(f.artikelen(), 0);
 }
 
 TEST(Importloop, GeenFilialenEnGeenToeslagartikel) {

@@ -27,6 +27,9 @@ struct Geval {
     const char* server;
     const char* database;
     const char* wachtwoord;
+    // Where server, database and password came from: i iodb.sys, x the XML file,
+    // c the .config file, - the default.
+    const char* herkomst;
 };
 
 class OpstartTest : public ::testing::Test {
@@ -57,53 +60,61 @@ const char* xmlVolledig =
 
 TEST_F(OpstartTest, BronnenEnHunVolgorde) {
     const Geval gevallen[] = {
-        {"geen bron: de standaardwaarden", {}, "(local)", "KORVA", "standaard"},
+        {"geen bron: de standaardwaarden", {}, "(local)", "KORVA", "standaard", "---"},
         {"iodb.sys met 5 regels wint, ook van de hostbestanden",
-         {"  SRV1  \r\nDB1\r\nx\r\ny\r\npw1\r\nzes\r\n", xmlVolledig, xmlVolledig}, "SRV1", "DB1", "pw1"},
-        {"iodb.sys met een lege regel 5 geeft een leeg wachtwoord", {"S\r\nD\r\n\r\n\r\n\r\n", xmlVolledig}, "S", "D", ""},
-        {"iodb.sys met 2 regels en geen hostbestanden: standaardwaarden", {"S\r\nD\r\n"}, "(local)", "KORVA", "standaard"},
-        {"een TAB aan het begin blijft", {"\tS\r\nD\r\n\r\n\r\nP\r\n"}, "\tS", "D", "P"},
-        {"LF en CR als regeleinde", {"S\nD\rx\ny\r\nP"}, "S", "D", "P"},
-        {"het XML-bestand", {nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw"},
-        {"het .config-bestand wanneer er geen XML is", {nullptr, nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw"},
+         {"  SRV1  \r\nDB1\r\nx\r\ny\r\npw1\r\nzes\r\n", xmlVolledig, xmlVolledig}, "SRV1", "DB1", "pw1", "iii"},
+        {"iodb.sys met een lege regel 5 geeft een leeg wachtwoord", {"S\r\nD\r\n\r\n\r\n\r\n", xmlVolledig}, "S", "D", "", "iii"},
+        {"iodb.sys met 2 regels en geen hostbestanden: standaardwaarden", {"S\r\nD\r\n"}, "(local)", "KORVA", "standaard", "---"},
+        {"een TAB aan het begin blijft", {"\tS\r\nD\r\n\r\n\r\nP\r\n"}, "\tS", "D", "P", "iii"},
+        {"LF en CR als regeleinde", {"S\nD\rx\ny\r\nP"}, "S", "D", "P", "iii"},
+        {"het XML-bestand", {nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw", "xxx"},
+        {"het .config-bestand wanneer er geen XML is", {nullptr, nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw", "ccc"},
         {"XML zonder DBPassword: .config niet gelezen, standaardwaarden",
          {nullptr, "DBServername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\n", xmlVolledig},
-         "(local)", "KORVA", "standaard"},
+         "(local)", "KORVA", "standaard", "---"},
         {"sleutel en waarde op een regel: de volgende regel is de waarde",
          {nullptr, "<DBServername><value>X</value>\r\nvolgende\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "volgende", "B", "C"},
+         "volgende", "B", "C", "xxx"},
         {"een leeg element: de hele regel",
          {nullptr, "DBServername\r\n  <value />  \r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "<value />", "B", "C"},
+         "<value />", "B", "C", "xxx"},
         {"TABs in de waarderegel blijven",
          {nullptr, "DBServername\r\n\t<value>A</value>\t\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "\tA\t", "B", "C"},
+         "\tA\t", "B", "C", "xxx"},
         {"entiteiten worden niet omgezet",
          {nullptr, "DBServername\r\n<value>A&amp;B</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "A&amp;B", "B", "C"},
+         "A&amp;B", "B", "C", "xxx"},
         {"een sleutel twee keer: 3 treffers, het ontbrekende lid houdt iodb.sys",
          {"IODBSRV\r\nIODBDB\r\n",
           "DBServername\r\n<value>A</value>\r\nDBServername\r\n<value>A2</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "A2", "IODBDB", "C"},
+         "A2", "IODBDB", "C", "xix"},
         {"sleutels in andere letters worden niet gevonden",
          {nullptr, "dbservername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword\r\n<value>C</value>\r\n"},
-         "(local)", "KORVA", "standaard"},
+         "(local)", "KORVA", "standaard", "---"},
         {"een sleutel op de laatste regel telt niet",
          {nullptr, "DBServername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\nDBPassword"},
-         "(local)", "KORVA", "standaard"},
+         "(local)", "KORVA", "standaard", "---"},
         {"de waarderegel is de huidige regel voor de volgende tests",
          {nullptr, "DBPassword\r\nDBServername\r\n<value>S</value>\r\nDBDatabasename\r\n<value>B</value>\r\n"},
-         "S", "B", "DBServername"},
+         "S", "B", "DBServername", "xxx"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         map.remove();
         ASSERT_TRUE(QDir().mkpath(map.path()));
         const Installatie inst = installatie(g.bronnen);
-        const Verbindingsinstellingen v = Opstart(inst).voerUit();
+        Herkomst h;
+        const Verbindingsinstellingen v = Opstart(inst).voerUit(&h);
         EXPECT_EQ(v.Servernaam, QString::fromUtf8(g.server));
         EXPECT_EQ(v.Databasenaam, QString::fromUtf8(g.database));
         EXPECT_EQ(v.Wachtwoord, QString::fromUtf8(g.wachtwoord));
+        auto code = [&](const QString& pad) {
+            return pad.isEmpty() ? '-' : pad == inst.inProgrammamap("iodb.sys") ? 'i'
+                                 : pad == inst.padPakketInstellingen           ? 'x'
+                                 : pad == inst.padPakketConfig                 ? 'c'
+                                                                               : '?';
+        };
+        EXPECT_EQ(QString() + code(h.server) + code(h.database) + code(h.wachtwoord), g.herkomst);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Importfixture.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,4 +249,46 @@ TEST(Stop, SluitenTijdensDeRunWerktAlsStop) {
     EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), 100);
     EXPECT_NE(f.laatsteBericht(), "Onderbroken!");
     EXPECT_TRUE(f.form->SluitVerzoek()); // idle: closes at once
+}
+
+TEST(Start, BronGewijzigdTijdensDeRun) {
+    // Lines of 1000 bytes: the file is read in several blocks.
+    QByteArray inhoud;
+    for (int i = 1; i <= 300; ++i)
+        inhoud += QString("A%1;1,50;").arg(i, 4, 10, QChar('0')).toLatin1().leftJustified(998, 'x') + "\r\n";
+    const struct {
+        const char* naam;
+        std::function<void(const QString&)> wijzig;
+        const char* laatste; // the last article written, and the first not
+        const char* nietMeer;
+    } gevallen[] = {
+        // Cut after "A0141;1" (its price would read 1), beyond the block in hand: the early
+        // end of the file is found before that line is used, and the open block (from line
+        // 101) is rolled back.
+        {"afgekapt", [](const QString& pad) { QFile::resize(pad, 140007); }, "A0100", "A0101"},
+        // Written again with the same size: the check before the next commit finds it.
+        {"zelfde grootte, andere tijd",
+         [](const QString& pad) {
+             QFile f(pad);
+             f.open(QIODevice::ReadWrite);
+             f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-5), QFileDevice::FileModificationTime);
+         },
+         "A0100", "A0101"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Startfixture f;
+        const QString pad = f.kies(inhoud);
+        f.omgeving.bijGebeurtenissen = [&] {
+            if (f.form->tellers().voortgang == 100) g.wijzig(pad);
+        };
+        f.form->cmd.klik();
+        EXPECT_EQ(f.laatsteBericht(), "Er is een fout opgetreden!bron.txt: het bestand is tijdens het inlezen gewijzigd");
+        EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
+        for (const auto& b : f.omgeving.berichten) EXPECT_NE(b.tekst, "Gereed!");
+        EXPECT_FALSE(f.omgeving.beeindigd());
+        EXPECT_TRUE(f.form->cmd.enabled()); // idle again
+        EXPECT_GT(f.intern(g.laatste), 0);
+        EXPECT_EQ(f.intern(g.nietMeer), 0);
+    }
 }

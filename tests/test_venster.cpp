@@ -2,11 +2,10 @@
 // the column mapping and the option interlock.
 #include "Venster.h"
 #include "records/Velden.h"
-#include "common/Fout.h"
-#include "import/BronBestand.h"
 
 #include <QFile>
 #include <QRect>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -60,7 +59,8 @@ TEST(Venster, Beginwaarden) {
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
     EXPECT_TRUE(f.ListView1.kolomkoppen().isEmpty());
     EXPECT_EQ(f.caption(), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]");
-    EXPECT_EQ(f.bedieningen().size(), 5 + 2 * 21 + 33u);
+    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33u);
+    EXPECT_EQ(f.lblBronindeling.caption(), "");
 }
 
 TEST(Venster, Geometrie) {
@@ -110,7 +110,8 @@ TEST(Bestandskeuze, ScheidingstekenVoorbeeldEnTelling) {
         {"drie regels", "a;b;c\r\n1;2\r\n\r\n", ";", k3, 3, " 3"},
         {"1000 regels: 25 in het voorbeeld", duizend, ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 25, " 1000"},
         {"laatste regel zonder einde telt", "a;b\r\nc;d", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 2, " 2"},
-        {"alleen LF: een regel", "a;b\nc;d\n", ";", {"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3"}, 1, " 1"},
+        {"alleen LF: LF beëindigt de regel", "a;b\nc;d\n", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 2, " 2"},
+        {"met een CR blijft een losse LF in de tekst", "a;b\nc;d\r\n", ";", {"Regel", "Kolom- 1", "Kolom- 2", "Kolom- 3"}, 1, " 1"},
         {"een losse CR beëindigt een regel", "a;b\rc;d\r", ";", {"Regel", "Kolom- 1", "Kolom- 2"}, 2, " 2"},
         {"leeg bestand", "", "\t", {}, 0, " 0"},
         {"een latere regel met meer velden krijgt extra kolommen", "a;b\r\n1;2;3;4\r\n", ";",
@@ -184,6 +185,84 @@ TEST(Bestandskeuze, AnnulerenEnFouten) {
     }
 }
 
+TEST(Bestandskeuze, CoderingRegeleindeEnDecimaalteken) {
+    const struct {
+        const char* naam;
+        const char* land;
+        QByteArray inhoud;
+        const char* indeling;
+        QString eersteVeld;
+    } gevallen[] = {
+        {"UTF-8 met alleen LF", "nl_NL", "Citro\xC3\xABn;1\nb;2\n",
+         "Codering: UTF-8   Regeleinde: LF   Decimaalteken: ','", QString::fromUtf8("Citroën")},
+        {"windows-1252 met CR LF", "en_US", "Citro\xEBn;1\r\n",
+         "Codering: windows-1252   Regeleinde: CR LF   Decimaalteken: '.'", QString::fromUtf8("Citroën")},
+        {"UTF-8-merk met twee ongeldige bytes", "nl_NL", "\xEF\xBB\xBF" "a\xFF;\xFE\r\n",
+         "Codering: UTF-8   Regeleinde: CR LF   Decimaalteken: ','\nLet op: 2 tekens zijn ongeldig in UTF-8 en vervangen",
+         QString::fromUtf8("a\xEF\xBF\xBD")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Landinstelling land(g.land);
+        Venster v;
+        v.kies(g.inhoud);
+        EXPECT_EQ(v.form->lblBronindeling.caption(), QString::fromUtf8(g.indeling));
+        ASSERT_FALSE(v.form->ListView1.rijen().isEmpty());
+        EXPECT_EQ(v.form->ListView1.rijen()[0].subitems.value(0), g.eersteVeld);
+        // A cancel takes it away with the path.
+        v.form->cmdZoekBestand.klik();
+        EXPECT_EQ(v.form->lblBronindeling.caption(), "");
+    }
+}
+
+TEST(Bestandskeuze, VoorbeeldVanEenBestandZonderMaat) {
+    Venster v;
+    // One line of 300 fields and a line of 100 000 characters in one field: the preview
+    // shows 256 columns and 64 KB of a line, the count stays exact.
+    QByteArray breed;
+    for (int i = 1; i <= 300; ++i) breed += QByteArray::number(i) + ';';
+    v.kies(breed + "\r\n" + QByteArray(100000, 'x') + "\r\nz\r\n");
+    EXPECT_EQ(v.koppen().size(), 1 + 256);
+    EXPECT_EQ(v.koppen().last(), "Kolom- 256");
+    const auto& rijen = v.form->ListView1.rijen();
+    ASSERT_EQ(rijen.size(), 3);
+    EXPECT_EQ(rijen[0].subitems.size(), 256);
+    EXPECT_EQ(rijen[0].subitems.last(), "256");
+    EXPECT_EQ(rijen[1].subitems, QStringList{QString(65536, u'x')});
+    EXPECT_EQ(rijen[2].subitems, QStringList{"z"});
+    EXPECT_EQ(v.form->lblTotalcount.caption(), " 3");
+}
+
+TEST(Bestandskeuze, GeenGewoonOfGeenTekstbestand) {
+    Venster v;
+    const QString fifo = v.map.filePath("pijp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString binair = v.map.filePath("programma");
+    schrijfBestand(binair, QByteArray("\x7F" "ELF\0\0\0A1;1\r\n", 12));
+    const struct {
+        QString pad;
+        const char* bericht;
+    } gevallen[] = {
+        {fifo, "Er is een fout opgetreden!pijp is een pijp (FIFO), geen gewoon bestand"},
+        {"/dev/zero", "Er is een fout opgetreden!zero is een apparaat, geen gewoon bestand"},
+        {v.map.path(), "is een map, geen gewoon bestand"},
+        {binair, "Er is een fout opgetreden!programma is geen tekstbestand: het bevat NUL-tekens"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pad.toStdString());
+        v.kies("a;b\r\n", "goed.txt");
+        v.kiesPad(g.pad);
+        EXPECT_TRUE(v.omgeving.berichten.last().tekst.endsWith(QString::fromUtf8(g.bericht)))
+            << v.omgeving.berichten.last().tekst.toStdString();
+        // As after a cancel: no path, no preview, no count; the earlier delimiter stays.
+        EXPECT_EQ(v.form->lblBestand.caption(), "");
+        EXPECT_TRUE(v.form->ListView1.kolomkoppen().isEmpty());
+        EXPECT_EQ(v.form->lblTotalcount.caption(), " 0");
+        EXPECT_EQ(v.form->lblBronindeling.caption(), "");
+        EXPECT_EQ(v.form->scheidingsteken(), ";");
+    }
+}
+
 TEST(Bestandskeuze, TweedeBestandVervangtHetEerste) {
     Venster v;
     v.kies("a;b;c\r\n1;2;3\r\n4;5;6\r\n", "een.txt");
@@ -247,29 +326,4 @@ TEST(Kolomtoewijzing, Vergrendeling) {
     // Setting the value in code raises the click as well.
     f.optie(Optie::ArtikelLeverancier).setValue(1);
     EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 1);
-}
-
-TEST(Bronbestand, RegeleindenOverBlokgrenzenHeen) {
-    QTemporaryDir map;
-    const QString pad = map.filePath("groot.txt");
-    // CR as the last byte of the first 64 KiB block and LF as the first of the next; then a
-    // line longer than a block; then a last line without line end.
-    QByteArray b(65535, 'a');
-    b += "\r\n";
-    b += QByteArray(200000, 'b') + "\r";
-    b += "c;d";
-    schrijfBestand(pad, b);
-    EXPECT_EQ(telRegels(pad), 3);
-    Codetabel cp;
-    BronBestand bron(cp);
-    bron.open(pad);
-    EXPECT_EQ(bron.leesRegel().size(), 65535);
-    EXPECT_EQ(bron.leesRegel().size(), 200000);
-    EXPECT_EQ(bron.leesRegel(), "c;d");
-    EXPECT_TRUE(bron.eof());
-    EXPECT_THROW(bron.leesRegel(), Fout);
-
-    EXPECT_EQ(splitsRegel("a;;b;", ";"), (QStringList{"a", "", "b", ""}));
-    EXPECT_EQ(splitsRegel("", ";"), QStringList());
-    EXPECT_EQ(splitsRegel("a;b", ""), QStringList{"a;b"});
 }

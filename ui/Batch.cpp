@@ -318,6 +318,8 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, opdracht.bestand, {}});
     venster.cmdZoekBestand.klik();
     if (venster.lblBestand.caption().isEmpty()) return 2;
+    // How the file is read and how numbers are read, before anything else happens.
+    for (const QString& kenmerk : venster.bronkenmerken()) uit << kenmerk << Qt::endl;
 
     for (const auto& [veld, tekst] : opdracht.kolommen) {
         Veld v;

@@ -1,4 +1,5 @@
 // Choosing the source file: the dialog, the delimiter, the preview and the line count.
+#include "app/Instellingenoverzicht.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "import/BronBestand.h"
@@ -8,7 +9,10 @@
 
 namespace {
 constexpr int voorbeeldregels = 25;
-const QString tab = QStringLiteral("\t");
+// The preview shows a file of any shape in little memory: so many columns at most, and so
+// much of a line (a file of one endless line must not become millions of columns).
+constexpr int voorbeeldkolommen = 256;
+constexpr qsizetype voorbeeldbreedte = 64 * 1024;
 } // namespace
 
 QString frmMain::KiesBestand(const QString& startmap) {
@@ -34,34 +38,55 @@ QString frmMain::KiesBestand(const QString& startmap) {
 }
 
 void frmMain::leesVoorbeeld(const QString& pad) {
+    // One pass through the whole file tells how to read it and counts its lines; the
+    // delimiter and the preview then read only the first lines, the same way.
+    const Bronverkenning verkenning = verkenBron(pad, codetabel_);
     BronBestand bron(codetabel_);
 
     // The delimiter comes from the first line alone; an empty file has none, so TAB.
-    bron.open(pad);
-    const QString eerste = bron.eof() ? QString() : bron.leesRegel();
+    bron.open(pad, verkenning);
+    const QString eerste = bron.eof() ? QString() : bron.leesRegelbegin(voorbeeldbreedte);
     bron.close();
-    const QString scheiding = eerste.contains(u';') ? QStringLiteral(";") : tab;
+    const QString scheiding = kiesScheidingsteken(eerste);
 
-    bron.open(pad);
+    bron.open(pad, verkenning);
     int kolommen = 0;
     for (int j = 1; j <= voorbeeldregels && !bron.eof(); ++j) {
-        const QStringList velden = splitsRegel(bron.leesRegel(), scheiding);
+        const QStringList velden = splitsRegel(bron.leesRegelbegin(voorbeeldbreedte), scheiding);
+        const int getoond = std::min<int>(velden.size(), voorbeeldkolommen);
         if (j == 1) {
             ListView1.voegKolomkopToe(QStringLiteral("Regel"), 700);
             ListView1.zetRapportweergave();
         }
         // Every field gets a column, also those beyond the first line's fields.
-        for (; kolommen < velden.size(); ++kolommen)
+        for (; kolommen < getoond; ++kolommen)
             ListView1.voegKolomkopToe(QStringLiteral("Kolom-") + getal::weergave(int64_t(kolommen + 1)), 1500);
         const int rij = ListView1.voegRijToe(getal::weergave(int64_t(j)));
-        for (int k = 1; k <= velden.size(); ++k) ListView1.zetSubitem(rij, k, velden[k - 1]);
+        for (int k = 1; k <= getoond; ++k) ListView1.zetSubitem(rij, k, velden[k - 1]);
     }
     bron.close();
 
-    const qint64 aantal = telRegels(pad);
     scheidingsteken_ = scheiding;
-    tellers_.aantalRegels = static_cast<int32_t>(std::min<qint64>(aantal, INT32_MAX));
+    bronverkenning_ = verkenning;
+    tellers_.aantalRegels = static_cast<int32_t>(std::min<qint64>(verkenning.regels, INT32_MAX));
     lblTotalcount.setCaption(getal::weergave(int64_t(tellers_.aantalRegels)));
+    const QStringList kenmerken = bronkenmerken();
+    lblBronindeling.setCaption(kenmerken.mid(0, 3).join(QStringLiteral("   ")) +
+                               (kenmerken.size() > 3 ? u'\n' + kenmerken[3] : QString()));
+}
+
+QStringList frmMain::bronkenmerken() const {
+    if (bronverkenning_.stand.grootte < 0) return {}; // no file chosen
+    const Bronverkenning& v = bronverkenning_;
+    const QString codering = coderingsnaam(v.indeling.codering, codetabel_);
+    QStringList k{QStringLiteral("Codering: ") + codering,
+                  QStringLiteral("Regeleinde: ") + regeleindenaam(v.indeling.regeleinde),
+                  decimaaltekenregel()};
+    if (v.vervangen > 0)
+        k << QStringLiteral("Let op: %1 %2 ongeldig in %3 en vervangen")
+                 .arg(v.vervangen)
+                 .arg(v.vervangen == 1 ? QStringLiteral("teken is") : QStringLiteral("tekens zijn"), codering);
+    return k;
 }
 
 void frmMain::cmdZoekBestand_Click() {
@@ -70,6 +95,8 @@ void frmMain::cmdZoekBestand_Click() {
     ListView1.wisKolomkoppen();
     tellers_.aantalRegels = 0;
     lblTotalcount.setCaption(getal::weergave(int64_t(0)));
+    bronverkenning_ = Bronverkenning();
+    lblBronindeling.setCaption(QString());
     if (lblBestand.caption().isEmpty()) {
         ListView1.wisRijen();
         return;

@@ -15,6 +15,8 @@ namespace {
 frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     : cmdZoekBestand(QStringLiteral("cmdZoekBestand"), QStringLiteral("|Zoek bestand"), TW(240, 240, 1695, 375)),
       lblBestand(QStringLiteral("lblBestand"), QStringLiteral("Zoek bestand eerst op"), TW(2280, 360, 5175, 255)),
+      // In the free band right of the path, two lines high: the file's kind and a warning.
+      lblBronindeling(QStringLiteral("lblBronindeling"), QString(), TW(7560, 240, 6375, 495)),
       ListView1(QStringLiteral("ListView1"), TW(120, 840, 13815, 2295)),
       Label16(QStringLiteral("Label16"), QStringLiteral("Geselecteerde kolom"), TW(240, 3360, 1935, 255)),
       lblGeselecteerdeKolom(QStringLiteral("lblGeselecteerdeKolom"), QString(), TW(2400, 3240, 495, 495)),
@@ -68,7 +70,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
             TW(o.links, o.boven, o.breedte, o.hoogte));
     cmdStop.setEnabled(false);
 
-    alle_ = {&cmdZoekBestand, &lblBestand, &ListView1, &Label16, &lblGeselecteerdeKolom};
+    alle_ = {&cmdZoekBestand, &lblBestand, &lblBronindeling, &ListView1, &Label16, &lblGeselecteerdeKolom};
     for (int i = 0; i < aantalVelden; ++i) {
         alle_.push_back(lblKol[i].get());
         alle_.push_back(txtKolom[i].get());

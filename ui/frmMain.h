@@ -4,6 +4,7 @@
 #include "common/Codetabel.h"
 #include "db/Catalogus.h"
 #include "db/Verbindingspool.h"
+#include "import/Bronverkenning.h"
 #include "import/Importtellers.h"
 #include "import/Regelcontext.h"
 #include "records/Opties.h"
@@ -41,6 +42,10 @@ public:
     const Verbindingsinstellingen& verbindingsinstellingen() const { return verbinding_; }
     const Importtellers& tellers() const { return tellers_; }
     const QString& scheidingsteken() const { return scheidingsteken_; }
+    // What the last file choice found, and how the window shows it: the encoding, the line
+    // end, the decimal sign of the regional settings, and a warning for replaced characters.
+    const Bronverkenning& bronverkenning() const { return bronverkenning_; }
+    QStringList bronkenmerken() const;
     bool stopverzoek() const { return stopverzoek_; }
     Verbindingspool& pool() { return *pool_; }
 
@@ -51,6 +56,7 @@ public:
     // The controls.
     tk::CommandButton cmdZoekBestand;
     tk::Label lblBestand;
+    tk::Label lblBronindeling;
     tk::ListView ListView1;
     tk::Label Label16;
     tk::Label lblGeselecteerdeKolom;
@@ -122,6 +128,7 @@ private:
     Importtellers tellers_;
     bool stopverzoek_ = false;
     QString scheidingsteken_;
+    Bronverkenning bronverkenning_;
     bool bezig_ = false;
     bool sluitenGevraagd_ = false;
     Uitkomst uitkomst_ = Uitkomst::Geen;

@@ -1,0 +1,45 @@
+#pragma once
+#include "common/Codetabel.h"
+#include "import/Gewoonbestand.h"
+
+#include <QString>
+
+// How a source file is to be read: which encoding and which line end.
+enum class Codering { Codetabel, Utf8, Utf16LE, Utf16BE };
+// The line end as the file shows it first. Lf means the file holds LF and no CR at all: then
+// LF ends a line. Otherwise the classic rule holds: CR LF or a single CR ends a line, a lone
+// LF stays in the text.
+enum class Regeleinde { Geen, CrLf, Cr, Lf };
+
+struct Bronindeling {
+    Codering codering = Codering::Codetabel;
+    Regeleinde regeleinde = Regeleinde::Geen;
+    int bom = 0; // bytes of the byte-order mark at the start, not part of the first line
+    bool lfEindigtRegel() const { return regeleinde == Regeleinde::Lf; }
+    bool operator==(const Bronindeling&) const = default;
+};
+
+// "UTF-8", "UTF-16LE", "UTF-16BE", or the code page's name.
+QString coderingsnaam(Codering codering, const Codetabel& codetabel);
+// "CR LF", "CR", "LF" or "geen".
+QString regeleindenaam(Regeleinde regeleinde);
+
+// What one pass through a file found.
+struct Bronverkenning {
+    Bronindeling indeling;
+    qint64 regels = 0;    // lines, by the line end in use
+    qint64 vervangen = 0; // characters invalid in the encoding, read as U+FFFD
+    Bestandsstand stand;  // size and time when the pass began
+};
+
+// One pass through the file in blocks: the encoding (a UTF-8 or UTF-16 byte-order mark;
+// else valid UTF-8 with bytes above 127 is UTF-8; else the code page), the line end, the
+// line count and the replaced characters. Memory stays at one block whatever the file.
+// Throws Fout when the file cannot be opened, is no regular file, or holds NUL bytes in its
+// first 64 KiB without a UTF-16 byte-order mark ("geen tekstbestand"); Omgevingsfout when a
+// read fails or the file changes during the pass.
+Bronverkenning verkenBron(const QString& pad, const Codetabel& codetabel);
+
+// The texts of the reader's faults, shared by the pass and the reader.
+QString bestandGewijzigdMelding(const QString& pad);
+QString leesfoutMelding(const QString& pad, const QString& reden);
