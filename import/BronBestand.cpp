@@ -181,5 +181,3 @@ QStringList splitsRegel(const QString& regel, const QString& scheidingsteken) {
     if (scheidingsteken.isEmpty()) return {regel}; // no delimiter chosen yet: one field
     return regel.split(scheidingsteken, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
-
-qint64 telRegels(const QString& pad, const Codetabel& codetabel) { return verkenBron(pad, codetabel).regels; }

@@ -68,6 +68,3 @@ QString kiesScheidingsteken(const QString& eersteRegel);
 
 // Splits a line at every delimiter; no quoting. An empty line has no fields.
 QStringList splitsRegel(const QString& regel, const QString& scheidingsteken);
-
-// The number of lines of a file; throws Fout when it cannot be read.
-qint64 telRegels(const QString& pad, const Codetabel& codetabel = Codetabel());

@@ -72,7 +72,7 @@ const Optiedef optiedefs[] = {
      "vinkt een optie aan (herhaalbaar, in deze volgorde); NAAM is een van: {opties}", "verwacht een naam"},
     {Groep::Uitvoer, "toon-instellingen", nullptr, nullptr,
      "toont de programmamap en waarom die gekozen is, de titel, server, database en werkstation (nooit het "
-     "wachtwoord)"},
+     "wachtwoord), het decimaalteken en uit welk bestand server, database en wachtwoord komen"},
     {Groep::Uitvoer, "schermafdruk", nullptr, "PNG", "slaat een afbeelding van het venster op als PNG en stopt",
      "verwacht een bestand", nullptr, false},
     {Groep::Uitvoer, "help", "h", nullptr, "toont deze hulp"},
@@ -197,7 +197,8 @@ QString batchHulp() {
     hulp += u'\n';
     for (const char* alinea :
          {"De waarden van --batch gaan ongewijzigd in de vakken van het venster, zoals getypt.",
-          "Uitvoer van --batch: de titel, elk bericht als 'Bericht: ...', dan de vijf tellers.",
+          "Uitvoer van --batch: de titel, de codering, het regeleinde en het decimaalteken waarmee de lijst "
+          "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers.",
           "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet draaien, 3 Onderbroken!",
           "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt.",
           "Getallen in Statiegeld, Verwijderingsbijdrage, Min, Max, de beginregel en de factoren volgen de "
