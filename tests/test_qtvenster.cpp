@@ -144,8 +144,22 @@ TEST(QtVenster, OpschriftenPassenInHunBediening) {
             tabel << b->naam().toStdString() << " \"" << tekst.toStdString() << "\": nodig " << nodig.width() << "x"
                   << nodig.height() << ", heeft " << heeft.width() << "x" << heeft.height() << "\n";
     }
-    EXPECT_EQ(gemeten, aantalVelden + 27) << "the field labels and the 20 other labels and 7 check boxes";
+    EXPECT_EQ(gemeten, aantalVelden + 28) << "the field labels and the 21 other labels and 7 check boxes";
     EXPECT_TRUE(tabel.str().empty()) << tabel.str();
+}
+
+TEST(QtVenster, BronindelingPastNaastHetPad) {
+    QtFixture f;
+    // The longest it gets: a long code page name, and a warning on the second line.
+    f.kies("\xEF\xBB\xBF" "a\xFF\xFE\xFD\r\n");
+    auto* lbl = f.w<QLabel>("lblBronindeling");
+    ASSERT_TRUE(lbl->text().contains("\nLet op: 3 tekens zijn ongeldig in UTF-8 en vervangen")) << lbl->text().toStdString();
+    const QRect nodig = lbl->fontMetrics().boundingRect(QRect(QPoint(), QSize(10000, 10000)), Qt::AlignLeft, lbl->text());
+    EXPECT_LE(nodig.width(), lbl->contentsRect().width());
+    EXPECT_LE(nodig.height(), lbl->contentsRect().height());
+    EXPECT_LE(f.w<QLabel>("lblBestand")->geometry().right(), lbl->geometry().left());
+    const QString breedste = "Codering: windows-1252   Regeleinde: CR LF   Decimaalteken: ','";
+    EXPECT_LE(lbl->fontMetrics().horizontalAdvance(breedste), lbl->contentsRect().width());
 }
 
 TEST(QtVenster, LangPadWordtInHetMiddenIngekort) {
