@@ -1,6 +1,7 @@
 #include "app/Instellingenoverzicht.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 QString decimaaltekenregel() { return QStringLiteral("Decimaalteken: '") + QLocale().decimalPoint() + u'\''; }
@@ -16,8 +17,10 @@ QStringList instellingenoverzicht(const Installatie& inst, const Verbindingsinst
     const bool sqlite = inst.databasestuurprogramma == QLatin1String("sqlite") ||
                         (inst.databasestuurprogramma == QLatin1String("odbc") &&
                          inst.odbcStuurprogramma.contains(QLatin1String("sqlite"), Qt::CaseInsensitive));
-    if (sqlite)
-        regels << QStringLiteral("Databasebestand: ") +
-                      QDir::toNativeSeparators(QDir(inst.sqliteMap).absoluteFilePath(v.Databasenaam + ".sqlite"));
+    if (sqlite) {
+        const QString pad = QDir(inst.sqliteMap).absoluteFilePath(v.Databasenaam + QStringLiteral(".sqlite"));
+        regels << QStringLiteral("Databasebestand: ") + QDir::toNativeSeparators(pad) +
+                      (QFileInfo(pad).isFile() ? QString() : QStringLiteral(" (bestaat niet)"));
+    }
     return regels;
 }

@@ -143,7 +143,7 @@ TEST(Batch, HulpEnInstellingen) {
     QFile::remove(iodb);
     u = f.draai({"--toon-instellingen"});
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
-    EXPECT_TRUE(u.uit.contains("Databasebestand: " + f.map.filePath("KORVA.sqlite") + "\n"));
+    EXPECT_TRUE(u.uit.contains("Databasebestand: " + f.map.filePath("KORVA.sqlite") + " (bestaat niet)\n"));
 }
 
 TEST(Batch, CoderingEnRegeleindeVanDeLijst) {
