@@ -1,6 +1,6 @@
 // Benchmark of the file choice: the time of choosing a large file (delimiter, preview and
 // line count) against `wc -l` on the same file, and the peak memory of the choice.
-// Every measurement runs in a process of its own, so the memory figure is the choice's.
+// Every measurement runs in a process of its own, which reports its own peak memory.
 // Not a test.
 //
 //   bench_bestandskeuze [MAP] [RUNS]   makes the files in MAP once (default
@@ -52,11 +52,10 @@ void maakBestand(const QString& pad, qint64 bytes, const char* regeleinde) {
 
 struct Meting {
     double seconden = 0;
-    long pieKiB = 0;
     QByteArray uitvoer;
 };
 
-// Runs a command and waits for it; wall time and the child's own peak memory.
+// Runs a command and waits for it: its wall time and what it printed.
 Meting draai(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -76,10 +75,8 @@ Meting draai(const std::vector<std::string>& args) {
     for (ssize_t n; (n = read(pijp[0], buf, sizeof buf)) > 0;) m.uitvoer.append(buf, n);
     close(pijp[0]);
     int status = 0;
-    rusage gebruik{};
-    wait4(pid, &status, 0, &gebruik);
+    waitpid(pid, &status, 0);
     m.seconden = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    m.pieKiB = gebruik.ru_maxrss;
     posix_spawn_file_actions_destroy(&acties);
     return m;
 }
@@ -144,7 +141,8 @@ int main(int argc, char** argv) {
             keuze.push_back(s);
             proces.push_back(k.seconden);
             verhouding.push_back(s / w.seconden);
-            pie = std::max(pie, k.pieKiB);
+            // The child's own figure: what wait4 reports may carry the parent's over exec.
+            pie = std::max(pie, delen.value(2).toLong());
         }
         uit << QFileInfo(pad).fileName() << " (" << QFileInfo(pad).size() / 1000000 << " MB)\n"
             << "  wc -l:            " << QString::number(mediaan(wc), 'f', 3) << " s (median of " << runs << ")\n"

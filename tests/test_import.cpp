@@ -266,9 +266,10 @@ TEST(Transacties, RegelsPerTransactie) {
 }
 
 TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
-    // A failure on the fifth line that costs the whole transaction: a trigger that rolls it
+    // A failure on the line of A5 that costs the whole transaction: a trigger that rolls it
     // back, or a deferred check that fails only at the commit. Either way the run ends with
-    // the tables and counters of a run without transactions.
+    // the tables and counters of a run without transactions; a line too long to read, in
+    // the same block, is counted once more when the block is written again.
     const struct {
         const char* naam;
         QStringList opzet;
@@ -294,16 +295,17 @@ TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
             // Foreign keys are checked per connection: on the engine's own.
             QSqlQuery(f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring)->db())
                 .exec("PRAGMA foreign_keys = ON");
-            f.kies(genummerdeRegels(8, "A%1;%1"));
+            f.kies(genummerdeRegels(2, "A%1;%1") + QByteArray(BronBestand::maxRegellengte + 1, 'x') + "\r\n" +
+                   genummerdeRegels(8, "A%1;%1").mid(12));
             f.run();
             tabellen[i] = artikeltabellen(f.db());
             tellers[i] = f.form->tellers();
         }
         EXPECT_EQ(tabellen[0], tabellen[1]);
         for (const Importtellers& t : tellers) {
-            EXPECT_EQ(t.voortgang, 8);
+            EXPECT_EQ(t.voortgang, 9);
             EXPECT_EQ(t.aangemaakt, 8);
-            EXPECT_EQ(t.overgeslagen, 1);
+            EXPECT_EQ(t.overgeslagen, 2);
         }
     }
 }
