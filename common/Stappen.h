@@ -58,6 +58,8 @@ public:
 
     // The failures recorded since the last call, oldest first.
     std::vector<Stapfout> neem() { return std::exchange(fouten_, {}); }
+    // The same, left in place.
+    const std::vector<Stapfout>& lopend() const { return fouten_; }
 
 private:
     int64_t regel_ = 0;

@@ -258,39 +258,71 @@ void Recordset::update() {
         schrijf(sql, parameters);
         toegekend_ = verbinding_->laatsteRowid();
     } else {
-        if (info.sleutel.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
         const QVector<QVariant>& rij = rijen_[positie_];
         auto oorspronkelijk = [&](const QString& kolom) -> QVariant {
             const int i = index_->zoek(kolom);
             if (i < 0) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
             return rij[i];
         };
-        for (const QString& s : info.sleutel) parameters << oorspronkelijk(s);
-        // Optimistic locking: the changed columns must still hold what was read. Date-time
-        // columns are left out, since their stored precision need not survive a round trip.
-        auto bewaakt = [&](const Kolom& k) { return k.soort != Kolom::DatumTijd && !info.sleutel.contains(k.naam); };
-        for (const auto& [kolom, waarde] : toewijzingen_) {
-            const Kolom& k = info.kolommen[kolom];
-            if (!bewaakt(k)) continue;
-            const QVariant oud = oorspronkelijk(k.naam);
-            vorm.append(oud.isNull() ? 'N' : '=');
-            if (!oud.isNull()) parameters << oud;
-        }
-        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
-            QStringList zet, waar;
-            for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
-            for (const QString& s : info.sleutel) waar << s + QStringLiteral(" = ?");
+        // The row is found by its key, and optimistic locking asks that the changed columns
+        // still hold what was read. Without a key, every column that compares exactly must
+        // still hold what was read. Date-time and floating-point values need not survive a
+        // round trip, so they take no part; leaving a column out can only make more rows
+        // match, which is refused below, never a write to another row.
+        const bool zonderSleutel = info.sleutel.isEmpty();
+        QVector<const Kolom*> bewaakt;
+        if (zonderSleutel) {
+            for (const Kolom& k : info.kolommen)
+                if (k.soort == Kolom::Tekst || k.soort == Kolom::Geheel || k.soort == Kolom::Vlag) bewaakt << &k;
+            if (bewaakt.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
+        } else {
+            for (const QString& s : info.sleutel) parameters << oorspronkelijk(s);
             for (const auto& [kolom, waarde] : toewijzingen_) {
                 const Kolom& k = info.kolommen[kolom];
-                if (!bewaakt(k)) continue;
-                waar << k.naam + (oorspronkelijk(k.naam).isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+                if (k.soort != Kolom::DatumTijd && !info.sleutel.contains(k.naam)) bewaakt << &k;
             }
-            return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                .arg(info.naam, zet.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
+        }
+        QVariantList waarden;
+        for (const Kolom* k : bewaakt) {
+            const QVariant oud = oorspronkelijk(k->naam);
+            vorm.append(oud.isNull() ? 'N' : '=');
+            if (!oud.isNull()) waarden << oud;
+        }
+        parameters << waarden;
+        auto voorwaarde = [&] {
+            QStringList waar;
+            for (const QString& s : info.sleutel) waar << s + QStringLiteral(" = ?");
+            for (const Kolom* k : bewaakt)
+                waar << k->naam + (oorspronkelijk(k->naam).isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+            return waar.join(QStringLiteral(" AND "));
+        };
+        if (zonderSleutel) {
+            // Rows alike in all those columns cannot be told apart: none of them is written.
+            const QString& telling = verbinding_->schrijftekst(vorm + 'C', [&] {
+                return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(info.naam, voorwaarde());
+            });
+            int64_t gelijk = 0;
+            try {
+                Opdracht& o = verbinding_->voorbereid(telling);
+                verbinding_->voerUit(o, waarden, false);
+                if (o.volgende()) gelijk = o.waarde(0).toLongLong();
+                o.klaar();
+            } catch (const Databasefout& e) {
+                gooi(e);
+            }
+            if (gelijk > 1)
+                throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 zijn gelijk").arg(gelijk).arg(info.naam));
+        }
+        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
+            QStringList zet;
+            for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(info.naam, zet.join(QStringLiteral(", ")), voorwaarde());
         });
         const int64_t rijen = schrijf(sql, parameters);
         if (rijen == 0)
             throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
+        if (rijen > 1)
+            throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 gewijzigd").arg(rijen).arg(info.naam));
         QVector<QVariant>& bij = rijen_[positie_];
         for (const auto& [kolom, waarde] : toewijzingen_) {
             const int i = index_->zoek(info.kolommen[kolom].naam);

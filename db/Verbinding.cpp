@@ -37,7 +37,15 @@ Opdracht& Verbinding::voorbereid(const QString& sql) {
 
 void Verbinding::voerUit(Opdracht& opdracht, const QVariantList& waarden, bool schrijft) {
     ++telling_.opdrachten;
-    opdracht.voerUit(waarden);
+    // An empty text is a text: a null QString would be bound as NULL, which equals nothing.
+    QVariantList tekst;
+    for (qsizetype i = 0; i < waarden.size(); ++i) {
+        const QVariant& w = waarden[i];
+        if (w.typeId() != QMetaType::QString || !w.toString().isNull()) continue;
+        if (tekst.isEmpty()) tekst = waarden;
+        tekst[i] = QVariant(QStringLiteral(""));
+    }
+    opdracht.voerUit(tekst.isEmpty() ? waarden : tekst);
     if (schrijft && !transactie_) ++telling_.commits;
 }
 

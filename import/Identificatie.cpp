@@ -49,6 +49,9 @@ void BepaalArtikelnummer(ImportRegel& r, Regelcontext& ctx) {
     Stappen& s = ctx.stappen;
     const QString& naam = veldinfo(Veld::Artikelnummer).naam;
     if (s.test(besturingsnaam(Optie::ArtikelLeverancier), [&] { return ctx.bediening.opties.aan(Optie::ArtikelLeverancier); })) {
+        // An empty number names no article, even where a purchase record has an empty one:
+        // it stays empty and the line is skipped.
+        if (r.Artikelnummer.isEmpty()) return;
         // When the lookup fails the supplier's number must not pass for the host's: the
         // line then has no article number and is skipped.
         if (!s.stap(naam, [&] { r.Artikelnummer = ctx.catalogus.HaalopArtikelnrViaLeverancier(r.Artikelnummer, r.Leverancier); }))

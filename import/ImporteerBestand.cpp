@@ -11,8 +11,19 @@
 #include "records/Filiaalvoorraad.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// The skip rule: a line without an article number, a supplier or an article group writes no
+// record. The host has no supplier 0 and no group 0, so 0 counts as missing, whether a step
+// failed or a value such as 0.4 rounded to it.
+std::optional<Veld> ontbrekendLid(const ImportRegel& r) {
+    if (r.Artikelnummer.isEmpty()) return Veld::Artikelnummer;
+    if (r.Leverancier == 0) return Veld::Leverancier;
+    if (r.Artikelgroep == 0) return Veld::Artikelgroep;
+    return std::nullopt;
+}
 
 // One run's work on its lines: reading a line into its ImportRegel, the writers, and the
 // counting of what they report.
@@ -54,11 +65,10 @@ public:
         stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
         ImportRegel r = LeesImportRegel(velden, regelctx_);
         BepaalArtikelnummer(r, regelctx_);
-        // The skip rule: no article number, no records.
-        if (r.Artikelnummer.isEmpty())
-            stappen_.fout(veldinfo(Veld::Artikelnummer).naam, QStringLiteral("geen artikelnummer"));
+        const std::optional<Veld> ontbreekt = ontbrekendLid(r);
+        if (ontbreekt) stappen_.fout(veldinfo(*ontbreekt).naam, QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower()));
         tel();
-        if (r.Artikelnummer.isEmpty()) return;
+        if (ontbreekt) return;
         const Schrijfuitkomst stam = VerwerkArtikelstam(r, toeslag_, schrijfctx_);
         telSchrijver(stam, true);
         const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen_, schrijfctx_, stam.internBekend);

@@ -1,5 +1,6 @@
 #include "import/LeesImportRegel.h"
 #include "common/Filters.h"
+#include "common/Fout.h"
 #include "common/Getal.h"
 #include "common/Tekst.h"
 #include "import/Identificatie.h"
@@ -17,6 +18,35 @@ double prijsgetal(const QString& waarde) {
     return getal::val(FilterGetal(t));
 }
 
+// A member that could not be read gets its value for an unmapped field, without a step of
+// its own: the failure has been counted once already. Supplier, group and article number
+// keep their start values; the run skips a line without them.
+void alsNietGemapt(ImportRegel& r, Veld v, const QString& artikelnummer, int32_t merkcode) {
+    switch (v) {
+    case Veld::TecdocArtikelcode: r.TecdocArtikelcode = artikelnummer; break;
+    case Veld::TecdocMerkcode: r.TecdocMerkcode = merkcode; break;
+    case Veld::ArtikelnrLev: r.ArtikelnrLev = artikelnummer; break;
+    case Veld::Zoekcode1: r.Zoekcode1.clear(); break;
+    case Veld::Zoekcode2: r.Zoekcode2.clear(); break;
+    case Veld::EANnummer: r.EANnummer.clear(); break;
+    case Veld::Omschrijving: r.Omschrijving.clear(); break;
+    case Veld::Verkoopprijs: r.Verkoopprijs = 0; break;
+    case Veld::Inkoopprijs: r.Inkoopprijs = 0; break;
+    case Veld::Prijseenheid: r.Prijseenheid = 1; break;
+    case Veld::Verpakkingseenheid: r.Verpakkingseenheid = QStringLiteral("st"); break;
+    case Veld::Verkoopeenheid: r.Verkoopeenheid = 1; break;
+    case Veld::Besteleenheid: r.Besteleenheid = 1; break;
+    case Veld::Popcode: r.Popcode.clear(); break;
+    case Veld::Statiegeld: r.Statiegeld = 0; break;
+    case Veld::Verwijderingsbijdrage: r.Verwijderingsbijdrage = 0; break;
+    case Veld::Min: r.Min = 0; break;
+    case Veld::Max: r.Max = 0; break;
+    case Veld::Leverancier:
+    case Veld::Artikelgroep:
+    case Veld::Artikelnummer: break;
+    }
+}
+
 } // namespace
 
 ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
@@ -28,6 +58,7 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     auto naam = [](Veld v) -> const QString& { return veldinfo(v).naam; };
     auto gemapt = [&](Veld v) { return s.test(naam(v), [&] { return k.gemapt(v); }); };
     auto vervangendeMerkcode = [&] { return getal::rondAfInt32(getal::val(b.txtVervangendeMerkcode->text())); };
+    const std::size_t eersteFout = s.lopend().size();
 
     s.stap(naam(Veld::Artikelnummer), [&] { r.Artikelnummer = tekst::trimSpaties(VerwijderSpecialeTekens(kol(Veld::Artikelnummer))).left(25); });
 
@@ -105,6 +136,23 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
         double ImportRegel::* const lid = paar.second;
         if (gemapt(veld)) s.stap(naam(veld), [&] { r.*lid = getal::leesLocale(FilterTekst(kol(veld).left(8))); });
         else s.stap(naam(veld), [&] { r.*lid = 0; });
+    }
+
+    // The steps record the member they belong to.
+    const std::vector<Stapfout>& fouten = s.lopend();
+    for (std::size_t i = eersteFout; i < fouten.size(); ++i) {
+        Veld v;
+        if (!zoekVeld(fouten[i].onderwerp, v) || r.mislukt(v)) continue;
+        r.markeerMislukt(v);
+        int32_t merkcode = 0;
+        if (v == Veld::TecdocMerkcode) {
+            try {
+                merkcode = vervangendeMerkcode();
+            } catch (const Fout&) {
+                // No substitute to fall back on: the start value 0 stays.
+            }
+        }
+        alsNietGemapt(r, v, r.Artikelnummer, merkcode);
     }
     return r;
 }

@@ -42,12 +42,14 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Aangemaakt;
     } else if (aantal == 1) {
         zet("arti_Levnr", [&] { return r.Leverancier; });
-        zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
-        if (ctx.kolommen.gemapt(Veld::Inkoopprijs)) zet("arti_Inkoopprijs", [&] { return r.Inkoopprijs; });
+        // A member that could not be read on this line leaves its column as it is.
+        if (!r.mislukt(Veld::ArtikelnrLev)) zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
+        if (gelezenEnGemapt(r, Veld::Inkoopprijs, ctx)) zet("arti_Inkoopprijs", [&] { return r.Inkoopprijs; });
         zet("arti_valuta", [] { return QStringLiteral("EUR"); });
         zet("arti_Inkoophandelskorting", [] { return 0; });
         zet("arti_statiegeld", [] { return 0; });
-        if (besteleenheidGeldig) zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
+        if (!r.mislukt(Veld::Besteleenheid) && besteleenheidGeldig)
+            zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
         zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
         if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Bijgewerkt;
     }

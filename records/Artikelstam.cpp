@@ -45,11 +45,11 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
 
     // The surcharge links, written alike on create and update.
     auto zetToeslagen = [&] {
-        if (r.Statiegeld > 0) {
+        if (!r.mislukt(Veld::Statiegeld) && r.Statiegeld > 0) {
             zet("art_StatiegeldinternArtikelnr", [&] { return toeslag.statiegeld; });
             zet("art_StatieGeld", [&] { return r.Statiegeld; });
         }
-        if (r.Verwijderingsbijdrage > 0) {
+        if (!r.mislukt(Veld::Verwijderingsbijdrage) && r.Verwijderingsbijdrage > 0) {
             zet("art_VerwbijdrinternArtikelnr", [&] {
                 return ctx.opties.aan(Optie::IsLoodtoeslag) ? toeslag.loodtoeslag : toeslag.verwbijdrage;
             });
@@ -118,19 +118,23 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         return klaar(opgeslagen ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Niets);
     }
 
-    if (ctx.opties.aan(Optie::OmschrijvingOverschrijven)) zet("art_Omschrijving", [&] { return r.Omschrijving; });
-    if (!trimSpaties(r.Zoekcode1).isEmpty()) zet("art_Zoekindex1", [&] { return r.Zoekcode1; });
-    if (!trimSpaties(r.Zoekcode2).isEmpty()) zet("art_Zoekindex2", [&] { return r.Zoekcode2; });
-    if (!trimSpaties(r.EANnummer).isEmpty() && ctx.opties.aan(Optie::EanOverschrijven))
+    // A member that could not be read on this line leaves its columns as they are.
+    auto gelezen = [&](Veld v) { return !r.mislukt(v); };
+    if (gelezen(Veld::Omschrijving) && ctx.opties.aan(Optie::OmschrijvingOverschrijven))
+        zet("art_Omschrijving", [&] { return r.Omschrijving; });
+    if (gelezen(Veld::Zoekcode1) && !trimSpaties(r.Zoekcode1).isEmpty()) zet("art_Zoekindex1", [&] { return r.Zoekcode1; });
+    if (gelezen(Veld::Zoekcode2) && !trimSpaties(r.Zoekcode2).isEmpty()) zet("art_Zoekindex2", [&] { return r.Zoekcode2; });
+    if (gelezen(Veld::EANnummer) && !trimSpaties(r.EANnummer).isEmpty() && ctx.opties.aan(Optie::EanOverschrijven))
         zet("art_Barcode", [&] { return r.EANnummer; });
-    if (ctx.kolommen.gemapt(Veld::Verkoopprijs)) zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
-    if (!trimSpaties(r.Verpakkingseenheid).isEmpty())
+    if (gelezenEnGemapt(r, Veld::Verkoopprijs, ctx)) zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
+    if (gelezen(Veld::Verpakkingseenheid) && !trimSpaties(r.Verpakkingseenheid).isEmpty())
         zet("art_Verpakkingseenheid", [&] { return r.Verpakkingseenheid; });
-    if (verkoopeenheidGeldig(r.Verkoopeenheid)) zet("art_Verkoopeenheid", [&] { return r.Verkoopeenheid; });
-    if (r.Prijseenheid > 0) zet("art_Prijseenheid", [&] { return r.Prijseenheid; });
-    if (ctx.kolommen.gemapt(Veld::Popcode)) zet("art_Kourantheidskode", [&] { return r.Popcode; });
-    if (r.TecdocMerkcode != 0) {
-        zet("art_TDkode", tdKode);
+    if (gelezen(Veld::Verkoopeenheid) && verkoopeenheidGeldig(r.Verkoopeenheid))
+        zet("art_Verkoopeenheid", [&] { return r.Verkoopeenheid; });
+    if (gelezen(Veld::Prijseenheid) && r.Prijseenheid > 0) zet("art_Prijseenheid", [&] { return r.Prijseenheid; });
+    if (gelezenEnGemapt(r, Veld::Popcode, ctx)) zet("art_Kourantheidskode", [&] { return r.Popcode; });
+    if (gelezen(Veld::TecdocMerkcode) && r.TecdocMerkcode != 0) {
+        if (gelezen(Veld::TecdocArtikelcode)) zet("art_TDkode", tdKode);
         zet("art_TDMerkLevkode", [&] { return r.TecdocMerkcode; });
     }
     zetToeslagen();

@@ -59,11 +59,12 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
             zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
         } else {
             if (ctx.opties.aan(Optie::AltijdGIPOvernemen)) {
-                zet("avr_GemiddeldeInkoopPrijs", gip);
+                // An average from a price or unit that could not be read is not written.
+                if (!r.mislukt(Veld::Inkoopprijs) && !r.mislukt(Veld::Prijseenheid)) zet("avr_GemiddeldeInkoopPrijs", gip);
                 zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
             }
-            if (ctx.kolommen.gemapt(Veld::Min)) zet("avr_Minimaal", [&] { return r.Min; });
-            if (ctx.kolommen.gemapt(Veld::Max)) zet("avr_Maximaal", [&] { return r.Max; });
+            if (gelezenEnGemapt(r, Veld::Min, ctx)) zet("avr_Minimaal", [&] { return r.Min; });
+            if (gelezenEnGemapt(r, Veld::Max, ctx)) zet("avr_Maximaal", [&] { return r.Max; });
         }
         if (s.stap(tabel, [&] { rs.update(); }) && (nieuw || uit.soort == Schrijfuitkomst::Niets))
             uit.soort = nieuw ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Bijgewerkt;

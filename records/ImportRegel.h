@@ -1,8 +1,14 @@
 #pragma once
+#include "records/Velden.h"
+
 #include <QString>
+#include <bitset>
 #include <cstdint>
 
 // The values of one source line; fresh for every line, texts empty and numbers 0.
+// A member whose step failed on the line is marked and holds the value it has when its field
+// is not mapped: a new record gets that value, an update keeps what is stored in the columns
+// written from it. Nothing that could not be read is written over stored data.
 struct ImportRegel {
     QString Artikelnummer;
     QString TecdocArtikelcode;
@@ -25,4 +31,8 @@ struct ImportRegel {
     double Verwijderingsbijdrage = 0;
     double Min = 0;
     double Max = 0;
+
+    bool mislukt(Veld v) const { return mislukteLeden.test(static_cast<std::size_t>(v)); }
+    void markeerMislukt(Veld v) { mislukteLeden.set(static_cast<std::size_t>(v)); }
+    std::bitset<aantalVelden> mislukteLeden;
 };

@@ -3,6 +3,7 @@
 #include "db/Catalogus.h"
 #include "db/Recordset.h"
 #include "db/Verbindingspool.h"
+#include "records/ImportRegel.h"
 #include "records/Kolomtoewijzing.h"
 #include "records/Opties.h"
 
@@ -24,6 +25,13 @@ struct Schrijfcontext {
     const Opties& opties;
     Stappen& stappen;
 };
+
+// The update condition "the field is mapped", for a member that was read on its line (one
+// that failed keeps what is stored). The mapped test is a step: a box that cannot be read
+// fails it, and a failing test takes its yes-branch.
+inline bool gelezenEnGemapt(const ImportRegel& r, Veld v, Schrijfcontext& ctx) {
+    return !r.mislukt(v) && ctx.stappen.test(veldinfo(v).naam, [&] { return ctx.kolommen.gemapt(v); });
+}
 
 // One column assignment as a step: the value is computed inside the step, so a value that
 // cannot be computed or stored is recorded and leaves the column as it was.
