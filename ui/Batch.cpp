@@ -340,11 +340,13 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     venster.cmd.klik();
     beeindigVoortgang();
 
+    // The run's own counters: after "Onderbroken!" the window has reset its labels.
+    const Importtellers& t = venster.eindstand();
     uit << "Aantal regels: " << venster.lblTotalcount.caption() << Qt::endl
-        << "Voortgang: " << venster.lblProgress.caption() << Qt::endl
-        << "Overgeslagen: " << venster.lblAfgekeurd.caption() << Qt::endl
-        << "Aangemaakt: " << venster.lblAangemaakt.caption() << Qt::endl
-        << "Geupdate: " << venster.lblGeupdate.caption() << Qt::endl;
+        << "Voortgang: " << t.voortgang << Qt::endl
+        << "Overgeslagen: " << t.overgeslagen << Qt::endl
+        << "Aangemaakt: " << t.aangemaakt << Qt::endl
+        << "Geupdate: " << t.geupdate << Qt::endl;
     switch (venster.laatsteUitkomst()) {
     case frmMain::Uitkomst::Gereed: return 0;
     case frmMain::Uitkomst::Geweigerd: return 1;

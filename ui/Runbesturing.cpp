@@ -5,9 +5,32 @@
 #include "import/ImporteerBestand.h"
 #include "ui/frmMain.h"
 
-using getal::val;
+#include <QLocale>
+#include <cmath>
 
 namespace {
+
+// The Val-style reading for Start's checks. An overflow reads as an infinity of its sign, so
+// the checks decide as for a very large number, and the refusals name the box.
+double val(const QString& tekst) {
+    try {
+        return getal::val(tekst);
+    } catch (const Fout&) {
+        for (const QChar c : tekst)
+            if (c != u' ' && c != u'\t' && c != u'\n') return c == u'-' ? -HUGE_VAL : HUGE_VAL;
+        return HUGE_VAL;
+    }
+}
+
+bool regionaalGetal(const QString& tekst, double& uit) {
+    try {
+        uit = getal::leesLocale(tekst);
+        return true;
+    } catch (const Fout&) {
+        return false;
+    }
+}
+
 // The order in which Start locks and unlocks the field labels.
 const Veld vergrendelvolgorde[] = {
     Veld::Leverancier, Veld::Artikelgroep, Veld::Artikelnummer, Veld::ArtikelnrLev, Veld::Zoekcode1,
@@ -60,13 +83,35 @@ bool frmMain::controleerInvoer() {
     }
     const bool kolommenOk = val(vak(Veld::Artikelnummer).text()) > 0 && val(vak(Veld::Verkoopprijs).text()) > 0;
     omgeving_.herteken();
-    // Every line may fall back on the substitutes, so they must be usable numbers.
-    auto bruikbaar = [](const tk::TextBox& vak) {
-        const double waarde = val(vak.text());
-        return waarde != 0 && getal::pastInInt32(waarde);
-    };
-    const bool vervangingOk = bruikbaar(txtVervangendeLeverancier) && bruikbaar(txtVervangendeArtikelgroep);
+    const bool vervangingOk = val(txtVervangendeLeverancier.text()) != 0 && val(txtVervangendeArtikelgroep.text()) != 0;
     return namenOk && kolommenOk && vervangingOk;
+}
+
+QStringList frmMain::onbruikbareIngaven() const {
+    QStringList uit;
+    const QString geenGetal = QStringLiteral("geen getal (decimaalteken '%1')").arg(QLocale().decimalPoint());
+    const QString buitenBereik = QStringLiteral("buiten het bereik van 32 bits");
+    auto weiger = [&](const QString& label, const QString& reden) { uit << label + QStringLiteral(": ") + reden; };
+    double w = 0;
+    // A mapped box gives a field's position, read in the regional format, in 32 bits. A box
+    // whose Val-style reading overflows fails its mapped test on every line.
+    for (const Veldinfo& v : alleVelden()) {
+        const QString& tekst = txtKolom[static_cast<int>(v.veld)]->text();
+        const double gemapt = val(tekst);
+        if (!std::isfinite(gemapt)) weiger(v.caption, buitenBereik);
+        else if (gemapt > 0 && !regionaalGetal(tekst, w)) weiger(v.caption, geenGetal);
+        else if (gemapt > 0 && !getal::pastInInt32(w - 1)) weiger(v.caption, buitenBereik);
+    }
+    // A line without its own supplier, group or brand code takes the substitute in 32 bits.
+    for (const auto& [label, vak] : {std::pair{&Label5, &txtVervangendeLeverancier},
+                                     {&Label6, &txtVervangendeArtikelgroep}})
+        if (!getal::pastInInt32(val(vak->text()))) weiger(label->caption(), buitenBereik);
+    // The start line and the factors are read in the regional format.
+    if (!regionaalGetal(txtVanafregel.text(), w)) weiger(Label2.caption(), geenGetal);
+    if (!regionaalGetal(txtFactorVerkoop.text(), w)) weiger(Label13.caption(), geenGetal);
+    if (!regionaalGetal(txtFactorInkoop.text(), w)) weiger(Label14.caption(), geenGetal);
+    if (!getal::pastInInt32(val(txtVervangendeMerkcode.text()))) weiger(Label7.caption(), buitenBereik);
+    return uit;
 }
 
 void frmMain::vergrendel(bool aan) {
@@ -85,16 +130,27 @@ void frmMain::cmd_Click() {
         geldig = controleerInvoer();
     } catch (const std::exception& e) {
         // The database could not be asked: the window stays idle.
+        eindstand_ = tellers_;
         uitkomst_ = Uitkomst::Fout;
         toonFout(QString::fromStdString(e.what()));
         return;
     }
+    // The designed checks first; when they pass, the boxes that would fail on every line.
+    QStringList regels;
     if (!geldig) {
+        regels = {QStringLiteral("Kolom leverancier"), QStringLiteral("Kolom Artikelgroep"),
+                  QStringLiteral("Kolom Artikelnummer"), QStringLiteral("Kolom Verkoopprijs"),
+                  QStringLiteral("Vervangend leveranciernummer"),
+                  QStringLiteral("en vervangende Artikelgroep zijn verplicht.")};
+    } else {
+        regels = onbruikbareIngaven();
+    }
+    if (!regels.isEmpty()) {
         QString bericht;
-        for (const char* regel : {"Controleer de ingaven.", "", "Kolom leverancier", "Kolom Artikelgroep",
-                                  "Kolom Artikelnummer", "Kolom Verkoopprijs", "Vervangend leveranciernummer",
-                                  "en vervangende Artikelgroep zijn verplicht."})
-            tekst::VoegRegelToe(bericht, QString::fromUtf8(regel));
+        tekst::VoegRegelToe(bericht, QStringLiteral("Controleer de ingaven."));
+        tekst::VoegRegelToe(bericht, QString());
+        for (const QString& regel : regels) tekst::VoegRegelToe(bericht, regel);
+        eindstand_ = tellers_;
         uitkomst_ = Uitkomst::Geweigerd;
         omgeving_.toonBericht(bericht, tk::Icoon::Informatie);
         return;
@@ -102,6 +158,8 @@ void frmMain::cmd_Click() {
 
     vergrendel(true);
     bezig_ = true;
+    // Every run begins at 0, whatever the one before it left.
+    tellers_.nulVoorNieuweRun();
     Runuitkomst run;
     bool mislukt = false;
     QString fout;
@@ -118,6 +176,7 @@ void frmMain::cmd_Click() {
         fout = QString::fromStdString(e.what());
     }
     bezig_ = false;
+    eindstand_ = tellers_;
 
     if (sluitenGevraagd_) {
         // The window was closed during the run: the line in hand is done, now end.
@@ -131,6 +190,8 @@ void frmMain::cmd_Click() {
         stopverzoek_ = false;
         uitkomst_ = Uitkomst::Fout;
         toonFout(fout);
+        tellers_.nulVoorNieuweRun();
+        tellerweergave().toon(tellers_);
         return;
     }
     if (!stopverzoek_) {

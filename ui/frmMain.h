@@ -41,6 +41,8 @@ public:
 
     const Verbindingsinstellingen& verbindingsinstellingen() const { return verbinding_; }
     const Importtellers& tellers() const { return tellers_; }
+    // The counters as the last Start left them when its run ended (before any reset).
+    const Importtellers& eindstand() const { return eindstand_; }
     const QString& scheidingsteken() const { return scheidingsteken_; }
     // What the last file choice found, and how the window shows it: the encoding, the line
     // end, the decimal sign of the regional settings, and a warning for replaced characters.
@@ -114,6 +116,9 @@ private:
 
     // Run control helpers.
     bool controleerInvoer();
+    // The boxes whose text would make a step fail on every line: one line each, naming
+    // the box's label and what is wrong.
+    QStringList onbruikbareIngaven() const;
     void vergrendel(bool aan);
     void toonFout(const QString& beschrijving);
     void leesVoorbeeld(const QString& pad);
@@ -126,6 +131,7 @@ private:
     QString caption_ = QStringLiteral("Artikel import voor Marqolin");
 
     Importtellers tellers_;
+    Importtellers eindstand_;
     bool stopverzoek_ = false;
     QString scheidingsteken_;
     Bronverkenning bronverkenning_;
