@@ -11,9 +11,13 @@ using tekst::trimSpaties;
 
 namespace {
 
-// The short article number: capitals, keeping only digits and A to Z.
+// The short article number: capitals, keeping only digits and A to Z. Each character is
+// upper-cased on its own: one without a single capital (ß) stays and is then filtered,
+// instead of growing into two ("SS").
 QString verkortArtikelnummer(const QString& artikelnummer) {
-    return filters::FilterCijfersHoofdletters(artikelnummer.toUpper());
+    QString hoofdletters = artikelnummer;
+    for (QChar& c : hoofdletters) c = c.toUpper();
+    return filters::FilterCijfersHoofdletters(hoofdletters);
 }
 
 // Passes when the sales unit, written in the system's number format and read back with

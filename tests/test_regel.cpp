@@ -267,3 +267,46 @@ TEST(Identificatie, ArtikelnummerViaLeverancier) {
     EXPECT_TRUE(r.Artikelnummer.isEmpty());
     EXPECT_EQ(fouten, 1);
 }
+
+TEST(LeesImportRegel, EenMisluktLidIsGemarkeerdMetZijnWaardeAlsNietGemapt) {
+    // Each member mapped beyond the line or fed a text it cannot read: it is marked, holds
+    // its value for an unmapped field, and its failures count as before.
+    Landinstelling nl("nl_NL");
+    const struct {
+        const char* naam;
+        Veld veld;
+        const char* factor;
+        std::function<void(const ImportRegel&)> controle;
+        int fouten;
+    } gevallen[] = {
+        {"verkoopprijs met factor 1.1", Veld::Verkoopprijs, "1.1", GETAL(Verkoopprijs, 0), 1},
+        {"verkoopeenheid", Veld::Verkoopeenheid, "1", GETAL(Verkoopeenheid, 1), 1},
+        {"besteleenheid", Veld::Besteleenheid, "1", GETAL(Besteleenheid, 1), 1},
+        {"prijseenheid", Veld::Prijseenheid, "1", LID(Prijseenheid, 1), 1},
+        {"verpakkingseenheid", Veld::Verpakkingseenheid, "1", LID(Verpakkingseenheid, "st"), 1},
+        {"artikelnummer leverancier", Veld::ArtikelnrLev, "1", LID(ArtikelnrLev, "NR-1"), 1},
+        {"tecdoc artikelcode", Veld::TecdocArtikelcode, "1", LID(TecdocArtikelcode, "NR-1"), 1},
+        {"tecdoc merkcode: de vervanging", Veld::TecdocMerkcode, "1", LID(TecdocMerkcode, 12), 2},
+        {"omschrijving", Veld::Omschrijving, "1", LID(Omschrijving, ""), 1},
+        {"statiegeld", Veld::Statiegeld, "1", GETAL(Statiegeld, 0), 1},
+    };
+    Regellezer lezer;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Bedieningset set;
+        set.merkcode.setText("12");
+        set.factorVerkoop.setText(g.factor);
+        set.map(Veld::Artikelnummer, 1);
+        set.map(Veld::Verkoopprijs, 2);
+        if (g.veld != Veld::Verkoopprijs) set.map(g.veld, 9);
+        set.optie(Optie::OmschrijvingOverschrijven).setValue(1);
+        const ImportRegel r = lezer.lees({"NR-1", "5"}, set);
+        g.controle(r);
+        EXPECT_EQ(int(lezer.fouten.size()), g.fouten);
+        EXPECT_TRUE(r.mislukt(g.veld));
+        EXPECT_EQ(r.mislukteLeden.count(), 1u); // the others were read, or are not mapped
+        // A failed description does not clear the option as an unmapped one does: the
+        // writer keeps existing descriptions anyway.
+        if (g.veld == Veld::Omschrijving) EXPECT_EQ(set.optie(Optie::OmschrijvingOverschrijven).value(), 1);
+    }
+}

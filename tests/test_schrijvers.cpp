@@ -63,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(Clients, Schrijvers, ::testing::ValuesIn(clients()), cl
 
 } // namespace
 
+TEST_P(Schrijvers, VerkortArtikelnummerPerTeken) {
+    // Upper case character by character: a letter without a single capital is filtered out.
+    const struct {
+        const char* nummer;
+        const char* verkort;
+    } gevallen[] = {{"ab-12/x", "AB12X"}, {"Straße-1", "STRAE1"}, {"\xEF\xAC\x81x-2", "X2"}, {"é-3", "3"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.nummer);
+        const QString nummer = QString::fromUtf8(g.nummer);
+        stam(regel(nummer));
+        db.verwachtRij("artikelstam WHERE art_artikelnr = ?", {{"art_verkort_artikelnr", g.verkort}}, {nummer});
+    }
+}
+
 TEST_P(Schrijvers, NieuwArtikel) {
     ImportRegel r = regel("ab-12/x");
     r.Verkoopprijs = 12.5;
@@ -291,4 +305,106 @@ TEST_P(Schrijvers, InkoopNieuwEnBijwerken) {
     EXPECT_EQ(u.soort, Schrijfuitkomst::Niets);
     EXPECT_TRUE(u.fouten.empty());
     EXPECT_EQ(aantal("artikelinkoop WHERE arti_valuta = 'USD'"), 1);
+}
+
+TEST_P(Schrijvers, EenMisluktLidLaatZijnKolommenStaan) {
+    // A member that could not be read holds its value for an unmapped field. Without the mark
+    // the update writes that value over the stored one; with it the stored value stays.
+    for (Veld v : {Veld::Verkoopprijs, Veld::Inkoopprijs, Veld::Popcode, Veld::Min, Veld::Max}) set.map(v, 3);
+    for (Optie o : {Optie::OmschrijvingOverschrijven, Optie::AltijdGIPOvernemen}) set.optie(o).setValue(1);
+    const int intern = artikel("A1");
+    auto bewaard = [&] {
+        db.sql("UPDATE artikelstam SET art_Omschrijving = 'oud', art_verkoopprijs = 9, art_Verpakkingseenheid = 'doos', "
+               "art_Verkoopeenheid = 6, art_Prijseenheid = 6, art_Kourantheidskode = 'POP', art_TDkode = 'TD', "
+               "art_TDMerkLevkode = 5 WHERE art_internartikelnr = ?", {intern});
+        db.sql("DELETE FROM artikelvrrdgeg");
+        db.sql("DELETE FROM artikelinkoop");
+        for (const QString& f : filialen)
+            db.sql("INSERT INTO artikelvrrdgeg (avr_Filiaalnr, avr_InternArtikelnr, avr_GemiddeldeInkoopPrijs, avr_Minimaal, "
+                   "avr_Maximaal) VALUES (?, ?, 3, 4, 8)", {f.toInt(), intern});
+        db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev, arti_Inkoopprijs, "
+               "arti_Besteleenheid) VALUES (?, 17, 'LEV', 7, 6)", {intern});
+    };
+    const struct {
+        Veld veld;
+        const char* tabel;
+        const char* kolom;
+        QVariant opgeslagen;
+        QVariant zonderMarkering; // what the update writes when the member is not marked
+        std::function<void(ImportRegel&)> regel = {};
+    } gevallen[] = {
+        {Veld::Omschrijving, "artikelstam", "art_Omschrijving", "oud", ""},
+        {Veld::Verkoopprijs, "artikelstam", "art_verkoopprijs", 9.0, 0.0},
+        {Veld::Verpakkingseenheid, "artikelstam", "art_Verpakkingseenheid", "doos", "st"},
+        {Veld::Verkoopeenheid, "artikelstam", "art_Verkoopeenheid", 6.0, 1.0},
+        {Veld::Prijseenheid, "artikelstam", "art_Prijseenheid", 6, 1},
+        {Veld::Popcode, "artikelstam", "art_Kourantheidskode", "POP", ""},
+        {Veld::TecdocMerkcode, "artikelstam", "art_TDMerkLevkode", 5, 12, [](ImportRegel& r) { r.TecdocMerkcode = 12; }},
+        {Veld::TecdocMerkcode, "artikelstam", "art_TDkode", "TD", "A1", [](ImportRegel& r) { r.TecdocMerkcode = 12; }},
+        {Veld::TecdocArtikelcode, "artikelstam", "art_TDkode", "TD", "A1", [](ImportRegel& r) { r.TecdocMerkcode = 161; }},
+        {Veld::Inkoopprijs, "artikelvrrdgeg", "avr_GemiddeldeInkoopPrijs", 3.0, 0.0},
+        {Veld::Prijseenheid, "artikelvrrdgeg", "avr_GemiddeldeInkoopPrijs", 3.0, 10.0, [](ImportRegel& r) { r.Inkoopprijs = 10; }},
+        {Veld::Min, "artikelvrrdgeg", "avr_Minimaal", 4.0, 0.0},
+        {Veld::Max, "artikelvrrdgeg", "avr_Maximaal", 8.0, 0.0},
+        {Veld::ArtikelnrLev, "artikelinkoop", "arti_ArtikelnrLev", "LEV", "A1"},
+        {Veld::Inkoopprijs, "artikelinkoop", "arti_Inkoopprijs", 7.0, 0.0},
+        {Veld::Besteleenheid, "artikelinkoop", "arti_Besteleenheid", 6.0, 1.0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(::testing::Message() << veldinfo(g.veld).naam.toStdString() << " " << g.kolom);
+        const QString rij = QStringLiteral("%1 WHERE %2 = %3")
+                                .arg(g.tabel, g.tabel == QLatin1String("artikelstam") ? "art_internartikelnr"
+                                              : g.tabel == QLatin1String("artikelvrrdgeg") ? "avr_InternArtikelnr"
+                                                                                           : "arti_internartikelnr")
+                                .arg(intern) + (g.tabel == QLatin1String("artikelvrrdgeg") ? " AND avr_Filiaalnr = 2" : "");
+        for (const bool gemarkeerd : {true, false}) {
+            bewaard();
+            ImportRegel r = regel();
+            if (g.regel) g.regel(r);
+            if (gemarkeerd) r.markeerMislukt(g.veld);
+            EXPECT_EQ(stam(r).soort, Schrijfuitkomst::Bijgewerkt);
+            EXPECT_EQ(voorraad(r).internArtikelnr, intern);
+            EXPECT_EQ(inkoop(r, intern).soort, Schrijfuitkomst::Bijgewerkt);
+            EXPECT_TRUE(stappen.neem().empty());
+            db.verwachtRij(rij, {{g.kolom, gemarkeerd ? g.opgeslagen : g.zonderMarkering}});
+        }
+    }
+}
+
+TEST_P(Schrijvers, DeGemaptTestIsEenStap) {
+    // A box whose Val-style reading overflows fails the writer's "is the field mapped" test:
+    // counted, the test's yes-branch follows, and the record is still stored.
+    const int intern = artikel("A1");
+    for (const QString& f : filialen)
+        db.sql("INSERT INTO artikelvrrdgeg (avr_Filiaalnr, avr_InternArtikelnr) VALUES (?, ?)", {f.toInt(), intern});
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr) VALUES (?, 17)", {intern});
+    const struct {
+        Veld veld;
+        std::function<Schrijfuitkomst()> schrijf;
+        const char* rij;
+        const char* kolom;
+        QVariant waarde;
+        int keer; // once per record
+    } gevallen[] = {
+        {Veld::Verkoopprijs, [&] { return stam(regel()); }, "artikelstam WHERE art_artikelnr = 'A1'", "art_verkoopprijs", 0.0, 1},
+        {Veld::Popcode, [&] { return stam(regel()); }, "artikelstam WHERE art_artikelnr = 'A1'", "art_Kourantheidskode", "", 1},
+        {Veld::Min, [&] { return voorraad(regel()); }, "artikelvrrdgeg WHERE avr_Filiaalnr = 2", "avr_Minimaal", 0.0, 3},
+        {Veld::Max, [&] { return voorraad(regel()); }, "artikelvrrdgeg WHERE avr_Filiaalnr = 2", "avr_Maximaal", 0.0, 3},
+        {Veld::Inkoopprijs, [&] { return inkoop(regel(), intern); }, "artikelinkoop", "arti_Inkoopprijs", 0.0, 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(veldinfo(g.veld).naam.toStdString());
+        db.sql("UPDATE artikelstam SET art_verkoopprijs = 9, art_Kourantheidskode = 'POP' WHERE art_artikelnr = 'A1'");
+        db.sql("UPDATE artikelvrrdgeg SET avr_Minimaal = 4, avr_Maximaal = 8");
+        db.sql("UPDATE artikelinkoop SET arti_Inkoopprijs = 7");
+        set.vak(g.veld).setText("1e999");
+        Schrijfuitkomst u;
+        ASSERT_NO_THROW(u = g.schrijf());
+        EXPECT_EQ(u.soort, Schrijfuitkomst::Bijgewerkt);
+        QStringList verwacht;
+        for (int i = 0; i < g.keer; ++i) verwacht << veldinfo(g.veld).naam;
+        EXPECT_EQ(onderwerpen(u), verwacht.join(','));
+        db.verwachtRij(g.rij, {{g.kolom, g.waarde}});
+        set.vak(g.veld).setText(g.veld == Veld::Verkoopprijs ? "2" : "");
+    }
 }
