@@ -309,3 +309,81 @@ TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
         }
     }
 }
+
+TEST(Importloop, WatNietGelezenIsWordtNietGeschreven) {
+    // The demo's faults through the whole run: a factor with a point under Dutch settings,
+    // and a box whose Val-style reading overflows (both refused by Start; a direct run, or a
+    // change during a yield, still meets them).
+    const struct {
+        const char* naam;
+        std::function<void(Loopfixture&)> zet;
+        int overgeslagen;
+    } gevallen[] = {
+        {"factor 1.1", [](Loopfixture& f) { f.form->txtFactorVerkoop.setText("1.1"); }, 2},
+        {"popcode 1e999", [](Loopfixture& f) { f.form->vak(Veld::Popcode).setText("1e999"); }, 4},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Loopfixture f;
+        voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_verkoopprijs, art_Kourantheidskode) "
+                        "VALUES ('VD-1', 10, 9.95, 'POP')");
+        f.kies("VD-1;18,99\r\nNIEUW;5\r\n");
+        g.zet(f);
+        Runuitkomst u;
+        ASSERT_NO_THROW(u = f.run());
+        EXPECT_EQ(u.einde, Runuitkomst::Voltooid);
+        EXPECT_EQ(f.form->tellers().overgeslagen, g.overgeslagen);
+        EXPECT_EQ(rijen(f.db(), "SELECT art_artikelnr, art_verkoopprijs, art_Kourantheidskode FROM artikelstam "
+                                "WHERE art_artikelnr IN ('VD-1', 'NIEUW') ORDER BY art_artikelnr"),
+                  (QList<QVariantList>{{"NIEUW", g.naam == QString("factor 1.1") ? 0.0 : 5.0, ""},
+                                       {"VD-1", g.naam == QString("factor 1.1") ? 9.95 : 18.99, "POP"}}));
+        // Both lines got their stock and purchase records.
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelvrrdgeg").toInt(), 6);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop").toInt(), 2);
+    }
+}
+
+TEST(Importloop, GeenRecordOnderLeverancierOfGroepNul) {
+    const struct {
+        const char* naam;
+        const char* regel;
+        const char* vervangendeLeverancier;
+        int overgeslagen;
+    } gevallen[] = {
+        // Leverancier in column 3, Artikelgroep in column 4.
+        {"korte regel", "B1;5", "17", 2 + 2 + 1},
+        {"leverancier 0.3 rondt af op 0", "B1;5;0.3;10", "17", 1},
+        {"artikelgroep 0.4 rondt af op 0", "B1;5;17;0.4", "17", 1},
+        {"vervangende leverancier 0.4", "B1;5;0;10", "0.4", 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Loopfixture f;
+        f.map(Veld::Leverancier, 3);
+        f.map(Veld::Artikelgroep, 4);
+        f.form->txtVervangendeLeverancier.setText(g.vervangendeLeverancier);
+        f.kies(QByteArray(g.regel) + "\r\nGOED;1;17;10\r\n");
+        f.run();
+        EXPECT_EQ(f.form->tellers().overgeslagen, g.overgeslagen);
+        EXPECT_EQ(f.intern("B1"), 0);
+        EXPECT_GT(f.intern("GOED"), 0);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_Levnr = 0").toInt(), 0);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelgroep = 0").toInt(), 0);
+    }
+}
+
+TEST(Importloop, EenLeegLeveranciersnummerVindtGeenArtikel) {
+    // A purchase record of the supplier with an empty supplier article number: an empty
+    // field or an empty line must not find it and put its prices on that article.
+    Loopfixture f;
+    voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep, art_verkoopprijs) VALUES ('ANDER', 10, 9)");
+    voerUit(f.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 17, '')",
+            {f.intern("ANDER")});
+    f.form->optie(Optie::ArtikelLeverancier).klik();
+    f.kies(";5\r\n\r\n \"* ;6\r\n");
+    f.run();
+    EXPECT_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'ANDER'").toDouble(), 9);
+    EXPECT_EQ(f.form->tellers().geupdate, 0);
+    // Each line skipped once; the empty line also fails its two mapped columns.
+    EXPECT_EQ(f.form->tellers().overgeslagen, 1 + 3 + 1);
+}
