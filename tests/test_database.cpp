@@ -317,3 +317,46 @@ TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
     }
     EXPECT_LT(t.elapsed(), 30000) << "the login timeout was not applied";
 }
+
+TEST_P(DatabaseTest, EenLegeTekstIsGeenNull) {
+    // Qt binds a null QString as NULL, which equals nothing; the layer binds it as "".
+    db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (1, 17, '')");
+    Recordset rs(db.pool());
+    rs.open("select * from artikelinkoop where arti_artikelnrlev = ? and arti_levnr = ?", db.cs(), {QString(), 17});
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs.close();
+}
+
+TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
+    // A host table may lack a primary key: the row is found by what was read in its columns
+    // that compare exactly (not the floating-point and date-time ones).
+    db.sql("CREATE TABLE zonder_sleutel (naam VARCHAR(20), nummer INT, bedrag FLOAT, moment DATETIME)");
+    auto rijen = [&] { return db.rijen("SELECT naam, nummer, bedrag FROM zonder_sleutel ORDER BY naam, bedrag"); };
+    auto wijzig = [&](const QString& naam, double bedrag) {
+        Recordset rs(db.pool());
+        rs.open("select * from zonder_sleutel where naam = ?", db.cs(), {naam});
+        rs.zetVeld("bedrag", bedrag);
+        rs.zetVeld("nummer", 7);
+        rs.update();
+        rs.close();
+    };
+    db.sql("INSERT INTO zonder_sleutel VALUES ('a', 1, 1.5, '2020-01-01T10:00:00'), ('b', 1, 1.5, '2020-01-01T10:00:00'), "
+           "('c', NULL, 0.1, NULL)");
+    wijzig("a", 2.5);
+    wijzig("c", 3.5); // NULLs compare as IS NULL
+    EXPECT_EQ(rijen(), (QList<QVariantList>{{"a", 7, 2.5}, {"b", 1, 1.5}, {"c", 7, 3.5}}));
+
+    // Two rows alike in every exact column: neither is written.
+    db.sql("INSERT INTO zonder_sleutel VALUES ('d', 1, 1.5, NULL), ('d', 1, 9.5, NULL)");
+    EXPECT_THROW(wijzig("d", 4.5), Fout);
+    EXPECT_EQ(db.rijen("SELECT bedrag FROM zonder_sleutel WHERE naam = 'd' ORDER BY bedrag"),
+              (QList<QVariantList>{{1.5}, {9.5}}));
+
+    // Changed by someone else since it was read: a conflict, not overwritten.
+    Recordset rs(db.pool());
+    rs.open("select * from zonder_sleutel where naam = ?", db.cs(), {"b"});
+    db.sql("UPDATE zonder_sleutel SET nummer = 99 WHERE naam = 'b'");
+    rs.zetVeld("bedrag", 5.5);
+    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_EQ(db.rijen("SELECT nummer, bedrag FROM zonder_sleutel WHERE naam = 'b'"), (QList<QVariantList>{{99, 1.5}}));
+}
