@@ -1,10 +1,11 @@
 #include "app/Installatie.h"
+#include "app/Inibestand.h"
 #include "common/Codetabel.h"
+#include "common/Fout.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QSettings>
 
 QString Installatie::inProgrammamap(const QString& naam) const {
     return QDir::toNativeSeparators(programmamap + QLatin1Char('/') + naam);
@@ -17,12 +18,17 @@ Installatie Installatie::lees(const QString& map) {
     i.sqliteMap = i.programmamap;
 
     const QString pad = i.inProgrammamap(QStringLiteral("artikelimport.ini"));
-    if (!bestandBestaat(pad) || !QFileInfo(pad).isReadable()) return i;
-    QSettings s(pad, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError) return i;
+    if (!bestandBestaat(pad)) return i;
+    QHash<QString, QString> ini;
+    try {
+        ini = leesInibestand(pad);
+    } catch (const Fout&) {
+        return i; // unreadable: all defaults
+    }
 
     auto tekst = [&](const char* sleutel, QString& doel) {
-        if (s.contains(QLatin1String(sleutel))) doel = s.value(QLatin1String(sleutel)).toString();
+        const auto it = ini.constFind(QString::fromLatin1(sleutel).toLower());
+        if (it != ini.cend()) doel = *it;
     };
     tekst("PadPakketInstellingen", i.padPakketInstellingen);
     tekst("PadPakketConfig", i.padPakketConfig);
@@ -34,19 +40,17 @@ Installatie Installatie::lees(const QString& map) {
     tekst("OdbcStuurprogramma", i.odbcStuurprogramma);
     tekst("Codetabel", i.codetabel);
     i.databasestuurprogramma = i.databasestuurprogramma.trimmed().toLower();
-    if (s.contains(QStringLiteral("SqliteMap"))) {
-        const QString m = s.value(QStringLiteral("SqliteMap")).toString();
-        i.sqliteMap = QDir::cleanPath(QDir(i.programmamap).absoluteFilePath(m));
-    }
-    if (s.contains(QStringLiteral("Aanmeldtime-out"))) {
+    QString m;
+    tekst("SqliteMap", m);
+    if (!m.isNull()) i.sqliteMap = QDir::cleanPath(QDir(i.programmamap).absoluteFilePath(m));
+    auto geheel = [&](const char* sleutel, int& doel, int minimum) {
+        QString w;
+        tekst(sleutel, w);
         bool ok = false;
-        const int t = s.value(QStringLiteral("Aanmeldtime-out")).toInt(&ok);
-        if (ok && t > 0) i.aanmeldTimeout = t;
-    }
-    if (s.contains(QStringLiteral("RegelsPerTransactie"))) {
-        bool ok = false;
-        const int n = s.value(QStringLiteral("RegelsPerTransactie")).toInt(&ok);
-        if (ok && n >= 0) i.regelsPerTransactie = n;
-    }
+        const int n = w.toInt(&ok);
+        if (ok && n >= minimum) doel = n;
+    };
+    geheel("Aanmeldtime-out", i.aanmeldTimeout, 1);
+    geheel("RegelsPerTransactie", i.regelsPerTransactie, 0);
     return i;
 }

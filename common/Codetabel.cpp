@@ -1,5 +1,5 @@
 #include "common/Codetabel.h"
-#include "common/Fout.h"
+#include "common/Bestandsfout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,19 +19,24 @@ QString Codetabel::decodeer(const QByteArray& bytes) const {
 
 QStringList Codetabel::leesRegels(const QString& pad) const {
     QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) throw Fout(f.errorString());
-    const QByteArray alles = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw Fout(f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) throw bestandsfout(pad, f.error());
+    QByteArray alles = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw bestandsfout(pad, f.error());
+    // A byte-order mark says UTF-8, whatever the installation's code page; it is not text.
+    const bool utf8 = alles.startsWith("\xEF\xBB\xBF");
+    if (utf8) alles.remove(0, 3);
+    const Codetabel utf8tabel(QStringLiteral("UTF-8"));
+    const Codetabel& tabel = utf8 ? utf8tabel : *this;
     QStringList regels;
     qsizetype begin = 0;
     for (qsizetype i = 0; i < alles.size(); ++i) {
         const char c = alles[i];
         if (c != '\r' && c != '\n') continue;
-        regels << decodeer(alles.mid(begin, i - begin));
+        regels << tabel.decodeer(alles.mid(begin, i - begin));
         if (c == '\r' && i + 1 < alles.size() && alles[i + 1] == '\n') ++i;
         begin = i + 1;
     }
-    if (begin < alles.size()) regels << decodeer(alles.mid(begin));
+    if (begin < alles.size()) regels << tabel.decodeer(alles.mid(begin));
     return regels;
 }
 

@@ -12,7 +12,8 @@ public:
     const QString& naam() const { return naam_; }
     QString decodeer(const QByteArray& bytes) const;
 
-    // Reads a small settings file as lines; CR LF, LF and CR all end a line.
+    // Reads a small settings file as lines; CR LF, LF and CR all end a line. A file that
+    // starts with a UTF-8 byte-order mark is read as UTF-8, without the mark.
     // Throws Fout when the file cannot be read.
     QStringList leesRegels(const QString& pad) const;
 
