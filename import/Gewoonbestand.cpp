@@ -1,4 +1,5 @@
 #include "import/Gewoonbestand.h"
+#include "common/Bestandsfout.h"
 #include "common/Fout.h"
 
 #include <QFileInfo>
@@ -27,7 +28,7 @@ void openGewoonBestand(QFile& bestand, const QString& pad) {
     if (pad.isEmpty()) throw Fout(QStringLiteral("Bestandsnaam of -nummer is onjuist"));
     // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; it is refused below.
     const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw Fout(QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) throw bestandsfout(pad, errno == EACCES || errno == EPERM ? QFileDevice::PermissionsError : QFileDevice::OpenError);
     struct stat st {};
     const char* soort = nullptr;
     if (::fstat(fd, &st) != 0) soort = "onleesbaar";
@@ -44,7 +45,7 @@ void openGewoonBestand(QFile& bestand, const QString& pad) {
     if (vlaggen >= 0) ::fcntl(fd, F_SETFL, vlaggen & ~O_NONBLOCK);
     if (!bestand.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw Fout(bestand.errorString());
+        throw bestandsfout(pad, bestand.error());
     }
 }
 
@@ -65,7 +66,7 @@ void openGewoonBestand(QFile& bestand, const QString& pad) {
     const QFileInfo info(pad);
     if (info.isDir()) throw Fout(geenGewoonBestand(pad, "een map"));
     if (info.exists() && !info.isFile()) throw Fout(geenGewoonBestand(pad, "geen bestand"));
-    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw Fout(bestand.errorString());
+    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw bestandsfout(pad, bestand.error());
 }
 
 Bestandsstand bestandsstand(const QFile& bestand) {
