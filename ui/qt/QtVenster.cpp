@@ -53,7 +53,11 @@ protected:
 
 private:
     void werkTipBij() {
-        setToolTip(fontMetrics().horizontalAdvance(text()) > contentsRect().width() ? text() : QString());
+        // A tooltip takes text that looks like markup as markup: escaped inside <qt>, a file
+        // name with "<b>" in it shows as it is.
+        setToolTip(fontMetrics().horizontalAdvance(text()) > contentsRect().width()
+                       ? QStringLiteral("<qt>") + text().toHtmlEscaped() + QStringLiteral("</qt>")
+                       : QString());
     }
 };
 
@@ -110,6 +114,8 @@ void QtOmgeving::toonBericht(const QString& tekst, tk::Icoon icoon) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icoon == tk::Icoon::Informatie ? QMessageBox::Information : QMessageBox::NoIcon, titel, t,
                     QMessageBox::Ok, venster);
+    // Texts are shown as they are: a file name with "<b>" in it is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -152,6 +158,7 @@ void QtVenster::bind(tk::Bediening* b) {
     QWidget* w = nullptr;
     if (auto* lbl = dynamic_cast<tk::Label*>(b)) {
         auto* q = new KlikLabel(this);
+        q->setTextFormat(Qt::PlainText);
         q->setAlignment(uitlijning(lbl->uitlijning));
         if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
         q->toon(lbl->caption());
