@@ -69,8 +69,6 @@ TEST(Start, VerplichteKolommenEnVervangingen) {
         {"geen artikelnummerkolom", "", "2", "17", "10", false},
         {"verkoopprijskolom 0", "1", "0", "17", "10", false},
         {"vervangende leverancier 0", "1", "2", "0", "10", false},
-        {"vervangende leverancier buiten 32 bits", "1", "2", "99999999999", "10", false},
-        {"vervangende groep buiten 32 bits", "1", "2", "17", "-99999999999", false},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -90,6 +88,105 @@ TEST(Start, VerplichteKolommenEnVervangingen) {
             EXPECT_TRUE(f.form->cmd.enabled());
             EXPECT_FALSE(f.omgeving.beeindigd());
         }
+    }
+}
+
+TEST(Start, WeigertIngavenDieOpElkeRegelFalen) {
+    // Boxes that would make a step fail on every line: Start names each, with the regional
+    // decimal sign, and nothing is written.
+    const struct {
+        const char* naam;
+        const char* locale;
+        std::function<void(Startfixture&)> zet;
+        QStringList regels;
+    } gevallen[] = {
+        {"factor met een punt", "nl_NL", [](Startfixture& f) { f.form->txtFactorVerkoop.setText("1.1"); },
+         {"Factor Verkoopprijs: geen getal (decimaalteken ',')"}},
+        {"lege factor", "nl_NL", [](Startfixture& f) { f.form->txtFactorInkoop.setText(""); },
+         {"Factor Inkoopprijs: geen getal (decimaalteken ',')"}},
+        {"factor geen getal (Engels)", "en_US", [](Startfixture& f) { f.form->txtFactorVerkoop.setText("abc"); },
+         {"Factor Verkoopprijs: geen getal (decimaalteken '.')"}},
+        {"startregel geen getal", "nl_NL", [](Startfixture& f) { f.form->txtVanafregel.setText("abc"); },
+         {"Begin inlezen vanaf regel: geen getal (decimaalteken ',')"}},
+        {"kolom met een punt", "nl_NL", [](Startfixture& f) { f.form->vak(Veld::Omschrijving).setText("2.5"); },
+         {"Kolom Omschrijving: geen getal (decimaalteken ',')"}},
+        {"kolom buiten 32 bits", "nl_NL", [](Startfixture& f) { f.form->vak(Veld::Min).setText("1e12"); },
+         {"Kolom Min vrd: buiten het bereik van 32 bits"}},
+        {"kolom met overloop", "nl_NL", [](Startfixture& f) { f.form->vak(Veld::Popcode).setText("1e999"); },
+         {"Kolom POPcode: buiten het bereik van 32 bits"}},
+        {"vervangende leverancier buiten 32 bits", "nl_NL",
+         [](Startfixture& f) {
+             f.map(Veld::Leverancier, 3);
+             f.form->txtVervangendeLeverancier.setText("99999999999");
+         },
+         {"Leveranciersnummer indien niet opgegeven: buiten het bereik van 32 bits"}},
+        {"vervangende groep met overloop", "nl_NL",
+         [](Startfixture& f) {
+             f.map(Veld::Artikelgroep, 4);
+             f.map(Veld::Leverancier, 3);
+             f.form->txtVervangendeArtikelgroep.setText("-1e999");
+         },
+         {"Artikelgroep indien niet opgegeven: buiten het bereik van 32 bits"}},
+        {"vervangende merkcode met overloop", "nl_NL", [](Startfixture& f) { f.form->txtVervangendeMerkcode.setText("1e999"); },
+         {"Tecdoc Merkcode indien niet opgegeven: buiten het bereik van 32 bits"}},
+        {"twee tegelijk, in de volgorde van het venster", "nl_NL",
+         [](Startfixture& f) {
+             f.form->txtFactorVerkoop.setText("");
+             f.form->vak(Veld::Max).setText("0.5");
+         },
+         {"Kolom Max vrd: geen getal (decimaalteken ',')", "Factor Verkoopprijs: geen getal (decimaalteken ',')"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Landinstelling l(QString::fromLatin1(g.locale));
+        Startfixture f;
+        f.kies("A1;1;17;10\r\n");
+        g.zet(f);
+        f.form->cmd.klik();
+        EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Geweigerd);
+        QString bericht = "Controleer de ingaven.\r\n\r\n";
+        for (const QString& r : g.regels) bericht += r + "\r\n";
+        EXPECT_EQ(f.laatsteBericht(), bericht);
+        EXPECT_EQ(f.intern("A1"), 0);
+        EXPECT_TRUE(f.form->cmd.enabled());
+    }
+}
+
+TEST(Start, ElkeRunBegintBijNul) {
+    // After a run that failed, the counters are back at 0 as after "Onderbroken!", and the
+    // next run counts only its own.
+    const struct {
+        const char* naam;
+        std::function<void(Startfixture&, const QString&)> breek;
+        std::function<void(Startfixture&, const QString&)> herstel;
+    } gevallen[] = {
+        {"bestand kan niet open", [](Startfixture&, const QString& pad) { QFile::remove(pad); },
+         [](Startfixture&, const QString& pad) { schrijfBestand(pad, genummerdeRegels(150)); }},
+        {"fout midden in de run",
+         [](Startfixture& f, const QString&) {
+             f.form->optie(Optie::OmschrijvingOverschrijven).bijKlik = [] { throw std::logic_error("kapot"); };
+         },
+         [](Startfixture& f, const QString&) { f.form->optie(Optie::OmschrijvingOverschrijven).bijKlik = nullptr; }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Startfixture f;
+        const QString pad = f.kies(genummerdeRegels(150));
+        f.map(Veld::Zoekcode1, 9); // one failing step on every line
+        f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
+        g.breek(f, pad);
+        f.form->cmd.klik();
+        ASSERT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
+        const Importtellers& t = f.form->tellers();
+        EXPECT_EQ(t.voortgang + t.overgeslagen + t.aangemaakt + t.geupdate + t.verversteller, 0);
+        EXPECT_EQ(f.form->lblProgress.caption(), "0");
+        EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
+        g.herstel(f, pad);
+        f.form->optie(Optie::OmschrijvingOverschrijven).setValue(1);
+        f.form->cmd.klik();
+        EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
+        EXPECT_EQ(t.overgeslagen, 150);
+        EXPECT_EQ(t.voortgang, 150);
     }
 }
 
