@@ -22,6 +22,15 @@ void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
     f.write(inhoud);
 }
 
+QString onleesbaarBestand(const QString& map) {
+    const QString geheugen = QStringLiteral("/proc/self/mem");
+    if (QFileInfo(geheugen).isFile()) return geheugen;
+    const QString pad = map + QStringLiteral("/onleesbaar.txt");
+    schrijfBestand(pad, "x;y\r\n");
+    QFile::setPermissions(pad, QFileDevice::WriteOwner);
+    return pad;
+}
+
 namespace {
 template <class F>
 auto metVerbinding(const QString& bestand, F&& f) {

@@ -29,6 +29,9 @@ QByteArray genummerdeRegels(int n, const char* patroon = "A%1;1");
 // The rows of a query on an open connection.
 QList<QVariantList> rijen(QSqlDatabase db, const QString& sql, const QVariantList& parameters = {});
 void schrijfBestand(const QString& pad, const QByteArray& inhoud);
+// A regular file that cannot be read, also when the tests run as root (who reads any file
+// whatever its mode): the process's own memory file opens but fails on the first read.
+QString onleesbaarBestand(const QString& map);
 // Creates <map>/<naam>.sqlite from the host schema.
 void maakHostDatabase(const QString& map, const QString& naam);
 // Runs statements on a SQLite file directly (fixtures and checks, beside the tool's layer).

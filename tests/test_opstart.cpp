@@ -69,6 +69,9 @@ TEST_F(OpstartTest, BronnenEnHunVolgorde) {
         {"LF en CR als regeleinde", {"S\nD\rx\ny\r\nP"}, "S", "D", "P", "iii"},
         {"het XML-bestand", {nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw", "xxx"},
         {"het .config-bestand wanneer er geen XML is", {nullptr, nullptr, xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw", "ccc"},
+        {"iodb.sys met 4 regels: het hostbestand", {"S\r\nD\r\nx\r\ny\r\n", xmlVolledig}, "SRV\\SQL", "HOSTDB", "xmlpw", "xxx"},
+        {"een byte-order mark in iodb.sys: UTF-8, zonder het teken", {"\xEF\xBB\xBFSRV\xC3\xA9\r\nD\r\n\r\n\r\nP\r\n"},
+         "SRV\xC3\xA9", "D", "P", "iii"},
         {"XML zonder DBPassword: .config niet gelezen, standaardwaarden",
          {nullptr, "DBServername\r\n<value>A</value>\r\nDBDatabasename\r\n<value>B</value>\r\n", xmlVolledig},
          "(local)", "KORVA", "standaard", "---"},
@@ -141,6 +144,50 @@ TEST_F(OpstartTest, VerborgenOfOnleesbaarTeltAlsAfwezig) {
     // A folder by the name of the file is no file.
     QDir().mkpath(map.filePath("iodb.sys"));
     EXPECT_EQ(Opstart(inst).LeesIodbBestand(v), 0);
+}
+
+TEST_F(OpstartTest, OnleesbaarXmlValtTerugOpConfig) {
+    Installatie inst = installatie({nullptr, nullptr, xmlVolledig});
+    inst.padPakketInstellingen = onleesbaarBestand(map.path());
+    Verbindingsinstellingen v;
+    EXPECT_TRUE(Opstart(inst).LeesPakketInstellingen(v));
+    EXPECT_EQ(v.Databasenaam, "HOSTDB");
+}
+
+TEST_F(OpstartTest, InibestandZoalsGeschreven) {
+    // Every value as it stands after the "=": no list at a comma, no comment at a ";", no
+    // escape at a backslash.
+    const struct {
+        const char* naam;
+        const char* ini;
+        const char* server;
+    } gevallen[] = {
+        {"host,poort", "StandaardServernaam=srv,1433\n", "srv,1433"},
+        {"puntkomma in de waarde", "StandaardServernaam=a;b\n", "a;b"},
+        {"backslashes", "StandaardServernaam=SRV\\SQL\\x\n", "SRV\\SQL\\x"},
+        {"blanks rond sleutel en waarde", "  StandaardServernaam =\t srv 1 \r\n", "srv 1"},
+        {"isgelijkteken in de waarde", "StandaardServernaam=a=b\n", "a=b"},
+        {"hekje in de waarde", "StandaardServernaam=#1\n", "#1"},
+        {"commentaar aan het begin van een regel", "; StandaardServernaam=x\n# StandaardServernaam=y\n", "(local)"},
+        {"[General]", "[General]\nStandaardServernaam=g\n", "g"},
+        {"een andere sectie is niet van ons", "[Ander]\nStandaardServernaam=x\n", "(local)"},
+        {"byte-order mark", "\xEF\xBB\xBFStandaardServernaam=bom\n", "bom"},
+        {"sleutel in andere letters", "standaardservernaam=klein\n", "klein"},
+        {"tweemaal: de laatste", "StandaardServernaam=een\nStandaardServernaam=twee\n", "twee"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
+        EXPECT_EQ(Installatie::lees(map.path()).standaardServernaam, QString::fromUtf8(g.server));
+    }
+    schrijfBestand(map.filePath("artikelimport.ini"),
+                   "PadPakketInstellingen=C:\\Program Files (x86)\\Marqolin35\\MqSettings.xml\nStandaardWachtwoord=a;b\n"
+                   "SqliteMap=data\nAanmeldtime-out= 7 \n");
+    const Installatie i = Installatie::lees(map.path());
+    EXPECT_EQ(i.padPakketInstellingen, "C:\\Program Files (x86)\\Marqolin35\\MqSettings.xml");
+    EXPECT_EQ(i.standaardWachtwoord, "a;b");
+    EXPECT_EQ(i.sqliteMap, QDir(map.path()).absoluteFilePath("data"));
+    EXPECT_EQ(i.aanmeldTimeout, 7);
 }
 
 TEST_F(OpstartTest, IodbRegeltellerTeltAlleRegels) {

@@ -2,6 +2,7 @@
 // the column mapping and the option interlock.
 #include "Venster.h"
 #include "records/Velden.h"
+#include "common/Bestandsfout.h"
 
 #include <QFile>
 #include <QRect>
@@ -261,6 +262,35 @@ TEST(Bestandskeuze, GeenGewoonOfGeenTekstbestand) {
         EXPECT_EQ(v.form->lblBronindeling.caption(), "");
         EXPECT_EQ(v.form->scheidingsteken(), ";");
     }
+}
+
+TEST(Bestandskeuze, BestandsfoutenNoemenHetBestand) {
+    // A file that cannot be opened or read leaves the window as after a cancel, the message
+    // says in Dutch what is wrong with which file, and the delimiter of the file before stays.
+    Venster v;
+    const struct {
+        const char* naam;
+        QString pad;
+        QString bericht; // empty: only the prefix is fixed
+    } gevallen[] = {
+        {"bestaat niet", v.map.filePath("bestaat-niet.txt"), "Bestand niet gevonden: " + v.map.filePath("bestaat-niet.txt")},
+        {"onleesbaar", onleesbaarBestand(v.map.path()), {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        v.kies("a;b\r\n");
+        v.kiesPad(g.pad);
+        const QString bericht = v.omgeving.berichten.last().tekst;
+        EXPECT_TRUE(bericht.startsWith("Er is een fout opgetreden!") && bericht.size() > 26) << bericht.toStdString();
+        if (!g.bericht.isEmpty()) EXPECT_EQ(bericht, "Er is een fout opgetreden!" + g.bericht);
+        EXPECT_EQ(v.form->lblBestand.caption(), "");
+        EXPECT_EQ(v.form->scheidingsteken(), ";");
+    }
+    // What the file device reported, for an existing file.
+    const QString bestaand = v.kies("a\r\n");
+    EXPECT_EQ(bestandsfout(bestaand, QFileDevice::PermissionsError).beschrijving(), "Geen toegang tot het bestand: " + bestaand);
+    EXPECT_EQ(bestandsfout(bestaand, QFileDevice::ReadError).beschrijving(),
+              "Het bestand kan niet worden gelezen: " + bestaand);
 }
 
 TEST(Bestandskeuze, TweedeBestandVervangtHetEerste) {
