@@ -75,10 +75,16 @@ TEST(Batch, VolledigeRun) {
 
 TEST(Batch, IngavenGeweigerd) {
     Batchfixture f;
-    const Uitvoer u = f.draai({"--batch", f.bron("A1;1\r\n"), "--leverancier", "17"});
+    Uitvoer u = f.draai({"--batch", f.bron("A1;1\r\n"), "--leverancier", "17"});
     EXPECT_EQ(u.code, 1);
     EXPECT_TRUE(u.uit.contains("Bericht: Controleer de ingaven.\n\nKolom leverancier\n")) << u.uit.toStdString();
     EXPECT_TRUE(u.uit.contains("en vervangende Artikelgroep zijn verplicht.\nAantal regels:  1\n"));
+    // A factor with a point under Dutch settings would fail on every line: refused.
+    u = f.draai(QStringList{"--batch", f.bron("A1;1\r\n"), "--factor-verkoop", "1.1"} + goedeInvoer);
+    EXPECT_EQ(u.code, 1);
+    EXPECT_TRUE(u.uit.contains("Bericht: Controleer de ingaven.\n\nFactor Verkoopprijs: geen getal (decimaalteken ',')\n"
+                               "Aantal regels:  1\nVoortgang: 0\n"))
+        << u.uit.toStdString();
     EXPECT_EQ(f.artikelen(), 0);
 }
 
@@ -105,7 +111,8 @@ TEST(Batch, FoutieveOptiesEnBestanden) {
 
     Uitvoer u = f.draai(QStringList{"--batch", f.map.filePath("bestaat-niet.txt")} + goedeInvoer);
     EXPECT_EQ(u.code, 2);
-    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!"));
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Bestand niet gevonden: " + f.map.filePath("bestaat-niet.txt") + "\n"))
+        << u.uit.toStdString();
 
     QFile::remove(f.db());
     u = f.draai(QStringList{"--batch", pad} + goedeInvoer);
@@ -235,9 +242,12 @@ TEST(Batch, SigintWerktAlsStop) {
     const QString uit = QString::fromUtf8(p->readAllStandardOutput());
     EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
     EXPECT_TRUE(uit.contains("Bericht: Onderbroken!"));
-    // The stop came at a yield: a whole number of hundreds was imported.
+    // The stop came at a yield: a whole number of hundreds was imported, and the counters
+    // printed are the run's, not the window's after its reset.
     EXPECT_EQ(f.artikelen() % 100, 0);
     EXPECT_LT(f.artikelen(), 200000);
+    EXPECT_TRUE(uit.contains(QStringLiteral("\nVoortgang: %1\nOvergeslagen: 0\nAangemaakt: %1\nGeupdate: 0\n").arg(f.artikelen())))
+        << uit.toStdString();
 }
 
 TEST(Batch, NaSigkillStaanAlleenHeleRegelsEnEenTweedeRunMaaktHetAf) {
