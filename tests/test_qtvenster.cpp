@@ -11,9 +11,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -170,9 +173,40 @@ TEST(QtVenster, LangPadWordtInHetMiddenIngekort) {
     f.kies("a;b\r\n", naam);
     // The label keeps the whole path (the import reads it); the tooltip shows it whole.
     EXPECT_EQ(lbl->text(), f.map.filePath(naam));
-    EXPECT_EQ(lbl->toolTip(), f.map.filePath(naam));
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(lbl->toolTip()).toPlainText(), f.map.filePath(naam));
     f.kies("a;b\r\n", "kort.txt");
     EXPECT_TRUE(lbl->toolTip().isEmpty()) << lbl->toolTip().toStdString();
+}
+
+TEST(QtVenster, TekstenZijnGeenOpmaak) {
+    // A file named "<b>prijs.txt" shows its name, not a bold "prijs.txt": in the label, in
+    // its tooltip and in a message box.
+    QtFixture f;
+    const QString naam = QString("lijsten/van/leveranciers/").repeated(4) + "<b>prijs.txt";
+    f.kies("a;<i>b</i>\r\n", naam);
+    auto* lbl = f.w<QLabel>("lblBestand");
+    EXPECT_EQ(lbl->textFormat(), Qt::PlainText);
+    EXPECT_EQ(lbl->text(), f.map.filePath(naam));
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(lbl->toolTip()).toPlainText(), f.map.filePath(naam));
+    const QString afbeelding = qEnvironmentVariable("ARTIKELIMPORT_TEST_PNG");
+    if (!afbeelding.isEmpty()) f.venster->grab().save(afbeelding + "-venster.png");
+
+    f.omgeving.berichtAntwoord = nullptr;
+    QString getoond;
+    Qt::TextFormat opmaak = Qt::AutoText;
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        getoond = box->text();
+        opmaak = box->textFormat();
+        if (!afbeelding.isEmpty()) box->grab().save(afbeelding + "-bericht.png");
+        box->accept();
+    });
+    sluiter.start(20);
+    f.omgeving.toonBericht("Er is een fout opgetreden!Bestand niet gevonden: <b>prijs.txt", tk::Icoon::Informatie);
+    EXPECT_EQ(opmaak, Qt::PlainText);
+    EXPECT_EQ(getoond, "Er is een fout opgetreden!Bestand niet gevonden: <b>prijs.txt");
 }
 
 TEST(QtVenster, QtsEigenTekstenZijnNederlands) {

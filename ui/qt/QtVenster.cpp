@@ -53,10 +53,10 @@ protected:
 
 private:
     void werkTipBij() {
-        // A tooltip takes text that looks like markup as markup: escaped inside <qt>, a file
-        // name with "<b>" in it shows as it is.
+        // A tooltip takes text that looks like markup as markup: escaped in a paragraph that
+        // keeps its blanks, a file name with "<b>" in it shows as it is.
         setToolTip(fontMetrics().horizontalAdvance(text()) > contentsRect().width()
-                       ? QStringLiteral("<qt>") + text().toHtmlEscaped() + QStringLiteral("</qt>")
+                       ? QStringLiteral("<p style=\"white-space:pre\">") + text().toHtmlEscaped() + QStringLiteral("</p>")
                        : QString());
     }
 };
