@@ -8,7 +8,7 @@ map=${1:-build/demo}
 mkdir -p "$map"
 rm -f "$map"/DEMO.sqlite*
 cat > "$map/artikelimport.ini" <<'INI'
-; Installation settings of artikelimport (see README). Backslashes in values must be doubled.
+; Installation settings of artikelimport (see README). Values are taken as written.
 Databasestuurprogramma=sqlite
 SqliteMap=.
 StandaardServernaam=(local)
