@@ -8,7 +8,8 @@
 // The values of one source line; fresh for every line, texts empty and numbers 0.
 // A member whose step failed on the line is marked and holds the value it has when its field
 // is not mapped: a new record gets that value, an update keeps what is stored in the columns
-// written from it. Nothing that could not be read is written over stored data.
+// written from it. Nothing that could not be read is written over stored data. Article
+// number, supplier and group keep their start values instead: the run skips such a line.
 struct ImportRegel {
     QString Artikelnummer;
     QString TecdocArtikelcode;
