@@ -387,3 +387,15 @@ TEST(Importloop, EenLeegLeveranciersnummerVindtGeenArtikel) {
     // Each line skipped once; the empty line also fails its two mapped columns.
     EXPECT_EQ(f.form->tellers().overgeslagen, 1 + 3 + 1);
 }
+
+TEST(Importloop, EenVakNanIsGeenGetal) {
+    // Under the RAI option the group box is read without a mapped test: "nan" fails that
+    // step on every line (the substitute group follows) instead of becoming a field index.
+    Loopfixture f;
+    f.form->vak(Veld::Artikelgroep).setText("nan");
+    f.form->optie(Optie::ViaRaiArtgroepLev).setValue(1);
+    f.kies("A1;1;12\r\nA2;2;12\r\n");
+    EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+    EXPECT_EQ(f.form->tellers().overgeslagen, 2);
+    EXPECT_EQ(f.artikelen(), 2);
+}
