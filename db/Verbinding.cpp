@@ -41,7 +41,7 @@ void Verbinding::voerUit(Opdracht& opdracht, const QVariantList& waarden, bool s
     QVariantList tekst;
     for (qsizetype i = 0; i < waarden.size(); ++i) {
         const QVariant& w = waarden[i];
-        if (w.typeId() != QMetaType::QString || !w.toString().isNull()) continue;
+        if (w.typeId() != QMetaType::QString || !static_cast<const QString*>(w.constData())->isNull()) continue;
         if (tekst.isEmpty()) tekst = waarden;
         tekst[i] = QVariant(QStringLiteral(""));
     }
