@@ -60,9 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Codetabel codetabel(inst.codetabel);
 
     Verbindingsinstellingen v;
-    const QList<QByteArray> iodb = regels(d[1]);
+    // A UTF-8 byte-order mark at the start is no text, and says the rest is UTF-8.
+    const bool bom = d[1].startsWith("\xEF\xBB\xBF");
+    const Codetabel utf8(QStringLiteral("UTF-8"));
+    const QList<QByteArray> iodb = regels(bom ? d[1].mid(3) : d[1]);
     CONTROLEER(opstart.LeesIodbBestand(v) == iodb.size(), QStringLiteral("%1 regels").arg(iodb.size()));
-    auto regel = [&](int nr) { return iodb.size() >= nr ? tekst::trimSpaties(codetabel.decodeer(iodb[nr - 1])) : QString(); };
+    auto regel = [&](int nr) {
+        return iodb.size() >= nr ? tekst::trimSpaties((bom ? utf8 : codetabel).decodeer(iodb[nr - 1])) : QString();
+    };
     CONTROLEER(v.Servernaam == regel(1), zichtbaar(v.Servernaam));
     CONTROLEER(v.Databasenaam == regel(2), zichtbaar(v.Databasenaam));
     CONTROLEER(v.Wachtwoord == regel(5), zichtbaar(v.Wachtwoord));
