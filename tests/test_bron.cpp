@@ -145,7 +145,7 @@ TEST(Bronbestand, GeweigerdeBestanden) {
         {"een apparaat", "/dev/zero", "zero is een apparaat, geen gewoon bestand"},
         {"een programma", map.filePath("ls"), "ls is geen tekstbestand: het bevat NUL-tekens"},
         {"een NUL na de eerste 64 KB telt niet", map.filePath("laat-nul"), ""},
-        {"bestaat niet", map.filePath("weg.txt"), "No such file"},
+        {"bestaat niet", map.filePath("weg.txt"), "Bestand niet gevonden: "},
     };
     Codetabel cp;
     for (const auto& g : gevallen) {
