@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <limits>
 
 QString Installatie::inProgrammamap(const QString& naam) const {
     return QDir::toNativeSeparators(programmamap + QLatin1Char('/') + naam);
@@ -43,14 +44,16 @@ Installatie Installatie::lees(const QString& map) {
     QString m;
     tekst("SqliteMap", m);
     if (!m.isNull()) i.sqliteMap = QDir::cleanPath(QDir(i.programmamap).absoluteFilePath(m));
-    auto geheel = [&](const char* sleutel, int& doel, int minimum) {
+    auto geheel = [&](const char* sleutel, int& doel, int minimum, int maximum = std::numeric_limits<int>::max()) {
         QString w;
         tekst(sleutel, w);
         bool ok = false;
         const int n = w.toInt(&ok);
-        if (ok && n >= minimum) doel = n;
+        if (ok && n >= minimum && n <= maximum) doel = n;
     };
     geheel("Aanmeldtime-out", i.aanmeldTimeout, 1);
     geheel("RegelsPerTransactie", i.regelsPerTransactie, 0);
+    geheel("Poort", i.poort, 1, 65535);
+    geheel("Wachttijd", i.wachttijd, 0);
     return i;
 }

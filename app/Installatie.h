@@ -19,6 +19,8 @@ struct Installatie {
     QString sqliteMap;           // absolute; default the program's folder
     QString odbcStuurprogramma = QStringLiteral("FreeTDS");
     int aanmeldTimeout = 15;     // seconds; a silent server must not hang the tool
+    int poort = 1433;            // the server's port when its name gives none
+    int wachttijd = 30;          // seconds a block of lines may wait for another program's lock
     // Lines written in one transaction (the refresh block); 1 a transaction per line, 0 none.
     int regelsPerTransactie = 100;
     QString codetabel = QStringLiteral("windows-1252");

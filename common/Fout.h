@@ -22,3 +22,11 @@ class Omgevingsfout : public Fout {
 public:
     using Fout::Fout;
 };
+
+// The operator asked to stop (Stop, closing the window, a signal in batch) while the database
+// kept the tool waiting: the wait is given up. Not a failure: the run ends as a stop. It
+// passes every step like an Omgevingsfout, so nothing counts it.
+class Onderbreking : public Omgevingsfout {
+public:
+    Onderbreking() : Omgevingsfout(QStringLiteral("Onderbroken tijdens het wachten op de database")) {}
+};

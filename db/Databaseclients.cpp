@@ -1,5 +1,7 @@
 #include "db/Databaseclients.h"
 #include "common/Fout.h"
+#include "db/Aanmeldproef.h"
+#include "db/Foutsoort.h"
 #include "db/Verbindingstekst.h"
 
 #include <QSqlError>
@@ -8,8 +10,9 @@
 namespace {
 
 const Databaseclient clients[] = {
+    // The busy time-out is replaced by the connection's own wait (Verbinding).
     {"sqlite", "QSQLITE", [](const Databasekeuze&) { return Dialect::Sqlite; }, sqliteBestand,
-     [](const Databasekeuze&) { return QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"); }},
+     [](const Databasekeuze&) { return QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"); }},
     {"odbc", "QODBC", [](const Databasekeuze& k) { return k.odbcDialect; }, odbcVerbindingstekst,
      [](const Databasekeuze& k) { return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(k.aanmeldTimeout); }},
 };
@@ -17,7 +20,7 @@ const Databaseclient clients[] = {
 [[noreturn]] void gooiEnVergeet(QSqlDatabase& db, const QString& qtNaam, const QString& melding) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(qtNaam);
-    throw Fout(melding);
+    throw Omgevingsfout(melding);
 }
 
 } // namespace
@@ -25,24 +28,46 @@ const Databaseclient clients[] = {
 const Databaseclient& databaseclient(const QString& stuurprogramma) {
     for (const Databaseclient& c : clients)
         if (stuurprogramma == QLatin1String(c.sleutel)) return c;
-    throw Fout(QStringLiteral("Onbekend databasestuurprogramma \"%1\"").arg(stuurprogramma));
+    throw Omgevingsfout(QStringLiteral("Onbekend databasestuurprogramma \"%1\"").arg(stuurprogramma));
 }
 
-std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& cs, const QString& qtNaam) {
+std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& cs, const QString& qtNaam,
+                                           const std::function<bool()>& stoppen) {
     const Databaseclient& client = databaseclient(keuze.stuurprogramma);
     const Dialect dialect = client.dialect(keuze);
-    const QString databasenaam = client.databasenaam(keuze, cs);
+    QString databasenaam;
+    try {
+        databasenaam = client.databasenaam(keuze, cs);
+    } catch (const Omgevingsfout&) {
+        throw;
+    } catch (const Fout& f) {
+        throw Omgevingsfout(f.beschrijving());
+    }
+    // QtSql's open waits for a server's login without asking anyone: the login is tried on
+    // a thread of its own first, where the wait can be given up on Stop.
+    if (stoppen && QLatin1String(client.qtStuurprogramma) == QLatin1String("QODBC")) {
+        Odbcdiagnose fout;
+        if (!probeerAanmelding(databasenaam, keuze.aanmeldTimeout, stoppen, fout)) {
+            throw Databasestoring(zonderGeheimen(storingstekst(QStringLiteral("Geen verbinding met de database"), fout.tekst), cs),
+                                  {fout.native, fout.sqlstate, true});
+        }
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(client.qtStuurprogramma), qtNaam);
         if (!db.isValid()) gooiEnVergeet(db, qtNaam, QStringLiteral("Het databasestuurprogramma is niet geïnstalleerd"));
         db.setDatabaseName(databasenaam);
         db.setConnectOptions(client.opties(keuze));
         if (!db.open()) gooiEnVergeet(db, qtNaam, zonderGeheimen(db.lastError().text(), cs));
+        QSqlQuery q(db);
         if (dialect == Dialect::Sqlite) {
-            QSqlQuery q(db);
+            // Switching the journal needs the lock: while another program holds it the file
+            // keeps its mode (both work), rather than the open waiting for it.
             q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        } else {
+            // SQL Server waits for a lock per statement: the same bound as the embedded client's.
+            q.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(qint64(keuze.wachttijd) * 1000));
         }
     }
-    return std::make_shared<Verbinding>(qtNaam, dialect);
+    return std::make_shared<Verbinding>(qtNaam, dialect, Wachtbeleid{keuze.wachttijd, stoppen});
 }

@@ -4,6 +4,7 @@
 #include "db/Verbinding.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct Databaseclient {
@@ -15,10 +16,12 @@ struct Databaseclient {
     QString (*opties)(const Databasekeuze&);
 };
 
-// The client of a setting; throws Fout for a value no client has.
+// The client of a setting; throws Omgevingsfout for a value no client has.
 const Databaseclient& databaseclient(const QString& stuurprogramma);
 
-// Opens a connection under the Qt connection name `qtNaam`; throws Fout with the driver's
-// message, without secrets, and leaves no Qt connection behind when it fails.
+// Opens a connection under the Qt connection name `qtNaam`; throws Omgevingsfout with the
+// driver's message, without secrets, and leaves no Qt connection behind when it fails.
+// `stoppen` is asked while the connection waits for a server's login or for a lock; when it
+// says so, the wait ends with Onderbreking.
 std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& connectionstring,
-                                           const QString& qtNaam);
+                                           const QString& qtNaam, const std::function<bool()>& stoppen = {});

@@ -11,6 +11,8 @@ struct Databasekeuze {
     QString sqliteMap;                                 // folder of <Databasenaam>.sqlite
     QString odbcStuurprogramma = QStringLiteral("FreeTDS");
     int aanmeldTimeout = 15;
+    int poort = 1433;     // the server's port when its name gives none (Poort)
+    int wachttijd = 30;   // seconds a block may wait for another program's lock (Wachttijd)
     // A complete ODBC connection string to use as it stands (a site's test database);
     // when set, the values of the host connection string are not used.
     QString odbcVerbindingstekst;

@@ -95,9 +95,11 @@ void Recordset::vereisOpen() const {
 void Recordset::gooi(const Databasefout& e) {
     if (e.verbindingWeg() || !verbinding_->isOpen()) pool_.laatVallen(connectionstring_);
     verbinding_->meldFout();
-    const QString tekst = zonderGeheimen(e.beschrijving(), connectionstring_);
-    if (verbinding_->transactieVerloren()) throw Transactieverlies(tekst);
-    throw Databasefout(tekst, e.code(), e.sqlstate(), e.verbindingWeg());
+    const Databasefout schoon(zonderGeheimen(e.beschrijving(), connectionstring_), e.melding());
+    // A database that cannot be used ends the run, also where it took the transaction with it.
+    verbinding_->gooiAlsStoring(schoon);
+    if (verbinding_->transactieVerloren()) throw Transactieverlies(schoon.beschrijving());
+    throw schoon;
 }
 
 int64_t Recordset::schrijf(const QString& sql, const QVariantList& parameters) {

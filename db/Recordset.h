@@ -18,7 +18,8 @@
 
 // A record set of the host database: opened on SQL text, it holds the whole result (so the
 // row count is exact), walks it row by row, and can add a row to or change the current row
-// of the one table it selects from. Every failure throws Fout.
+// of the one table it selects from. Every failure throws Fout: a Databasestoring (an
+// Omgevingsfout) when the database cannot be used at all, Onderbreking when Stop ended a wait.
 class Recordset {
 public:
     explicit Recordset(Verbindingspool& pool) : pool_(pool) {}

@@ -1,9 +1,12 @@
 #include "db/Tabelinfo.h"
 #include "common/Fout.h"
+#include "db/Databasefout.h"
+#include "db/Odbcdiagnose.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 
 void Kolomindex::voegToe(const QString& naam, int positie) {
     const QString k = naam.toLower();
@@ -25,6 +28,18 @@ const Kolom* Tabelinfo::kolom(const QString& naam) const {
 
 namespace {
 
+// A failed metadata query with what the driver said of it, so that the connection can tell a
+// locked or broken database from anything else.
+[[noreturn]] void gooi(const QSqlQuery& q) {
+    const QSqlError e = q.lastError();
+    Drivermelding m{e.nativeErrorCode().toInt(), QString(), e.type() == QSqlError::ConnectionError};
+    if (q.result()) { // an ODBC statement's handle; any other driver's gives nothing
+        const Odbcdiagnose d = leesOdbcdiagnose(odbcStatement, q.result()->handle());
+        if (!d.sqlstate.isEmpty()) m = {d.native, d.sqlstate, m.verbindingWeg};
+    }
+    throw Databasefout(e.text(), m);
+}
+
 Kolom::Soort soortVanType(const QString& type) {
     const QString t = type.toUpper();
     if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")))
@@ -41,8 +56,7 @@ Kolom::Soort soortVanType(const QString& type) {
 void leesSqlite(const QSqlDatabase& db, Tabelinfo& info) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(info.naam)))
-        throw Fout(q.lastError().text());
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(info.naam))) gooi(q);
     static const QRegularExpression lengteRe(QStringLiteral("\\(\\s*(\\d+)"));
     QStringList sleutel;
     QVector<QString> sleuteltype;
@@ -80,7 +94,7 @@ void leesSqlServer(const QSqlDatabase& db, Tabelinfo& info) {
         "FROM sys.columns c JOIN sys.types t ON t.user_type_id = c.user_type_id "
         "WHERE c.object_id = OBJECT_ID(?) ORDER BY c.column_id"));
     q.addBindValue(info.naam);
-    if (!q.exec()) throw Fout(q.lastError().text());
+    if (!q.exec()) gooi(q);
     while (q.next()) {
         Kolom k;
         k.naam = q.value(0).toString();

@@ -1,6 +1,7 @@
 #include "db/Verbinding.h"
 #include "common/Fout.h"
-#include "db/Databasefout.h"
+#include "db/Foutsoort.h"
+#include "db/Odbcdiagnose.h"
 #include "db/QtSqlOpdracht.h"
 #include "db/SqliteOpdracht.h"
 
@@ -8,35 +9,63 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
+#include <thread>
 
-Verbinding::Verbinding(QString qtNaam, Dialect dialect)
-    : qtNaam_(std::move(qtNaam)), dialect_(dialect), db_(QSqlDatabase::database(qtNaam_, false)) {
+using namespace std::chrono_literals;
+
+Verbinding::Verbinding(QString qtNaam, Dialect dialect, Wachtbeleid wachten)
+    : qtNaam_(std::move(qtNaam)), dialect_(dialect), db_(QSqlDatabase::database(qtNaam_, false)),
+      wachtbeleid_(std::move(wachten)) {
     // QtSql's SQLite driver hands out its sqlite3 handle; the record sets then talk to it
     // directly instead of through the driver's per-statement metadata and text forms.
     if (db_.driver()) {
         const QVariant h = db_.driver()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) sqlite_ = *static_cast<sqlite3* const*>(h.data());
     }
+    // Instead of a fixed busy time-out per statement: one wait per block, bounded by the
+    // installation's Wachttijd, that asks about Stop while it waits.
+    if (sqlite_) sqlite3_busy_handler(sqlite_, &Verbinding::bijBezet, this);
 }
 
 Verbinding::~Verbinding() {
     terugdraaien();
     statements_.clear();
+    if (sqlite_) sqlite3_busy_handler(sqlite_, nullptr, nullptr);
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(qtNaam_);
 }
 
+int Verbinding::bijBezet(void* p, int) {
+    auto* v = static_cast<Verbinding*>(p);
+    Wacht& w = v->wacht_;
+    if (v->wachtbeleid_.stoppen && v->wachtbeleid_.stoppen()) {
+        w.gestopt = true;
+        return 0;
+    }
+    const std::chrono::steady_clock::duration grens = std::chrono::seconds(v->wachtbeleid_.wachttijd);
+    if (w.gewacht >= grens) return 0;
+    const auto begin = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(20ms, grens - w.gewacht));
+    w.gewacht += std::chrono::steady_clock::now() - begin;
+    return 1;
+}
+
+void Verbinding::nieuweWacht() { wacht_ = {}; }
+
 Opdracht& Verbinding::voorbereid(const QString& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) return **it;
     if (statements_.size() > 256) statements_.clear(); // texts that never repeat
+    if (!transactie_) nieuweWacht();
     std::shared_ptr<Opdracht> o = sqlite_ ? maakSqliteOpdracht(sqlite_, sql) : maakQtSqlOpdracht(db_, sql);
     return **statements_.insert(sql, std::move(o));
 }
 
 void Verbinding::voerUit(Opdracht& opdracht, const QVariantList& waarden, bool schrijft) {
     ++telling_.opdrachten;
+    // A statement outside a transaction has a wait of its own.
+    if (!transactie_) nieuweWacht();
     // An empty text is a text: a null QString would be bound as NULL, which equals nothing.
     QVariantList tekst;
     for (qsizetype i = 0; i < waarden.size(); ++i) {
@@ -52,9 +81,30 @@ void Verbinding::voerUit(Opdracht& opdracht, const QVariantList& waarden, bool s
 std::shared_ptr<const Tabelinfo> Verbinding::tabel(const QString& naam) {
     const QString sleutel = naam.toLower();
     if (auto it = tabellen_.constFind(sleutel); it != tabellen_.cend()) return *it;
-    auto info = std::make_shared<const Tabelinfo>(leesTabelinfo(db_, dialect_, naam));
+    if (!transactie_) nieuweWacht();
+    std::shared_ptr<const Tabelinfo> info;
+    try {
+        info = std::make_shared<const Tabelinfo>(leesTabelinfo(db_, dialect_, naam));
+    } catch (const Databasefout& e) {
+        gooiAlsStoring(e);
+        throw;
+    }
     tabellen_.insert(sleutel, info);
     return info;
+}
+
+void Verbinding::gooiAlsStoring(const Databasefout& e) const {
+    if (wacht_.gestopt) throw Onderbreking();
+    const Foutsoort soort = deelIn(dialect_, e.melding(), wachtbeleid_.wachttijd);
+    if (soort.omgeving) throw Databasestoring(storingstekst(soort.reden, e.beschrijving()), e.melding());
+}
+
+void Verbinding::controleerBestand() const {
+    if (!sqlite_) return;
+    int verplaatst = 0;
+    if (sqlite3_file_control(sqlite_, "main", SQLITE_FCNTL_HAS_MOVED, &verplaatst) == SQLITE_OK && verplaatst)
+        throw Databasestoring(QStringLiteral("Het databasebestand is tijdens de run verwijderd of verplaatst"),
+                              {SQLITE_READONLY_DBMOVED, QString(), true});
 }
 
 void Verbinding::voerUitTekst(const char* sql) {
@@ -63,16 +113,40 @@ void Verbinding::voerUitTekst(const char* sql) {
     if (rc == SQLITE_OK) return;
     const QString tekst = QString::fromUtf8(melding ? melding : sqlite3_errstr(rc));
     sqlite3_free(melding);
-    throw Databasefout(tekst, sqlite3_extended_errcode(sqlite_), QString(), false);
+    const Databasefout e(tekst, sqlite3_extended_errcode(sqlite_), QString(), false);
+    gooiAlsStoring(e);
+    throw e;
 }
+
+namespace {
+// A failure of the connection itself (begin, commit) through QtSql, with ODBC's SQLSTATE
+// where the connection handle still has it.
+Databasefout verbindingsfout(const QSqlDatabase& db) {
+    const QSqlError e = db.lastError();
+    Drivermelding m{e.nativeErrorCode().toInt(), QString(), e.type() == QSqlError::ConnectionError};
+    if (db.driverName() == QLatin1String("QODBC")) {
+        const Odbcdiagnose d = leesOdbcdiagnose(odbcVerbinding, db.driver()->handle());
+        if (!d.sqlstate.isEmpty()) {
+            m.sqlstate = d.sqlstate;
+            m.code = d.native;
+        }
+    }
+    return Databasefout(e.text(), m);
+}
+} // namespace
 
 void Verbinding::begin() {
     if (transactie_) return;
+    nieuweWacht();
     if (sqlite_) {
-        voerUitTekst("BEGIN");
+        controleerBestand();
+        // The write lock at once: a lock another program holds is waited for here, where
+        // SQLite can wait, rather than refused at the first write after a read.
+        voerUitTekst("BEGIN IMMEDIATE");
     } else if (!db_.transaction()) {
-        const QSqlError e = db_.lastError();
-        throw Databasefout(e.text(), e.nativeErrorCode().toInt(), QString(), e.type() == QSqlError::ConnectionError);
+        const Databasefout e = verbindingsfout(db_);
+        gooiAlsStoring(e);
+        throw e;
     }
     transactie_ = true;
     foutInTransactie_ = false;
@@ -85,15 +159,17 @@ void Verbinding::commit() {
     ++telling_.commits;
     if (sqlite_) {
         try {
+            controleerBestand();
             voerUitTekst("COMMIT");
         } catch (...) {
             if (!sqlite3_get_autocommit(sqlite_)) sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     } else if (!db_.commit()) {
-        const QSqlError e = db_.lastError();
+        const Databasefout e = verbindingsfout(db_);
         db_.rollback();
-        throw Databasefout(e.text(), e.nativeErrorCode().toInt(), QString(), e.type() == QSqlError::ConnectionError);
+        gooiAlsStoring(e);
+        throw e;
     }
 }
 

@@ -1,23 +1,27 @@
 #pragma once
 #include "db/Dialect.h"
+#include "db/Databasefout.h"
 #include "db/Opdracht.h"
 #include "db/Tabelinfo.h"
+#include "db/Wachtbeleid.h"
 
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 struct sqlite3;
 
-// One open connection: its prepared statements, the tables it has learnt, and the
-// transaction the run keeps open on it. Removes its Qt connection when it goes.
+// One open connection: its prepared statements, the tables it has learnt, the transaction
+// the run keeps open on it, and how long it waits for other programs' locks. Removes its Qt
+// connection when it goes.
 class Verbinding {
 public:
-    Verbinding(QString qtNaam, Dialect dialect);
+    Verbinding(QString qtNaam, Dialect dialect, Wachtbeleid wachten = {});
     ~Verbinding();
     Verbinding(const Verbinding&) = delete;
     Verbinding& operator=(const Verbinding&) = delete;
@@ -55,11 +59,14 @@ public:
         }
         return *it;
     }
-    // Columns and key of a table, read from the metadata once per connection.
+    // Columns and key of a table, read from the metadata once per connection. Throws Fout
+    // when the table does not exist.
     std::shared_ptr<const Tabelinfo> tabel(const QString& naam);
 
-    // A transaction over many statements. begin and commit throw Databasefout;
-    // terugdraaien never throws. After a commit or a rollback every statement stands alone.
+    // A transaction over many statements; it takes the write lock at once, waiting for it as
+    // long as the wait allows. begin and commit throw Databasefout, or what gooiAlsStoring
+    // throws; terugdraaien never throws. After a commit or a rollback every statement stands
+    // alone. The lock waits of one transaction share one wait.
     void begin();
     void commit();
     void terugdraaien();
@@ -69,6 +76,15 @@ public:
     // Whether the database ended the open transaction on its own (some failures roll back
     // the whole transaction, not just their statement). Asked after a failure.
     bool transactieVerloren();
+
+    // Throws what a failure on this connection is when it is more than the statement's:
+    // Onderbreking when Stop ended a wait for a lock, Databasestoring when the database cannot
+    // be used (locked beyond the wait, read-only, full, gone, broken). Returns for a fault
+    // of the statement's own data.
+    void gooiAlsStoring(const Databasefout& e) const;
+    // Throws Databasestoring when the database file was deleted or moved since it was opened
+    // (writes would go to a file nobody sees any more).
+    void controleerBestand() const;
 
     // The rowid the last INSERT got, where the client tells it (the embedded client).
     std::optional<int64_t> laatsteRowid() const;
@@ -82,6 +98,14 @@ public:
 
 private:
     void voerUitTekst(const char* sql);
+    void nieuweWacht();
+    static int bijBezet(void* verbinding, int keer);
+
+    // One wait for locks: what has been waited so far, and whether Stop ended it.
+    struct Wacht {
+        std::chrono::steady_clock::duration gewacht{};
+        bool gestopt = false;
+    };
 
     QString qtNaam_;
     Dialect dialect_;
@@ -90,6 +114,8 @@ private:
     bool transactie_ = false;
     bool foutInTransactie_ = false;
     Telling telling_;
+    Wachtbeleid wachtbeleid_;
+    Wacht wacht_;
     QHash<QString, std::shared_ptr<Opdracht>> statements_;
     QHash<QString, std::shared_ptr<const Tabelinfo>> tabellen_;
     QHash<QByteArray, QString> schrijfteksten_;

@@ -15,13 +15,16 @@ public:
     Verbindingspool(const Verbindingspool&) = delete;
     Verbindingspool& operator=(const Verbindingspool&) = delete;
 
-    // Opens the connection on first use; throws Fout with the driver's message.
+    // Opens the connection on first use; throws Omgevingsfout with the driver's message.
     std::shared_ptr<Verbinding> verbinding(const QString& connectionstring);
     // Drops a connection that failed, so that the next open makes a new one.
     void laatVallen(const QString& connectionstring) { open_.remove(connectionstring); }
 
     // Sees every SQL text as a record set sends it (before any rewrite for SQLite).
     std::function<void(const QString&)> bijSql;
+    // Asked while a connection waits for a server's login or another program's lock: true
+    // gives the wait up (Onderbreking). Set before the first connection opens.
+    std::function<bool()> stopWachten;
 
 private:
     Databasekeuze keuze_;

@@ -63,17 +63,50 @@ QString sqliteBestand(const Databasekeuze& keuze, const QString& cs) {
     return pad;
 }
 
+Serveradres leesServernaam(const QString& naam) {
+    Serveradres a;
+    QString rest = naam.trimmed();
+    if (rest.startsWith(QLatin1String("tcp:"), Qt::CaseInsensitive)) rest = rest.mid(4).trimmed();
+    if (const qsizetype komma = rest.lastIndexOf(u','); komma >= 0) {
+        const QString p = rest.mid(komma + 1).trimmed();
+        bool ok = false;
+        const int poort = p.toInt(&ok);
+        if (!ok || poort < 1 || poort > 65535 || p.startsWith(u'+'))
+            throw Fout(QStringLiteral("Ongeldige poort \"%1\" in de servernaam \"%2\"").arg(p, naam));
+        a.poort = poort;
+        rest = rest.left(komma).trimmed();
+    }
+    if (const qsizetype streep = rest.indexOf(u'\\'); streep >= 0) {
+        a.instantie = rest.mid(streep + 1).trimmed();
+        rest = rest.left(streep).trimmed();
+    }
+    const bool ditApparaat = rest.isEmpty() || rest == QLatin1String(".") ||
+                             rest.compare(QLatin1String("(local)"), Qt::CaseInsensitive) == 0;
+    a.host = ditApparaat ? QStringLiteral("localhost") : rest;
+    return a;
+}
+
+QString freetdsServer(const Serveradres& a, int standaardpoort) {
+    if (!a.instantie.isEmpty() && a.poort == 0) return QStringLiteral("Server=%1\\%2").arg(odbcWaarde(a.host), odbcWaarde(a.instantie));
+    return QStringLiteral("Server=%1;Port=%2").arg(odbcWaarde(a.host), QString::number(a.poort ? a.poort : standaardpoort));
+}
+
+QString serverbeschrijving(const Serveradres& a, int standaardpoort) {
+    if (!a.instantie.isEmpty() && a.poort == 0)
+        return QStringLiteral("%1, instantie %2 (poort via de SQL Server Browser, UDP 1434)").arg(a.host, a.instantie);
+    return QStringLiteral("%1, poort %2").arg(a.host, QString::number(a.poort ? a.poort : standaardpoort));
+}
+
 QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
     if (!keuze.odbcVerbindingstekst.isEmpty()) return keuze.odbcVerbindingstekst;
     const QString stuur = u'{' + keuze.odbcStuurprogramma + u'}';
     if (keuze.odbcDialect == Dialect::Sqlite)
         return QStringLiteral("Driver=%1;Database=%2").arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)));
     const auto w = leesVerbindingstekst(cs);
-    QString server = w.value(QStringLiteral("data source"));
-    if (server.compare(QLatin1String("(local)"), Qt::CaseInsensitive) == 0 || server == QLatin1String("."))
-        server = QStringLiteral("localhost");
-    return QStringLiteral("Driver=%1;Server=%2;Database=%3;UID=%4;PWD=%5;WSID=%6;TDS_Version=7.4;ClientCharset=UTF-8")
-        .arg(stuur, odbcWaarde(server), odbcWaarde(w.value(QStringLiteral("initial catalog"))),
+    // FreeTDS finds no port of its own for a bare host name: it is always told one.
+    const QString server = freetdsServer(leesServernaam(w.value(QStringLiteral("data source"))), keuze.poort);
+    return QStringLiteral("Driver=%1;%2;Database=%3;UID=%4;PWD=%5;WSID=%6;TDS_Version=7.4;ClientCharset=UTF-8")
+        .arg(stuur, server, odbcWaarde(w.value(QStringLiteral("initial catalog"))),
              odbcWaarde(w.value(QStringLiteral("user id"))), odbcWaarde(w.value(QStringLiteral("password"))),
              odbcWaarde(w.value(QStringLiteral("workstation id"))));
 }

@@ -19,6 +19,22 @@ QString odbcWaarde(const QString& waarde);
 // lead out of the folder or the file does not exist: an empty host database is never made.
 QString sqliteBestand(const Databasekeuze& keuze, const QString& connectionstring);
 
+// Where a server name of the settings points: SQL Server's clients accept "host",
+// "host,port", "host\instance", an IP address, "(local)" or "." for this machine, with an
+// optional "tcp:" before it.
+struct Serveradres {
+    QString host;       // "localhost" for this machine
+    QString instantie;  // empty: the default instance
+    int poort = 0;      // 0: none written in the name
+};
+// Throws Fout for a port that is not a number from 1 to 65535.
+Serveradres leesServernaam(const QString& servernaam);
+// What FreeTDS is told: an instance without a port is looked up through the SQL Server
+// Browser; anything else goes to the port of the name, else `standaardpoort`.
+QString freetdsServer(const Serveradres& adres, int standaardpoort);
+// The same in words, for --toon-instellingen.
+QString serverbeschrijving(const Serveradres& adres, int standaardpoort);
+
 // The ODBC connection text for a host connection string: the choice's own text when it has
 // one, the SQLite file for the SQLite dialect, else the server through the ODBC driver.
 QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& connectionstring);

@@ -9,8 +9,11 @@
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
 #include "records/Filiaalvoorraad.h"
+#include "records/Schrijfkolommen.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -33,7 +36,10 @@ public:
                     const QString& scheidingsteken)
         : b_(b), t_(t), catalogus_(pool, cs), scheidingsteken_(scheidingsteken),
           regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_} {
-        // Set-up: an error here ends the run uncounted.
+        // Set-up: an error here ends the run uncounted. A table or column the writers name
+        // that the database lacks would fail on every line: said now, before any line.
+        const QString ontbreekt = ontbrekendeSchrijfkolommen(*pool.verbinding(cs));
+        if (!ontbreekt.isEmpty()) throw Omgevingsfout(ontbreekt);
         const QString filiaaltekst = catalogus_.HaalopFiliaalnummers();
         filialen_ = filiaaltekst.isEmpty() ? QStringList() : filiaaltekst.split(u';');
         toeslag_.loodtoeslag = catalogus_.HaalopToeslagArtikel(QStringLiteral("LOODTOESLAG"));
@@ -112,6 +118,20 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         omgeving.herteken();
         t.verversteller = 0;
     };
+    // However an exception leaves the run from here (the database cannot be used, the file
+    // changed, Stop during a wait for the database), the open block is rolled back and the
+    // counters are put back to its start and shown: they say what stayed stored.
+    struct BijAfbreken {
+        std::function<void()> doe;
+        int lopend = std::uncaught_exceptions();
+        ~BijAfbreken() {
+            if (std::uncaught_exceptions() > lopend) doe();
+        }
+    } bijAfbreken{[&] {
+        blok.breekAf(t);
+        werk.toonOvergeslagen();
+        eindeVanRun();
+    }};
     const QString bestand = QStringLiteral("bestand");
     // A file that cannot be opened is one failing step, and nothing is read; the reason
     // goes back to Start for the operator.

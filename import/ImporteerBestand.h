@@ -21,8 +21,10 @@ struct Runstaat {
     int regelsPerTransactie = 100;
 };
 
-// The import run: the branch list and surcharge articles once, then the file line by line.
-// A failure of the set-up (database unreachable) throws; from then on every failure of a
-// line is a counted step, and only an Omgevingsfout or a programming error leaves the loop.
+// The import run: the check of the writers' columns, the branch list and surcharge articles
+// once, then the file line by line. A failure of the set-up (database unreachable, a column
+// missing) throws; from then on every failure of a line is a counted step, and only an
+// Omgevingsfout (the database cannot be used; Onderbreking: Stop during a wait for it) or a
+// programming error leaves the loop, the open block rolled back and the counters put back.
 Runuitkomst ImporteerBestand(Importbedieningen& bediening, Runstaat staat, Verbindingspool& pool,
                              const QString& connectionstring, const Codetabel& codetabel, tk::Omgeving& omgeving);

@@ -26,16 +26,29 @@ bool Transactieblok::vol() const {
 }
 
 bool Transactieblok::sluit() {
-    if (!v_.inTransactie()) return true;
+    if (!v_.inTransactie()) {
+        v_.controleerBestand();
+        return true;
+    }
     try {
         v_.commit();
         regels_.clear();
         return true;
+    } catch (const Omgevingsfout&) {
+        throw; // the lines are lost with the block: breekAf puts the counters back
     } catch (const Fout&) {
         herhaal_ = std::move(regels_);
         regels_.clear();
         return false;
     }
+}
+
+void Transactieblok::breekAf(Importtellers& tellers) {
+    const bool inBlok = v_.inTransactie() || !regels_.empty();
+    v_.terugdraaien();
+    if (inBlok) tellers = begin_;
+    regels_.clear();
+    herhaal_.clear();
 }
 
 void Transactieblok::geefOp() {

@@ -32,9 +32,14 @@ public:
     void bewaar(int64_t nummer, const QString& tekst, const QString& leesfout = {});
     // After a line: true when the block is full and must be committed.
     bool vol() const;
-    // Commits the block. False when the commit failed: the block is then rolled back and
-    // its lines must be written again (`teHerhalen`).
+    // Commits the block. False when the commit failed on what the block's lines wrote: the
+    // block is then rolled back and its lines must be written again (`teHerhalen`). A
+    // database that cannot be used throws (Omgevingsfout), also outside a block.
     bool sluit();
+    // The run ends in the middle of a block (an Omgevingsfout, a Stop during a wait): the
+    // block is rolled back and the counters put back to its start, so that they say what
+    // stayed stored.
+    void breekAf(Importtellers& tellers);
     // Rolls the open block back; its lines and the counters of its start are handed out.
     void geefOp();
     const std::vector<Regel>& teHerhalen() const { return herhaal_; }

@@ -2,6 +2,7 @@
 #include "common/Getal.h"
 #include "common/Tekst.h"
 #include "db/Recordset.h"
+#include "records/Schrijfkolommen.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,7 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
     Schrijfuitkomst uit;
     uit.internArtikelnr = intern;
     Recordset rs(ctx.pool);
-    auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
+    auto zet = [&](Inkoopkolom kolom, auto&& waarde) { wijsToe(s, rs, kolom.naam, waarde); };
     // Passes when the order unit, written in the system's number format and read back with
     // the Val-style reading, is more than 0.
     const bool besteleenheidGeldig =

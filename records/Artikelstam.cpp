@@ -4,6 +4,7 @@
 #include "common/Tekst.h"
 #include "db/Recordset.h"
 #include "common/Filters.h"
+#include "records/Schrijfkolommen.h"
 
 #include <QDateTime>
 
@@ -38,7 +39,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         return uit;
     };
     Recordset rs(ctx.pool);
-    auto zet = [&](const char* kolom, auto&& waarde) { return wijsToe(s, rs, kolom, waarde); };
+    auto zet = [&](Stamkolom kolom, auto&& waarde) { return wijsToe(s, rs, kolom.naam, waarde); };
 
     QString sql;
     tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
@@ -103,9 +104,9 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         zet("art_Prijseenheid", [&] { return r.Prijseenheid > 0 ? r.Prijseenheid : 1; });
         zet("art_verkoopprijs", [&] { return r.Verkoopprijs; });
         zetToeslagen();
-        for (const char* vlag : {"art_BeperktHoudbaar", "art_GeenAutUpdVerkoopprijs", "art_Verkoopblokkade",
-                                 "art_NietOpPrijslijstGarage", "art_BestelBlokkade", "art_RetourBlokkade",
-                                 "art_CentraleInkoop", "art_ConsignatieVoorraad"})
+        for (Stamkolom vlag : std::initializer_list<Stamkolom>{
+                 "art_BeperktHoudbaar", "art_GeenAutUpdVerkoopprijs", "art_Verkoopblokkade", "art_NietOpPrijslijstGarage",
+                 "art_BestelBlokkade", "art_RetourBlokkade", "art_CentraleInkoop", "art_ConsignatieVoorraad"})
             zet(vlag, [] { return false; });
         zet("art_Actief", [] { return true; });
         zet("art_Soort", [] { return 0; });

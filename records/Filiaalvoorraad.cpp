@@ -3,6 +3,7 @@
 #include "common/Getal.h"
 #include "common/Tekst.h"
 #include "db/Recordset.h"
+#include "records/Schrijfkolommen.h"
 
 #include <QDateTime>
 
@@ -29,7 +30,7 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
     };
     for (const QString& filiaal : filialen) {
         Recordset rs(ctx.pool);
-        auto zet = [&](const char* kolom, auto&& waarde) { wijsToe(s, rs, kolom, waarde); };
+        auto zet = [&](Voorraadkolom kolom, auto&& waarde) { wijsToe(s, rs, kolom.naam, waarde); };
         QString sql;
         tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=?"));
         tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ?"));

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 #include <stdexcept>
 
 QString bronmap() { return QStringLiteral(ARTIKELIMPORT_BRON); }
@@ -104,4 +105,16 @@ QList<QVariantList> artikeltabellen(const QString& bestand) {
                             "FROM artikelinkoop ORDER BY arti_Id"})
         uit += rijen(bestand, QString::fromLatin1(sql));
     return uit;
+}
+
+Schrijfslot::Schrijfslot(const QString& bestand) {
+    if (sqlite3_open(bestand.toUtf8().constData(), &db_) != SQLITE_OK ||
+        sqlite3_exec(db_, "BEGIN IMMEDIATE; INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (-1)", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+        throw std::runtime_error("no write lock on " + bestand.toStdString() + ": " + sqlite3_errmsg(db_));
+}
+
+Schrijfslot::~Schrijfslot() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
 }

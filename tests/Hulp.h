@@ -40,3 +40,16 @@ QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& 
 QList<QVariantList> rijen(const QString& bestand, const QString& sql);
 // The rows of the three written tables, without the moments of writing, in key order.
 QList<QVariantList> artikeltabellen(const QString& bestand);
+
+// Another program's write lock on a SQLite file, held on a connection of its own for the
+// lifetime of the object (a written row, never committed).
+class Schrijfslot {
+public:
+    explicit Schrijfslot(const QString& bestand);
+    ~Schrijfslot();
+    Schrijfslot(const Schrijfslot&) = delete;
+    Schrijfslot& operator=(const Schrijfslot&) = delete;
+
+private:
+    struct sqlite3* db_ = nullptr;
+};

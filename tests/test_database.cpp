@@ -286,7 +286,7 @@ TEST(Odbc, VerbindingstekstVoorFreeTds) {
     Databasekeuze k;
     k.stuurprogramma = "odbc";
     EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
-              "Driver={FreeTDS};Server=localhost;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
+              "Driver={FreeTDS};Server=localhost;Port=1433;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
               "ClientCharset=UTF-8");
     EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
                     .contains("Server=HOST\\SQL2019;"));

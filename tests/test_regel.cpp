@@ -262,10 +262,13 @@ TEST(Identificatie, ArtikelnummerViaLeverancier) {
     EXPECT_TRUE(f.lees({"X-200"}, fouten).Artikelnummer.isEmpty());
     EXPECT_EQ(fouten, 0);
     // A lookup that fails leaves no article number: the supplier's is never taken.
-    f.db.sql("ALTER TABLE artikelinkoop RENAME TO weg");
-    r = f.lees({"X-100"}, fouten);
+    f.db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (5000000000, 17, 'X-300')");
+    r = f.lees({"X-300"}, fouten);
     EXPECT_TRUE(r.Artikelnummer.isEmpty());
     EXPECT_EQ(fouten, 1);
+    // A table that is gone is no fault of the line: the run cannot go on.
+    f.db.sql("ALTER TABLE artikelinkoop RENAME TO weg");
+    EXPECT_THROW(f.lees({"X-100"}, fouten), Omgevingsfout);
 }
 
 TEST(LeesImportRegel, EenMisluktLidIsGemarkeerdMetZijnWaardeAlsNietGemapt) {

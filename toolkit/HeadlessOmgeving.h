@@ -21,6 +21,7 @@ public:
     void toonBericht(const QString& tekst, Icoon icoon) override;
     void herteken() override { ++hertekeningen; }
     void verwerkGebeurtenissen() override;
+    bool stopVanBuiten() const override { return bijStopvraag && bijStopvraag(); }
     void beeindig() override { beeindigd_ = true; }
     bool beeindigd() const override { return beeindigd_; }
 
@@ -34,6 +35,8 @@ public:
     std::function<void()> bijGebeurtenissen;
     // Runs when a message is shown (a batch prints it).
     std::function<void(const Bericht&)> bijBericht;
+    // Answers stopVanBuiten (a batch: whether a signal asked to stop).
+    std::function<bool()> bijStopvraag;
 
 private:
     bool beeindigd_ = false;

@@ -31,6 +31,9 @@ public:
     virtual void herteken() = 0;
     // Lets pending window events run (Stop, typing, header clicks), then returns.
     virtual void verwerkGebeurtenissen() = 0;
+    // Whether a stop was asked from outside the window (in batch: SIGINT or SIGTERM). Looked
+    // at while the database keeps the tool waiting, also before a run has begun.
+    virtual bool stopVanBuiten() const { return false; }
     // Ends the program: no further events run.
     virtual void beeindig() = 0;
     virtual bool beeindigd() const = 0;

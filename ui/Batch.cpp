@@ -315,6 +315,7 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         }
         if (stopSignaal.exchange(false)) venster.cmdStop.klik();
     };
+    omgeving.bijStopvraag = [] { return stopSignaal.load(); };
 
     omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, opdracht.bestand, {}});
     venster.cmdZoekBestand.klik();

@@ -114,6 +114,15 @@ QStringList frmMain::onbruikbareIngaven() const {
     return uit;
 }
 
+bool frmMain::wachtenStoppen() {
+    // During a run the window's events go on while the database keeps it waiting, so that
+    // Stop and the close button act at once; Start's checks let none in (the window is not
+    // locked then), only a stop from outside the window.
+    if (bezig_) omgeving_.verwerkGebeurtenissen();
+    if (omgeving_.stopVanBuiten()) stopverzoek_ = true;
+    return stopverzoek_;
+}
+
 void frmMain::vergrendel(bool aan) {
     for (Veld v : vergrendelvolgorde) veldlabel(v).setEnabled(!aan);
     for (const Optieinfo& o : optietabel)
@@ -128,6 +137,12 @@ void frmMain::cmd_Click() {
     bool geldig = false;
     try {
         geldig = controleerInvoer();
+    } catch (const Onderbreking&) {
+        // Stopped while the database kept the checks waiting: nothing has begun.
+        stopverzoek_ = false;
+        uitkomst_ = Uitkomst::Onderbroken;
+        omgeving_.toonBericht(QStringLiteral("Onderbroken!"), tk::Icoon::Informatie);
+        return;
     } catch (const std::exception& e) {
         // The database could not be asked: the window stays idle.
         eindstand_ = tellers_;
@@ -171,6 +186,8 @@ void frmMain::cmd_Click() {
             mislukt = true;
             fout = run.foutmelding;
         }
+    } catch (const Onderbreking&) {
+        stopverzoek_ = true; // Stop ended a wait for the database: the run ends as a stop
     } catch (const std::exception& e) {
         mislukt = true;
         fout = QString::fromStdString(e.what());

@@ -95,6 +95,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     optie(Optie::ArtikelLeverancier).bijKlik = [this] { CheckArtikelLeverancier_Click(); };
     cmd.bijKlik = [this] { cmd_Click(); };
     cmdStop.bijKlik = [this] { cmdStop_Click(); };
+    pool_->stopWachten = [this] { return wachtenStoppen(); };
 }
 
 tk::Bediening* frmMain::zoek(const QString& naam) const {

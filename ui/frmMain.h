@@ -113,6 +113,8 @@ private:
     void CheckArtikelLeverancier_Click();
     void cmd_Click();
     void cmdStop_Click() { stopverzoek_ = true; }
+    // Asked while the database keeps the tool waiting; true ends the wait.
+    bool wachtenStoppen();
 
     // Run control helpers.
     bool controleerInvoer();
