@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpServer>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -277,4 +278,77 @@ TEST(Batch, NaSigkillStaanAlleenHeleRegelsEnEenTweedeRunMaaktHetAf) {
     EXPECT_EQ(ongestoord.draai(QStringList{"--batch", ongestoord.bron(lijst)} + goedeInvoer).code, 0);
     EXPECT_EQ(ongestoord.artikelen(), 30000);
     EXPECT_TRUE(artikeltabellen(afgebroken.db()) == artikeltabellen(ongestoord.db()));
+}
+
+TEST(Batch, EenOmgevingsfoutEindigtMetCode2) {
+    const struct {
+        const char* naam;
+        const char* sql;  // breaks the schema
+        bool slot;        // another program holds the write lock beyond the wait
+        const char* bericht;
+    } gevallen[] = {
+        {"kolom", "ALTER TABLE artikelstam DROP COLUMN art_TDkode", false, "kolom art_TDkode ontbreekt in artikelstam"},
+        {"slot", nullptr, true, "De database is bezet: een ander programma hield haar langer dan 1 s vergrendeld"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Batchfixture f;
+        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\nWachttijd=1\n");
+        if (g.sql) voerUit(f.db(), g.sql);
+        std::unique_ptr<Schrijfslot> slot;
+        if (g.slot) slot = std::make_unique<Schrijfslot>(f.db());
+        const Uitvoer u = f.draai(QStringList{"--batch", f.bron(genummerdeRegels(250))} + goedeInvoer);
+        slot.reset();
+        EXPECT_EQ(u.code, 2) << u.uit.toStdString();
+        EXPECT_TRUE(u.uit.contains(QString("Bericht: Er is een fout opgetreden!") + g.bericht)) << u.uit.toStdString();
+        EXPECT_FALSE(u.uit.contains("Gereed!"));
+        EXPECT_TRUE(u.uit.contains("\nAangemaakt: 0\n"));
+        EXPECT_EQ(f.artikelen(), 0);
+    }
+}
+
+TEST(Batch, SigtermTijdensHetWachtenOpEenSlot) {
+    // The default wait of 30 s; the signal must not wait for it.
+    Batchfixture f;
+    Schrijfslot slot(f.db());
+    std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(genummerdeRegels(250))} + goedeInvoer));
+    // The title comes first; the run is waiting for the lock a moment later.
+    QElapsedTimer t;
+    t.start();
+    while (!p->canReadLine() && t.elapsed() < 30000) p->waitForReadyRead(100);
+    QThread::msleep(1000);
+    ASSERT_EQ(p->state(), QProcess::Running);
+    t.restart();
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_LT(t.elapsed(), 1000);
+    const QString uit = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
+    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
+    EXPECT_EQ(f.artikelen(), 0);
+}
+
+TEST(Batch, SigtermTijdensHetWachtenOpDeAanmeldingVanEenServer) {
+    // A SQL Server that takes the connection and never answers, with a login time-out of
+    // 15 s: the signal must not wait for it, also not at Start's checks.
+    QTcpServer stil;
+    ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
+    Batchfixture f;
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nAanmeldtime-out=15\n");
+    schrijfBestand(f.map.filePath("iodb.sys"), "127.0.0.1," + QByteArray::number(stil.serverPort()) + "\r\nKORVA\r\n\r\n\r\ngeheim\r\n");
+    std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron("A1;1\r\n")} + goedeInvoer));
+    QElapsedTimer t;
+    t.start();
+    while (!p->canReadLine() && t.elapsed() < 30000) p->waitForReadyRead(100);
+    QThread::msleep(1000);
+    ASSERT_EQ(p->state(), QProcess::Running);
+    t.restart();
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_LT(t.elapsed(), 1000);
+    const QString uit = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
+    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "db/Catalogus.h"
+#include "db/Databasefout.h"
 #include "db/Recordset.h"
 #include "db/Verbindingstekst.h"
 
@@ -214,6 +215,24 @@ TEST_P(DatabaseTest, GeslotenRecordsetFaaltBijElkeBewerking) {
     rs.open("select count(*) as n from artikelstam", db.cs());
     EXPECT_EQ(rs.veld("N").toInt(), 0);
     EXPECT_THROW(rs.addNew(), Fout);
+}
+
+TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmgeving) {
+    Recordset rs(db.pool());
+    rs.open("select * from artikelstam where art_artikelnr = ?", db.cs(), {"N1"});
+    rs.addNew();
+    rs.zetVeld("art_artikelnr", "N1");
+    rs.zetVeld("art_Omschrijving", QVariant()); // NOT NULL
+    try {
+        rs.update();
+        FAIL() << "a NULL was stored in a NOT NULL column";
+    } catch (const Omgevingsfout& e) {
+        FAIL() << "a line's refused row ends the run: " << e.beschrijving().toStdString();
+    } catch (const Databasefout& e) {
+        // QtSql keeps ODBC's SQLSTATE to itself: it is read from the statement's handle.
+        if (QString(GetParam().naam).startsWith("odbc")) EXPECT_FALSE(e.sqlstate().isEmpty());
+    }
+    EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Omgevingsfout);
 }
 
 TEST_P(DatabaseTest, EenVerbindingPerVerbindingstekst) {
