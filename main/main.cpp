@@ -4,7 +4,10 @@
 #include "app/Opstart.h"
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
+#include "common/Fout.h"
 #include "common/Tijdzone.h"
+#include "db/Databasekeuze.h"
+#include "db/Verbindingstekst.h"
 #include "ui/Batch.h"
 #include "ui/frmMain.h"
 #include "ui/qt/Beeldscherm.h"
@@ -53,6 +56,19 @@ int toonInstellingen(const Programmamap& map) {
         << "Wachtwoord: " << (v.Wachtwoord.isEmpty() ? "niet ingesteld" : "ingesteld") << "\n"
         << "Databasestuurprogramma: " << inst.databasestuurprogramma << "\n";
     for (const QString& regel : instellingenoverzicht(inst, v, herkomst)) uit << regel << "\n";
+    // Where FreeTDS will look for the server, as the name is read: the first thing to check
+    // at a site, before a first import.
+    const Databasekeuze keuze = Databasekeuze::uit(inst);
+    if (keuze.stuurprogramma == QLatin1String("odbc") && keuze.odbcDialect == Dialect::SqlServer) {
+        QString server;
+        try {
+            server = serverbeschrijving(leesServernaam(v.Servernaam), keuze.poort);
+        } catch (const Fout& f) {
+            server = f.beschrijving();
+        }
+        uit << "SQL Server: " << server << "\n";
+    }
+    uit << "Wachttijd bij een vergrendelde database: " << keuze.wachttijd << " s\n";
     return 0;
 }
 

@@ -146,12 +146,18 @@ TEST(Batch, HulpEnInstellingen) {
     const QString iodb = f.map.filePath("iodb.sys");
     EXPECT_TRUE(u.uit.endsWith("Databasestuurprogramma: sqlite\nDecimaalteken: ','\nServer uit: " + iodb +
                                "\nDatabase uit: " + iodb + "\nWachtwoord uit: " + iodb +
-                               "\nDatabasebestand: " + f.db() + "\n"))
+                               "\nDatabasebestand: " + f.db() + "\nWachttijd bij een vergrendelde database: 30 s\n"))
         << u.uit.toStdString();
     QFile::remove(iodb);
     u = f.draai({"--toon-instellingen"});
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
     EXPECT_TRUE(u.uit.contains("Databasebestand: " + f.map.filePath("KORVA.sqlite") + " (bestaat niet)\n"));
+    // For SQL Server: where FreeTDS will look, as the name of iodb.sys is read.
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nWachttijd=5\n");
+    schrijfBestand(f.map.filePath("iodb.sys"), "srv\\INST\r\nHOST\r\n\r\n\r\ngeheim\r\n");
+    u = f.draai({"--toon-instellingen"});
+    EXPECT_TRUE(u.uit.contains("\nSQL Server: srv, instantie INST (poort via de SQL Server Browser, UDP 1434)\n"
+                               "Wachttijd bij een vergrendelde database: 5 s\n")) << u.uit.toStdString();
 }
 
 TEST(Batch, CoderingEnRegeleindeVanDeLijst) {

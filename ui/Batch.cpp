@@ -199,8 +199,11 @@ QString batchHulp() {
          {"De waarden van --batch gaan ongewijzigd in de vakken van het venster, zoals getypt.",
           "Uitvoer van --batch: de titel, de codering, het regeleinde en het decimaalteken waarmee de lijst "
           "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers.",
-          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet draaien, 3 Onderbroken!",
-          "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt.",
+          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet (verder) draaien (database, bestand, "
+          "instellingen), 3 Onderbroken!",
+          "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt. Wacht de "
+          "tool op de database (een slot van een ander programma, de aanmelding bij de server), dan stopt dat "
+          "wachten binnen een seconde en wordt het open blok regels teruggedraaid.",
           "Getallen in Statiegeld, Verwijderingsbijdrage, Min, Max, de beginregel en de factoren volgen de "
           "landinstellingen (LC_ALL, anders LC_NUMERIC, anders LANG)."})
         hulp += omgebroken({}, QString::fromUtf8(alinea), 0);
