@@ -134,8 +134,8 @@ TEST(Omgevingsfouten, EenDatabaseDieNietBeschrevenKanWordenBeeindigtDeRun) {
         // The open block was rolled back; the counters say what is stored.
         EXPECT_EQ(f.artikelen(), g.artikelen);
         EXPECT_EQ(f.onvolledig(), 0);
-        EXPECT_EQ(f.form->tellers().aangemaakt, g.artikelen);
-        EXPECT_EQ(f.form->tellers().overgeslagen, 0);
+        EXPECT_EQ(f.form->eindstand().aangemaakt, g.artikelen);
+        EXPECT_EQ(f.form->eindstand().overgeslagen, 0);
     }
 }
 
@@ -155,7 +155,7 @@ TEST(Omgevingsfouten, EenOntbrekendeKolomOfTabelBijDeOpzet) {
         f.form->cmd.klik();
         EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
         EXPECT_EQ(f.laatsteBericht(), QString("Er is een fout opgetreden!") + g.melding);
-        EXPECT_EQ(f.form->tellers().voortgang, 0); // nothing read
+        EXPECT_EQ(f.form->eindstand().voortgang, 0); // nothing read
         EXPECT_EQ(f.artikelen(), 0);
     }
 }
