@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -23,7 +25,7 @@ struct Proef {
     Odbcdiagnose fout;
 };
 
-void meldAan(const QByteArray& tekst, int timeout, Proef& p) {
+void meldAan(const QString& tekst, int timeout, Proef& p) {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool gelukt = false;
@@ -32,11 +34,15 @@ void meldAan(const QByteArray& tekst, int timeout, Proef& p) {
         SQL_SUCCEEDED(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) &&
         SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
         SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(timeout)), 0);
-        SQLCHAR uit[1024];
+        // The wide form, as QtSql's own open uses it: a password beyond ASCII reaches the
+        // driver the same way in both.
+        static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+        std::u16string breed = tekst.toStdU16String();
+        SQLWCHAR uit[1024];
         SQLSMALLINT lengte = 0;
-        const SQLRETURN r = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(tekst.constData())),
-                                             SQLSMALLINT(tekst.size()), uit, SQLSMALLINT(sizeof uit), &lengte,
-                                             SQL_DRIVER_NOPROMPT);
+        const SQLRETURN r = SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR*>(breed.data()),
+                                              SQLSMALLINT(breed.size()), uit, SQLSMALLINT(std::size(uit)), &lengte,
+                                              SQL_DRIVER_NOPROMPT);
         gelukt = SQL_SUCCEEDED(r);
         if (gelukt) SQLDisconnect(dbc);
         else fout = leesOdbcdiagnose(SQL_HANDLE_DBC, dbc);
@@ -56,7 +62,7 @@ void meldAan(const QByteArray& tekst, int timeout, Proef& p) {
 
 bool probeerAanmelding(const QString& odbcTekst, int timeout, const std::function<bool()>& stoppen, Odbcdiagnose& fout) {
     auto proef = std::make_shared<Proef>();
-    std::thread draad([tekst = odbcTekst.toUtf8(), timeout, proef] { meldAan(tekst, timeout, *proef); });
+    std::thread draad([tekst = odbcTekst, timeout, proef] { meldAan(tekst, timeout, *proef); });
     std::unique_lock<std::mutex> slot(proef->slot);
     while (!proef->klaar) {
         proef->klaarSein.wait_for(slot, std::chrono::milliseconds(50));

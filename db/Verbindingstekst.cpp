@@ -101,7 +101,9 @@ QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
     if (!keuze.odbcVerbindingstekst.isEmpty()) return keuze.odbcVerbindingstekst;
     const QString stuur = u'{' + keuze.odbcStuurprogramma + u'}';
     if (keuze.odbcDialect == Dialect::Sqlite)
-        return QStringLiteral("Driver=%1;Database=%2").arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)));
+        // The SQLite driver's own busy time-out (ms) gets the installation's lock wait.
+        return QStringLiteral("Driver=%1;Database=%2;Timeout=%3")
+            .arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)), QString::number(qint64(keuze.wachttijd) * 1000));
     const auto w = leesVerbindingstekst(cs);
     // FreeTDS finds no port of its own for a bare host name: it is always told one.
     const QString server = freetdsServer(leesServernaam(w.value(QStringLiteral("data source"))), keuze.poort);
