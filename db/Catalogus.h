@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Regelopzoekingen.h"
 #include "db/Verbindingspool.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 
 // Read-only lookups in the host database. A lookup takes a value only when its query
 // returns exactly one row: no row and several rows both mean not found. Failures throw.
-class Catalogus {
+class Catalogus : public Regelopzoekingen {
 public:
     Catalogus(Verbindingspool& pool, QString connectionstring)
         : pool_(pool), cs_(std::move(connectionstring)) {}
@@ -19,8 +20,8 @@ public:
     QString HaalopFiliaalnummers() const;
     int32_t HaalopToeslagArtikel(const QString& artikelnummer) const;
     int32_t HaalopInternArtikelnummer(const QString& artikelnummer, const QString& artikelgroep) const;
-    QString HaalopArtikelnrViaLeverancier(const QString& artikelnrLev, int32_t leveranciernummer) const;
-    int32_t CrossRaiArtgroepLev(int32_t leveranciernummer, const QString& artikelgroepLev) const;
+    QString HaalopArtikelnrViaLeverancier(const QString& artikelnrLev, int32_t leveranciernummer) const override;
+    int32_t CrossRaiArtgroepLev(int32_t leveranciernummer, const QString& artikelgroepLev) const override;
 
 private:
     // The column of the one row the query returns; nothing when it returns none or several.

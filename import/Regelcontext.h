@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Stappen.h"
-#include "db/Catalogus.h"
+#include "db/Regelopzoekingen.h"
 #include "import/Importtellers.h"
 #include "records/Kolomtoewijzing.h"
 #include "records/Opties.h"
@@ -21,9 +21,10 @@ struct Importbedieningen {
     tk::Label* lblAfgekeurd = nullptr;
 };
 
-// What reading one line needs: the controls, the lookups and the step record.
+// What reading one line needs: the controls, the lookups (the catalogue in a run) and the
+// step record.
 struct Regelcontext {
     const Importbedieningen& bediening;
-    const Catalogus& catalogus;
+    const Regelopzoekingen& catalogus;
     Stappen& stappen;
 };

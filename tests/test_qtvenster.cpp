@@ -105,11 +105,15 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
     EXPECT_EQ(f.venster->size(), QSize(936, 770));
     EXPECT_EQ(f.venster->windowTitle(), f.form->caption());
     EXPECT_FALSE(f.venster->windowIcon().isNull());
+    QWidget* tabs = f.venster->widget("tabVoorbeeld");
     for (tk::Bediening* b : f.form->bedieningen()) {
         QWidget* w = f.venster->widget(b->naam());
         ASSERT_TRUE(w) << b->naam().toStdString();
+        // The preview's pages fill their tabs, which stand where the design has the list.
+        if (tabs->isAncestorOf(w)) w = tabs;
         EXPECT_EQ(w->geometry(), QRect(b->links(), b->boven(), b->breedte(), b->hoogte())) << b->naam().toStdString();
     }
+    EXPECT_TRUE(tabs->isAncestorOf(f.venster->widget("ListView1")));
     EXPECT_EQ(f.w<QPushButton>("cmdZoekBestand")->text(), "|Zoek bestand");
     EXPECT_FALSE(f.w<QPushButton>("cmdStop")->isEnabled());
     EXPECT_EQ(f.w<QLabel>("lblGeselecteerdeKolom")->font().pointSizeF(), 13.5);
@@ -147,7 +151,7 @@ TEST(QtVenster, OpschriftenPassenInHunBediening) {
             tabel << b->naam().toStdString() << " \"" << tekst.toStdString() << "\": nodig " << nodig.width() << "x"
                   << nodig.height() << ", heeft " << heeft.width() << "x" << heeft.height() << "\n";
     }
-    EXPECT_EQ(gemeten, aantalVelden + 28) << "the field labels and the 21 other labels and 7 check boxes";
+    EXPECT_EQ(gemeten, aantalVelden + 30) << "the field labels, the 23 other labels and 7 check boxes";
     EXPECT_TRUE(tabel.str().empty()) << tabel.str();
 }
 

@@ -2,6 +2,7 @@
 #include "Bedieningset.h"
 #include "Hostdatabase.h"
 #include "common/Fout.h"
+#include "db/Catalogus.h"
 #include "import/Identificatie.h"
 #include "import/LeesImportRegel.h"
 

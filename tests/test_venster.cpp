@@ -49,18 +49,27 @@ TEST(Venster, Beginwaarden) {
         {"lblGeupdate", "0"},
         {"cmd", "Start"},
         {"cmdStop", "Stop"},
+        {"lblProfiel", "Profiel"},
+        {"cmdProfielOpslaan", "Opslaan…"},
+        {"cmdProfielVerwijderen", "Verwijderen"},
+        {"lblIndeling", ""},
     };
     for (const auto& [naam, tekst] : verwacht) EXPECT_EQ(tekstVan(f, naam), QString::fromUtf8(tekst)) << naam;
     EXPECT_FALSE(f.cmdStop.enabled());
+    // Stop, and Verwijderen while no profile is chosen.
     for (tk::Bediening* b : f.bedieningen()) {
-        EXPECT_EQ(b->enabled(), b != &f.cmdStop) << b->naam().toStdString();
+        EXPECT_EQ(b->enabled(), b != &f.cmdStop && b != &f.cmdProfielVerwijderen) << b->naam().toStdString();
     }
+    EXPECT_EQ(f.cboProfiel.index(), -1);
+    EXPECT_EQ(f.tabVoorbeeld.huidig(), 0);
     for (const char* c : {"CheckArtikelLeverancier", "CheckViaRaiArtgroepLev", "CheckOmschrijvingOverschrijven",
                           "CheckEanOverschrijven", "CheckAlleenPrijsupdate", "CheckAltijdGIPOvernemen", "CheckIsLoodtoeslag"})
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
     EXPECT_TRUE(f.ListView1.kolomkoppen().isEmpty());
     EXPECT_EQ(f.caption(), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]");
-    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33u);
+    // The design's controls, the file's kind, the profile bar (five) and the preview's second
+    // page with its tabs.
+    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2u);
     EXPECT_EQ(f.lblBronindeling.caption(), "");
 }
 
@@ -84,6 +93,16 @@ TEST(Venster, Geometrie) {
         ASSERT_TRUE(b) << p.naam;
         EXPECT_EQ(QRect(b->links(), b->boven(), b->breedte(), b->hoogte()), QRect(p.l, p.t, p.w, p.h)) << p.naam;
     }
+    // No control covers another, except the preview's pages under their tabs: the profile
+    // bar and the warning stand in the free band above the mapping.
+    for (const tk::Bediening* a : f.bedieningen())
+        for (const tk::Bediening* b : f.bedieningen()) {
+            const QStringList samen{"ListView1", "lvResultaat", "tabVoorbeeld"};
+            if (a == b || (samen.contains(a->naam()) && samen.contains(b->naam()))) continue;
+            EXPECT_FALSE(QRect(a->links(), a->boven(), a->breedte(), a->hoogte())
+                             .intersects(QRect(b->links(), b->boven(), b->breedte(), b->hoogte())))
+                << a->naam().toStdString() << " " << b->naam().toStdString();
+        }
     EXPECT_EQ(f.lblGeselecteerdeKolom.uitlijning, tk::Uitlijning::Midden);
     EXPECT_EQ(f.txtKolom[0]->uitlijning, tk::Uitlijning::Midden);
 }

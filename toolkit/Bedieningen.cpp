@@ -31,6 +31,7 @@ void TextBox::setText(const QString& tekst) {
     if (tekst_ == tekst) return;
     tekst_ = tekst;
     meld();
+    if (bijWijziging) bijWijziging();
 }
 
 CheckBox::CheckBox(QString naam, QString caption, int l, int b, int w, int h)
@@ -78,7 +79,7 @@ void ListView::zetRapportweergave() {
 }
 
 int ListView::voegRijToe(const QString& tekst) {
-    rijen_.push_back({tekst, {}});
+    rijen_.push_back({tekst, {}, {}});
     meld();
     return static_cast<int>(rijen_.size() - 1);
 }
@@ -90,8 +91,47 @@ void ListView::zetSubitem(int rij, int k, const QString& tekst) {
     meld();
 }
 
+void ListView::zetFout(int rij, int k, const QString& reden) {
+    QStringList& f = rijen_[rij].fouten;
+    while (f.size() <= k) f << QString();
+    f[k] = reden;
+    meld();
+}
+
 void ListView::klikKolomkop(int index) {
     if (bijKolomkopKlik) bijKolomkopKlik(index);
+}
+
+ComboBox::ComboBox(QString naam, int l, int b, int w, int h) : Bediening(std::move(naam), l, b, w, h) {}
+
+void ComboBox::setItems(const QStringList& items) {
+    const QString gekozen = tekst();
+    items_ = items;
+    index_ = index_ >= 0 ? int(items_.indexOf(gekozen)) : -1;
+    meld();
+}
+
+void ComboBox::setIndex(int index) {
+    index = index >= 0 && index < items_.size() ? index : -1;
+    if (index_ == index) return;
+    index_ = index;
+    meld();
+}
+
+void ComboBox::kies(int index) {
+    if (!enabled() || index < 0 || index >= items_.size()) return;
+    setIndex(index);
+    if (bijKeuze) bijKeuze();
+}
+
+Tabbladen::Tabbladen(QString naam, std::vector<Tab> tabs, int l, int b, int w, int h)
+    : Bediening(std::move(naam), l, b, w, h), tabs_(std::move(tabs)) {}
+
+void Tabbladen::kies(int index) {
+    if (index < 0 || index >= int(tabs_.size()) || index == huidig_) return;
+    huidig_ = index;
+    meld();
+    if (bijWissel) bijWissel();
 }
 
 } // namespace tk

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 // The toolkit's controls: plain objects that hold their state, so the window's logic can
 // run with or without a real window. A face (Qt Widgets, or none) listens to `gewijzigd`
@@ -50,6 +51,8 @@ public:
     Uitlijning uitlijning = Uitlijning::Links;
     QString lettertype;      // empty: the face's own font
     double puntgrootte = 0;  // 0: the face's own size
+    QString kleur;           // of the text, as "#rrggbb"; empty: the face's own
+    bool omloop = false;     // a long caption wraps onto further lines instead of being cut
     // A click: handled only while the label is enabled.
     void klik();
     std::function<void()> bijKlik;
@@ -64,6 +67,8 @@ public:
     const QString& text() const { return tekst_; }
     void setText(const QString& tekst);
     Uitlijning uitlijning = Uitlijning::Links;
+    // Raised after every change of the text, typed or set.
+    std::function<void()> bijWijziging;
 
 private:
     QString tekst_;
@@ -108,6 +113,10 @@ public:
     struct Rij {
         QString tekst;
         QStringList subitems; // subitem k (from 1) stands at index k - 1
+        // Why a cell is wrong (shown marked, the reason as tooltip): index 0 for the row's
+        // text, k for subitem k; empty for a cell that is fine.
+        QStringList fouten;
+        QString fout(int k) const { return k < fouten.size() ? fouten[k] : QString(); }
     };
     ListView(QString naam, int l, int b, int w, int h);
 
@@ -118,6 +127,7 @@ public:
     // Adds a row and returns its index.
     int voegRijToe(const QString& tekst);
     void zetSubitem(int rij, int k, const QString& tekst);
+    void zetFout(int rij, int k, const QString& reden);
 
     const QVector<Kolomkop>& kolomkoppen() const { return koppen_; }
     const QVector<Rij>& rijen() const { return rijen_; }
@@ -131,6 +141,47 @@ private:
     QVector<Kolomkop> koppen_;
     QVector<Rij> rijen_;
     bool rapport_ = false;
+};
+
+// A drop-down list to choose one text from; nothing typed.
+class ComboBox : public Bediening {
+public:
+    ComboBox(QString naam, int l, int b, int w, int h);
+    const QStringList& items() const { return items_; }
+    // New items; the chosen one stays chosen when its text is among them.
+    void setItems(const QStringList& items);
+    // -1: nothing chosen.
+    int index() const { return index_; }
+    QString tekst() const { return index_ >= 0 ? items_[index_] : QString(); }
+    // By the code: raises no event.
+    void setIndex(int index);
+    // The user's choice, only while enabled: raises bijKeuze, also when the same item is
+    // chosen again.
+    void kies(int index);
+    std::function<void()> bijKeuze;
+
+private:
+    QStringList items_;
+    int index_ = -1;
+};
+
+// Tabs over controls that share one place: one page is shown at a time.
+class Tabbladen : public Bediening {
+public:
+    struct Tab {
+        QString caption;
+        Bediening* pagina;
+    };
+    Tabbladen(QString naam, std::vector<Tab> tabs, int l, int b, int w, int h);
+    const std::vector<Tab>& tabs() const { return tabs_; }
+    int huidig() const { return huidig_; }
+    // A switch by the user or the code; raises bijWissel when the page changes.
+    void kies(int index);
+    std::function<void()> bijWissel;
+
+private:
+    std::vector<Tab> tabs_;
+    int huidig_ = 0;
 };
 
 // Twips of the window's layout to pixels (15 twips a pixel at 96 dpi).

@@ -19,6 +19,8 @@ public:
 
     Dialooguitkomst toonBestandsdialoog(const Bestandsdialoog& d) override;
     void toonBericht(const QString& tekst, Icoon icoon) override;
+    bool vraagJaNee(const QString& tekst) override;
+    std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) override;
     void herteken() override { ++hertekeningen; }
     void verwerkGebeurtenissen() override;
     bool stopVanBuiten() const override { return bijStopvraag && bijStopvraag(); }
@@ -29,6 +31,17 @@ public:
     std::deque<Dialooguitkomst> dialoogantwoorden;
     QVector<Bestandsdialoog> getoondeDialogen;
     QVector<Bericht> berichten;
+    // Answers for the next questions, in order; with none left the answer is Nee.
+    std::deque<bool> jaNeeAntwoorden;
+    QStringList vragen;
+    // Answers the questions instead of the list when set (a batch decides by the question).
+    std::function<bool(const QString&)> bijVraag;
+    // Answers for the next text questions; with none left the question is cancelled.
+    std::deque<std::optional<QString>> tekstantwoorden;
+    struct Tekstvraag {
+        QString vraag, voorstel;
+    };
+    QVector<Tekstvraag> tekstvragen;
     int hertekeningen = 0;
     int gebeurtenisrondes = 0;
     // Runs inside every yield: what a user would do while the run lets events in.

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The toolkit's services besides the controls: the file-open dialog, message boxes,
-// repainting, letting pending events run, and ending the program.
+// questions, repainting, letting pending events run, and ending the program.
 namespace tk {
 
 struct Bestandsdialoog {
@@ -27,6 +28,11 @@ public:
     virtual Dialooguitkomst toonBestandsdialoog(const Bestandsdialoog& d) = 0;
     // Modal: returns when the operator has closed it. The caption is the program's title.
     virtual void toonBericht(const QString& tekst, Icoon icoon) = 0;
+    // A modal question with the buttons Ja and Nee; true for Ja. Caption as toonBericht.
+    virtual bool vraagJaNee(const QString& tekst) = 0;
+    // Asks for a line of text, the field holding `voorstel` at first; nothing when the
+    // operator cancels.
+    virtual std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) = 0;
     // Shows every changed caption at once.
     virtual void herteken() = 0;
     // Lets pending window events run (Stop, typing, header clicks), then returns.

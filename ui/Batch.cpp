@@ -70,6 +70,15 @@ const Optiedef optiedefs[] = {
      "txtFactorInkoop"},
     {Groep::Batch, "optie", nullptr, "NAAM",
      "vinkt een optie aan (herhaalbaar, in deze volgorde); NAAM is een van: {opties}", "verwacht een naam"},
+    {Groep::Batch, "profiel", nullptr, "NAAM",
+     "vult alles in uit het leveranciersprofiel NAAM in profielen.ini in de programmamap, voor de andere opties "
+     "(die gaan dan voor)",
+     "verwacht een naam", nullptr, false},
+    {Groep::Batch, "bewaar-profiel", nullptr, "NAAM",
+     "bewaart de invoer als leveranciersprofiel NAAM zodra Start haar aanvaardt", "verwacht een naam", nullptr, false},
+    {Groep::Batch, "negeer-indeling", nullptr, nullptr,
+     "importeert ook als de lijst niet meer de indeling van het profiel heeft (andere kolommen, kopregel of "
+     "scheidingsteken); zonder deze optie wordt zo'n run geweigerd"},
     {Groep::Uitvoer, "toon-instellingen", nullptr, nullptr,
      "toont de programmamap en waarom die gekozen is, de titel, server, database en werkstation (nooit het "
      "wachtwoord), het decimaalteken en uit welk bestand server, database en wachtwoord komen"},
@@ -283,6 +292,10 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
     for (const Optiedef& d : optiedefs)
         if (d.bediening)
             for (const QString& w : p.values(QLatin1String(d.naam))) b.teksten.emplace_back(QLatin1String(d.bediening), w);
+    b.profiel = p.value(QStringLiteral("profiel"));
+    b.bewaarProfiel = p.value(QStringLiteral("bewaar-profiel")).trimmed();
+    if (p.isSet(QStringLiteral("bewaar-profiel")) && b.bewaarProfiel.isEmpty()) return zonderWaarde(*genoemdeOptie(QStringLiteral("--bewaar-profiel")));
+    b.negeerIndeling = p.isSet(QStringLiteral("negeer-indeling"));
     for (const QString& w : p.values(QStringLiteral("optie"))) {
         const QString naam = vindNaam(w, batchOptienamen());
         if (naam.isEmpty()) return metSuggestie(QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w), w, batchOptienamen());
@@ -320,11 +333,45 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     };
     omgeving.bijStopvraag = [] { return stopSignaal.load(); };
 
+    QTextStream fout(stderr);
+    // The window's questions before Start: a batch cannot be asked, so its options answer.
+    omgeving.bijVraag = [&](const QString& vraag) {
+        beeindigVoortgang();
+        if (vraag == frmMain::kopregelvraag) {
+            // The run stays as asked; the operator hears of the likely header.
+            fout << "Let op: " << vraag << " (geef dan --vanaf-regel 2)" << Qt::endl;
+            return false;
+        }
+        for (const QString& w : venster.indelingswaarschuwingen())
+            fout << (opdracht.negeerIndeling ? "Let op: " : "") << w << Qt::endl;
+        if (!opdracht.negeerIndeling)
+            fout << "De lijst past niet bij het profiel; met --negeer-indeling wordt toch geimporteerd." << Qt::endl;
+        return opdracht.negeerIndeling;
+    };
+
+    venster.profielAanbieden = false;
     omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, opdracht.bestand, {}});
     venster.cmdZoekBestand.klik();
     if (venster.lblBestand.caption().isEmpty()) return 2;
     // How the file is read and how numbers are read, before anything else happens.
     for (const QString& kenmerk : venster.bronkenmerken()) uit << kenmerk << Qt::endl;
+
+    if (!opdracht.profiel.isEmpty()) {
+        if (!venster.profielfout().isEmpty()) {
+            fout << venster.profielfout() << Qt::endl;
+            return 2;
+        }
+        const qsizetype i = zoekProfiel(venster.profielen(), opdracht.profiel);
+        if (i < 0) {
+            QStringList namen;
+            for (const Leveranciersprofiel& p : venster.profielen()) namen << p.naam;
+            fout << metSuggestie(QStringLiteral("Onbekend profiel \"%1\" in %2").arg(opdracht.profiel, venster.profielbestand()),
+                                 opdracht.profiel, namen)
+                 << Qt::endl;
+            return 2;
+        }
+        venster.cboProfiel.kies(int(i));
+    }
 
     for (const auto& [veld, tekst] : opdracht.kolommen) {
         Veld v;
@@ -351,6 +398,12 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         << "Overgeslagen: " << t.overgeslagen << Qt::endl
         << "Aangemaakt: " << t.aangemaakt << Qt::endl
         << "Geupdate: " << t.geupdate << Qt::endl;
+    if (!opdracht.bewaarProfiel.isEmpty() && venster.aanvaardeInvoer()) {
+        Leveranciersprofiel p = *venster.aanvaardeInvoer();
+        p.naam = opdracht.bewaarProfiel;
+        if (!venster.bewaarProfiel(p)) return 2;
+        uit << "Profiel bewaard: " << p.naam << Qt::endl;
+    }
     switch (venster.laatsteUitkomst()) {
     case frmMain::Uitkomst::Gereed: return 0;
     case frmMain::Uitkomst::Geweigerd: return 1;

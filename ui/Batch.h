@@ -12,6 +12,9 @@ struct Batchopdracht {
     std::vector<std::pair<QString, QString>> kolommen; // member name, box text
     std::vector<std::pair<QString, QString>> teksten;  // control name, text
     QStringList opties;                                // check box names, clicked in order
+    QString profiel;        // --profiel: applied before the columns, texts and options
+    QString bewaarProfiel;  // --bewaar-profiel: the run's inputs stored under this name
+    bool negeerIndeling = false; // --negeer-indeling: run although the list left the profile's layout
 };
 
 // What the command line asks for.
@@ -35,6 +38,8 @@ QString batchHulp();
 // The answer to --version.
 QString versieregel();
 
-// Runs the import; prints the title, the messages and the counters to standard output.
-// Exit code: 0 "Gereed!", 1 inputs refused, 2 could not run, 3 "Onderbroken!".
+// Runs the import; prints the title, the messages and the counters to standard output, the
+// warnings about the list's layout to standard error.
+// Exit code: 0 "Gereed!", 1 inputs refused (a list that left its profile's layout among them),
+// 2 could not run, 3 "Onderbroken!".
 int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);

@@ -99,10 +99,12 @@ void frmMain::cmdZoekBestand_Click() {
     lblBronindeling.setCaption(QString());
     if (lblBestand.caption().isEmpty()) {
         ListView1.wisRijen();
+        bekijkLijst(QString());
         return;
     }
     try {
         leesVoorbeeld(lblBestand.caption());
+        bekijkLijst(lblBestand.caption());
     } catch (const Fout& f) {
         // A file that cannot be read leaves the window as after a cancel: no path, no
         // preview, no count, and the earlier delimiter.
@@ -111,6 +113,7 @@ void frmMain::cmdZoekBestand_Click() {
         ListView1.wisKolomkoppen();
         tellers_.aantalRegels = 0;
         lblTotalcount.setCaption(getal::weergave(int64_t(0)));
+        bekijkLijst(QString());
         toonFout(f.beschrijving());
     }
 }

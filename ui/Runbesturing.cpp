@@ -130,6 +130,10 @@ void frmMain::vergrendel(bool aan) {
     cmdZoekBestand.setEnabled(!aan);
     cmd.setEnabled(!aan);
     cmdStop.setEnabled(aan);
+    // A profile chosen during a run would change the mapping under it.
+    cboProfiel.setEnabled(!aan);
+    cmdProfielOpslaan.setEnabled(!aan);
+    cmdProfielVerwijderen.setEnabled(!aan && cboProfiel.index() >= 0);
 }
 
 void frmMain::cmd_Click() {
@@ -170,6 +174,12 @@ void frmMain::cmd_Click() {
         omgeving_.toonBericht(bericht, tk::Icoon::Informatie);
         return;
     }
+    // The layout warnings and the header line are asked about before anything is locked.
+    if (!vraagVoorStart()) {
+        uitkomst_ = Uitkomst::Geweigerd;
+        return;
+    }
+    aanvaard_ = invoerAlsProfiel(QString());
 
     vergrendel(true);
     bezig_ = true;

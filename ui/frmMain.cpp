@@ -18,8 +18,18 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       // In the free band right of the path, two lines high: the file's kind and a warning.
       lblBronindeling(QStringLiteral("lblBronindeling"), QString(), TW(7560, 240, 6375, 495)),
       ListView1(QStringLiteral("ListView1"), TW(120, 840, 13815, 2295)),
+      lvResultaat(QStringLiteral("lvResultaat"), TW(120, 840, 13815, 2295)),
+      tabVoorbeeld(QStringLiteral("tabVoorbeeld"),
+                   {{QStringLiteral("Voorbeeld"), &ListView1}, {QStringLiteral("Resultaat"), &lvResultaat}},
+                   TW(120, 840, 13815, 2295)),
       Label16(QStringLiteral("Label16"), QStringLiteral("Geselecteerde kolom"), TW(240, 3360, 1935, 255)),
       lblGeselecteerdeKolom(QStringLiteral("lblGeselecteerdeKolom"), QString(), TW(2400, 3240, 495, 495)),
+      // In the empty band between the preview and the mapping, right of the selected column.
+      lblProfiel(QStringLiteral("lblProfiel"), QStringLiteral("Profiel"), TW(3840, 3375, 600, 255)),
+      cboProfiel(QStringLiteral("cboProfiel"), TW(4440, 3300, 2160, 360)),
+      cmdProfielOpslaan(QStringLiteral("cmdProfielOpslaan"), QString::fromUtf8("Opslaan…"), TW(6720, 3300, 1080, 360)),
+      cmdProfielVerwijderen(QStringLiteral("cmdProfielVerwijderen"), QStringLiteral("Verwijderen"), TW(7920, 3300, 1200, 360)),
+      lblIndeling(QStringLiteral("lblIndeling"), QString(), TW(9240, 3180, 4695, 630)),
       Label5(QStringLiteral("Label5"), QStringLiteral("Leveranciersnummer indien niet opgegeven"), TW(3840, 3840, 3135, 255)),
       txtVervangendeLeverancier(QStringLiteral("txtVervangendeLeverancier"), QString(), TW(7200, 3840, 1000, 285)),
       lblLevNaam(QStringLiteral("lblLevNaam"), QStringLiteral("<>"), TW(8280, 3840, 2775, 255)),
@@ -70,7 +80,8 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
             TW(o.links, o.boven, o.breedte, o.hoogte));
     cmdStop.setEnabled(false);
 
-    alle_ = {&cmdZoekBestand, &lblBestand, &lblBronindeling, &ListView1, &Label16, &lblGeselecteerdeKolom};
+    alle_ = {&cmdZoekBestand, &lblBestand, &lblBronindeling, &ListView1, &lvResultaat, &tabVoorbeeld, &Label16,
+             &lblGeselecteerdeKolom, &lblProfiel, &cboProfiel, &cmdProfielOpslaan, &cmdProfielVerwijderen, &lblIndeling};
     for (int i = 0; i < aantalVelden; ++i) {
         alle_.push_back(lblKol[i].get());
         alle_.push_back(txtKolom[i].get());
@@ -96,6 +107,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     cmd.bijKlik = [this] { cmd_Click(); };
     cmdStop.bijKlik = [this] { cmdStop_Click(); };
     pool_->stopWachten = [this] { return wachtenStoppen(); };
+    verbindProfielen();
 }
 
 tk::Bediening* frmMain::zoek(const QString& naam) const {
@@ -108,6 +120,7 @@ void frmMain::Load() {
     const Opstart opstart(inst_);
     verbinding_ = opstart.voerUit();
     caption_ = opstart.titel(verbinding_);
+    werkProfielenBij(QString());
 }
 
 bool frmMain::SluitVerzoek() {

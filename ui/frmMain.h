@@ -6,7 +6,9 @@
 #include "db/Verbindingspool.h"
 #include "import/Bronverkenning.h"
 #include "import/Importtellers.h"
+#include "import/Leveranciersprofiel.h"
 #include "import/Regelcontext.h"
+#include "import/Vingerafdruk.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
 #include "toolkit/Bedieningen.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The program's one window: its controls are also the working state that the import reads.
@@ -60,8 +63,17 @@ public:
     tk::Label lblBestand;
     tk::Label lblBronindeling;
     tk::ListView ListView1;
+    // The preview's second page: what the run would compute for the first lines.
+    tk::ListView lvResultaat;
+    tk::Tabbladen tabVoorbeeld;
     tk::Label Label16;
     tk::Label lblGeselecteerdeKolom;
+    // The profile bar above the mapping, and the warning when the list's layout changed.
+    tk::Label lblProfiel;
+    tk::ComboBox cboProfiel;
+    tk::CommandButton cmdProfielOpslaan;
+    tk::CommandButton cmdProfielVerwijderen;
+    tk::Label lblIndeling;
     std::array<std::unique_ptr<tk::Label>, aantalVelden> lblKol;
     std::array<std::unique_ptr<tk::TextBox>, aantalVelden> txtKolom;
     tk::Label Label5;
@@ -105,6 +117,29 @@ public:
     Tellerweergave tellerweergave();
     Importtellers& tellers() { return tellers_; }
 
+    // Supplier profiles. The file is profielen.ini in the program folder.
+    QString profielbestand() const;
+    const QVector<Leveranciersprofiel>& profielen() const { return profielen_; }
+    // Why the profile file could not be read at the last attempt; empty when it could.
+    const QString& profielfout() const { return profielfout_; }
+    // The window's inputs as a profile of this name, with the chosen list's fingerprint.
+    Leveranciersprofiel invoerAlsProfiel(const QString& naam) const;
+    // Fills the boxes and options as if typed and clicked, and checks the list against it.
+    void pasProfielToe(const Leveranciersprofiel& p);
+    // Stores the profile (shows the reason when it cannot); false when it was not stored.
+    bool bewaarProfiel(const Leveranciersprofiel& p);
+    const std::optional<Leveranciersprofiel>& toegepastProfiel() const { return toegepast_; }
+    // What does not fit between the applied profile and the chosen list: the layout's
+    // differences and mapped columns beyond the list. Start asks before it runs with any.
+    QStringList indelingswaarschuwingen() const;
+    // After a file is chosen the window offers the profile that fits it; a batch does not.
+    bool profielAanbieden = true;
+    // The inputs as the last Start accepted them, before the run could change any.
+    const std::optional<Leveranciersprofiel>& aanvaardeInvoer() const { return aanvaard_; }
+    static const QString kopregelvraag;
+    // The fingerprint of the chosen list; empty when none is chosen.
+    const Vingerafdruk& lijst() const { return lijst_; }
+
 private:
     // Handlers.
     void cmdZoekBestand_Click();
@@ -115,6 +150,19 @@ private:
     void cmdStop_Click() { stopverzoek_ = true; }
     // Asked while the database keeps the tool waiting; true ends the wait.
     bool wachtenStoppen();
+    void cboProfiel_Click();
+    void cmdProfielOpslaan_Click();
+    void cmdProfielVerwijderen_Click();
+
+    // Profiles and the computed-values preview.
+    void verbindProfielen();
+    void werkProfielenBij(const QString& kies);
+    void bekijkLijst(const QString& pad);
+    void biedProfielAan();
+    void invoerGewijzigd();
+    void toonIndeling();
+    void vulResultaat();
+    bool vraagVoorStart();
 
     // Run control helpers.
     bool controleerInvoer();
@@ -141,4 +189,12 @@ private:
     bool sluitenGevraagd_ = false;
     Uitkomst uitkomst_ = Uitkomst::Geen;
     std::vector<tk::Bediening*> alle_;
+
+    QVector<Leveranciersprofiel> profielen_;
+    QString profielfout_;
+    std::optional<Leveranciersprofiel> toegepast_;
+    std::optional<Leveranciersprofiel> aanvaard_;
+    Vingerafdruk lijst_;
+    QStringList eersteRegel_; // the fields of the chosen list's first line
+    bool bijwerkenUitgesteld_ = false;
 };

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,9 +16,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
+
+// A tooltip that shows its text as it is, blanks and markup-like text included; empty stays empty.
+QString letterlijkeTip(const QString& tekst) {
+    if (tekst.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre\">") + tekst.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 // A label that reports a mouse click (Qt delivers none while it is disabled) and, when its
 // text is wider than the label, leaves out the middle and shows the whole as tooltip: the
@@ -36,7 +45,8 @@ protected:
         if (e->button() == Qt::LeftButton && bijKlik) bijKlik();
         QLabel::mousePressEvent(e);
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
+        if (wordWrap()) return QLabel::paintEvent(e); // a wrapping label shows all of its text
         QPainter p(this);
         const QRect vlak = contentsRect();
         style()->drawItemText(&p, vlak, int(alignment()), palette(), isEnabled(),
@@ -54,10 +64,10 @@ protected:
 private:
     void werkTipBij() {
         // A tooltip takes text that looks like markup as markup: escaped in a paragraph that
-        // keeps its blanks, a file name with "<b>" in it shows as it is.
-        setToolTip(fontMetrics().horizontalAdvance(text()) > contentsRect().width()
-                       ? QStringLiteral("<p style=\"white-space:pre\">") + text().toHtmlEscaped() + QStringLiteral("</p>")
-                       : QString());
+        // keeps its blanks, a file name with "<b>" in it shows as it is. A wrapping label
+        // always has one: it may be taller than its place.
+        setToolTip(wordWrap() || fontMetrics().horizontalAdvance(text()) > contentsRect().width() ? letterlijkeTip(text())
+                                                                                                   : QString());
     }
 };
 
@@ -119,6 +129,25 @@ void QtOmgeving::toonBericht(const QString& tekst, tk::Icoon icoon) {
     box.exec();
 }
 
+bool QtOmgeving::vraagJaNee(const QString& tekst) {
+    if (vraagAntwoord) return vraagAntwoord(tekst);
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Question, titel, t, QMessageBox::Yes | QMessageBox::No, venster);
+    // Texts from a list or a profile name are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtOmgeving::vraagTekst(const QString& vraag, const QString& voorstel) {
+    if (tekstAntwoord) return tekstAntwoord(vraag, voorstel);
+    bool ok = false;
+    const QString t = QInputDialog::getText(venster, titel, vraag, QLineEdit::Normal, voorstel, &ok);
+    if (!ok) return std::nullopt;
+    return t;
+}
+
 void QtOmgeving::herteken() {
     if (venster) venster->repaint();
 }
@@ -161,6 +190,12 @@ void QtVenster::bind(tk::Bediening* b) {
         q->setTextFormat(Qt::PlainText);
         q->setAlignment(uitlijning(lbl->uitlijning));
         if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
+        if (!lbl->kleur.isEmpty()) {
+            QPalette kleuren = q->palette();
+            kleuren.setColor(QPalette::WindowText, QColor(lbl->kleur));
+            q->setPalette(kleuren);
+        }
+        q->setWordWrap(lbl->omloop);
         q->toon(lbl->caption());
         q->bijKlik = [lbl] { lbl->klik(); };
         lbl->gewijzigd = [lbl, q] {
@@ -189,6 +224,37 @@ void QtVenster::bind(tk::Bediening* b) {
         auto* q = new QPushButton(knop->caption(), this);
         QObject::connect(q, &QPushButton::clicked, q, [knop] { knop->klik(); });
         knop->gewijzigd = [knop, q] { q->setEnabled(knop->enabled()); };
+        w = q;
+    } else if (auto* keuze = dynamic_cast<tk::ComboBox*>(b)) {
+        auto* q = new QComboBox(this);
+        auto toon = [keuze, q] {
+            QStringList getoond;
+            for (int i = 0; i < q->count(); ++i) getoond << q->itemText(i);
+            const QSignalBlocker stil(q);
+            if (getoond != keuze->items()) {
+                q->clear();
+                q->addItems(keuze->items());
+            }
+            q->setCurrentIndex(keuze->index());
+            q->setEnabled(keuze->enabled());
+        };
+        toon();
+        // Also a second choice of the same item: that applies the profile again.
+        QObject::connect(q, &QComboBox::activated, q, [keuze](int i) { keuze->kies(i); });
+        keuze->gewijzigd = toon;
+        w = q;
+    } else if (auto* tabs = dynamic_cast<tk::Tabbladen*>(b)) {
+        // The pages' widgets are already made: they move into the tabs.
+        auto* q = new QTabWidget(this);
+        q->setDocumentMode(true);
+        for (const auto& t : tabs->tabs())
+            if (QWidget* pagina = widgets_.value(t.pagina->naam())) q->addTab(pagina, t.caption);
+        q->setCurrentIndex(tabs->huidig());
+        QObject::connect(q, &QTabWidget::currentChanged, q, [tabs](int i) { tabs->kies(i); });
+        tabs->gewijzigd = [tabs, q] {
+            if (q->currentIndex() != tabs->huidig()) q->setCurrentIndex(tabs->huidig());
+            q->setEnabled(tabs->enabled());
+        };
         w = q;
     } else if (auto* lv = dynamic_cast<tk::ListView*>(b)) {
         auto* q = new QTreeWidget(this);
@@ -226,5 +292,12 @@ void QtVenster::toonLijst(const tk::ListView& lv, QTreeWidget* boom) {
         QTreeWidgetItem* item = i < boom->topLevelItemCount() ? boom->topLevelItem(i) : new QTreeWidgetItem(boom);
         item->setText(0, rijen[i].tekst);
         for (int k = 0; k < rijen[i].subitems.size(); ++k) item->setText(k + 1, rijen[i].subitems[k]);
+        // A cell that would fail: red, with the reason as its tooltip.
+        for (int k = 0; k < boom->columnCount(); ++k) {
+            const QString fout = rijen[i].fout(k);
+            item->setToolTip(k, letterlijkeTip(fout));
+            item->setBackground(k, fout.isEmpty() ? QBrush() : QBrush(QColor(0xf6, 0xc8, 0xc8)));
+            item->setForeground(k, fout.isEmpty() ? QBrush() : QBrush(QColor(0x9c, 0x00, 0x00)));
+        }
     }
 }

@@ -14,6 +14,8 @@ class QtOmgeving : public tk::Omgeving {
 public:
     tk::Dialooguitkomst toonBestandsdialoog(const tk::Bestandsdialoog& d) override;
     void toonBericht(const QString& tekst, tk::Icoon icoon) override;
+    bool vraagJaNee(const QString& tekst) override;
+    std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) override;
     void herteken() override;
     void verwerkGebeurtenissen() override;
     void beeindig() override;
@@ -23,6 +25,8 @@ public:
     QString titel;
     std::function<tk::Dialooguitkomst(const tk::Bestandsdialoog&)> dialoogAntwoord;
     std::function<void(const QString&, tk::Icoon)> berichtAntwoord;
+    std::function<bool(const QString&)> vraagAntwoord;
+    std::function<std::optional<QString>(const QString&, const QString&)> tekstAntwoord;
 
 private:
     bool beeindigd_ = false;

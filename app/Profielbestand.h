@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <utility>
+
+// profielen.ini: named sections of key=value lines, plain text an operator can read and
+// edit, that give back exactly what was written. A value stands as it is unless reading
+// would change it (white space at an end, a leading double quote, a control character):
+// then it stands between double quotes, with \" \\ \t \r \n and \uXXXX inside. "=", ";",
+// "#" and "[" need nothing, since a value is everything after the first "=" and only a
+// line that starts with ";" or "#" is a comment. Section names follow the same rule inside
+// their brackets. UTF-8 with CR LF; reading also takes LF or CR line ends, a byte-order
+// mark, and text in Windows-1252 (as older editors save it) when it is no valid UTF-8.
+struct Profielsectie {
+    QString naam;
+    QVector<std::pair<QString, QString>> waarden; // in the order of the file
+
+    // The value of a key (keys match exactly); nothing when it is not there.
+    const QString* waarde(const QString& sleutel) const;
+    void zet(const QString& sleutel, const QString& waarde);
+};
+
+// The sections in the order of the file; no file is no sections. Lines that are neither a
+// section, a key=value line nor a comment are passed over, and so are keys before the
+// first section. Throws Fout naming the file when it exists and cannot be read.
+QVector<Profielsectie> leesProfielbestand(const QString& pad);
+
+// Writes the whole file at once: a failure leaves the old file as it was. Throws Fout
+// naming the file when it cannot be written.
+void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& secties);
+
+// The written form of one value, and the reading of it (for the section names as well).
+QString alsProfieltekst(const QString& waarde);
+QString uitProfieltekst(const QString& geschreven);

@@ -1,0 +1,243 @@
+// Supplier profiles in the window: the profile bar, applying and storing a profile, the
+// check of the chosen list against it, and the questions Start asks before a run.
+#include "common/Fout.h"
+#include "common/Getal.h"
+#include "import/BronBestand.h"
+#include "import/Indelingscontrole.h"
+#include "ui/frmMain.h"
+
+const QString frmMain::kopregelvraag = QStringLiteral("De eerste regel lijkt een kopregel: beginnen bij regel 2?");
+
+namespace {
+
+// The boxes a profile holds besides the mapping, in the order they are filled.
+template <class F, class P>
+void elkeInvoertekst(F& form, P& p, auto&& doe) {
+    doe(form.txtVervangendeLeverancier, p.vervangendeLeverancier);
+    doe(form.txtVervangendeArtikelgroep, p.vervangendeArtikelgroep);
+    doe(form.txtVervangendeMerkcode, p.vervangendeMerkcode);
+    doe(form.txtVanafregel, p.vanafregel);
+    doe(form.txtFactorVerkoop, p.factorVerkoop);
+    doe(form.txtFactorInkoop, p.factorInkoop);
+}
+
+// A number the Val-style reading gives, 0 when the text does not read.
+double leesVal(const QString& t) {
+    try {
+        return getal::val(t);
+    } catch (const Fout&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+QString frmMain::profielbestand() const { return inst_.inProgrammamap(QStringLiteral("profielen.ini")); }
+
+void frmMain::verbindProfielen() {
+    cboProfiel.bijKeuze = [this] { cboProfiel_Click(); };
+    cmdProfielOpslaan.bijKlik = [this] { cmdProfielOpslaan_Click(); };
+    cmdProfielVerwijderen.bijKlik = [this] { cmdProfielVerwijderen_Click(); };
+    cmdProfielVerwijderen.setEnabled(false);
+    lblIndeling.kleur = QStringLiteral("#b00000");
+    lblIndeling.omloop = true;
+    tabVoorbeeld.bijWissel = [this] { invoerGewijzigd(); };
+
+    // Every input a profile holds keeps the warning and the computed values up to date.
+    for (auto& vak : txtKolom) vak->bijWijziging = [this] { invoerGewijzigd(); };
+    for (tk::TextBox* vak : {&txtVervangendeLeverancier, &txtVervangendeArtikelgroep, &txtVervangendeMerkcode,
+                             &txtVanafregel, &txtFactorVerkoop, &txtFactorInkoop})
+        vak->bijWijziging = [this] { invoerGewijzigd(); };
+    for (auto& c : Check) {
+        auto eigen = c->bijKlik;
+        c->bijKlik = [this, eigen] {
+            if (eigen) eigen();
+            invoerGewijzigd();
+        };
+    }
+}
+
+void frmMain::werkProfielenBij(const QString& kies) {
+    try {
+        profielen_ = leesProfielen(profielbestand());
+        profielfout_.clear();
+    } catch (const Fout& f) {
+        profielen_.clear();
+        profielfout_ = f.beschrijving();
+    }
+    QStringList namen;
+    for (const Leveranciersprofiel& p : profielen_) namen << p.naam;
+    cboProfiel.setItems(namen);
+    cboProfiel.setIndex(kies.isEmpty() ? -1 : int(zoekProfiel(profielen_, kies)));
+    cmdProfielVerwijderen.setEnabled(cboProfiel.index() >= 0 && !bezig_);
+}
+
+Leveranciersprofiel frmMain::invoerAlsProfiel(const QString& naam) const {
+    Leveranciersprofiel p;
+    p.naam = naam;
+    for (int i = 0; i < aantalVelden; ++i) p.kolommen[i] = txtKolom[i]->text();
+    elkeInvoertekst(*this, p, [](const tk::TextBox& vak, QString& doel) { doel = vak.text(); });
+    for (const Optieinfo& o : optietabel) p.optie(o.optie) = optie(o.optie).value() == 1;
+    if (!lblBestand.caption().isEmpty() && !lijst_.veldaantallen.isEmpty()) {
+        p.lijst = lijst_;
+        p.codering = coderingsnaam(lijst_.codering, codetabel_);
+    }
+    return p;
+}
+
+void frmMain::pasProfielToe(const Leveranciersprofiel& p) {
+    // One update of the warning and the computed values at the end, not one per box.
+    bijwerkenUitgesteld_ = true;
+    for (int i = 0; i < aantalVelden; ++i) txtKolom[i]->setText(p.kolommen[i]);
+    elkeInvoertekst(*this, p, [](tk::TextBox& vak, const QString& tekst) { vak.setText(tekst); });
+    // Clicked as an operator would: the option that forces another first, so that the
+    // interlock leaves what the profile holds.
+    auto klikTot = [&](Optie o) {
+        if (optie(o).value() != int(p.optie(o))) optie(o).klik();
+    };
+    klikTot(Optie::ArtikelLeverancier);
+    for (const Optieinfo& o : optietabel) klikTot(o.optie);
+    bijwerkenUitgesteld_ = false;
+    toegepast_ = p;
+    invoerGewijzigd();
+}
+
+bool frmMain::bewaarProfiel(const Leveranciersprofiel& p) {
+    try {
+        ::bewaarProfiel(profielbestand(), p);
+    } catch (const Fout& f) {
+        toonFout(f.beschrijving());
+        return false;
+    }
+    werkProfielenBij(p.naam);
+    return true;
+}
+
+void frmMain::cboProfiel_Click() {
+    const int i = cboProfiel.index();
+    cmdProfielVerwijderen.setEnabled(i >= 0 && !bezig_);
+    if (i >= 0 && i < profielen_.size()) pasProfielToe(profielen_[i]);
+}
+
+void frmMain::cmdProfielOpslaan_Click() {
+    const std::optional<QString> antwoord = omgeving_.vraagTekst(QStringLiteral("Naam van het profiel:"), cboProfiel.tekst());
+    if (!antwoord) return;
+    const QString naam = antwoord->trimmed();
+    if (naam.isEmpty()) {
+        omgeving_.toonBericht(QStringLiteral("Een profiel heeft een naam nodig."), tk::Icoon::Informatie);
+        return;
+    }
+    // Read again: the file may have changed since the list was filled.
+    werkProfielenBij(cboProfiel.tekst());
+    if (!profielfout_.isEmpty()) {
+        toonFout(profielfout_);
+        return;
+    }
+    const qsizetype bestaand = zoekProfiel(profielen_, naam);
+    if (bestaand >= 0 &&
+        !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" bestaat al. Overschrijven?").arg(profielen_[bestaand].naam)))
+        return;
+    const Leveranciersprofiel p = invoerAlsProfiel(naam);
+    if (!bewaarProfiel(p)) return;
+    toegepast_ = p;
+    toonIndeling();
+}
+
+void frmMain::cmdProfielVerwijderen_Click() {
+    const QString naam = cboProfiel.tekst();
+    if (naam.isEmpty() || !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" verwijderen?").arg(naam))) return;
+    try {
+        verwijderProfiel(profielbestand(), naam);
+    } catch (const Fout& f) {
+        toonFout(f.beschrijving());
+        return;
+    }
+    if (toegepast_ && toegepast_->naam.compare(naam, Qt::CaseInsensitive) == 0) toegepast_.reset();
+    werkProfielenBij(QString());
+    toonIndeling();
+}
+
+void frmMain::bekijkLijst(const QString& pad) {
+    lijst_ = {};
+    eersteRegel_.clear();
+    if (!pad.isEmpty()) {
+        try {
+            // Read as the preview read it, without examining the file once more.
+            lijst_ = maakVingerafdruk(pad, codetabel_, 25, &bronverkenning_);
+            BronBestand bron(codetabel_);
+            bron.open(pad, bronverkenning_);
+            if (!bron.eof()) eersteRegel_ = splitsRegel(bron.leesRegelbegin(64 * 1024), scheidingsteken_);
+        } catch (const Fout&) {
+            // The preview could read it; a list that cannot be read now has no fingerprint.
+            lijst_ = {};
+        }
+    }
+    invoerGewijzigd();
+    if (!pad.isEmpty()) biedProfielAan();
+}
+
+void frmMain::biedProfielAan() {
+    if (!profielAanbieden || lijst_.veldaantallen.isEmpty()) return;
+    // The best fit: the same layout and the same substitute supplier, then the layout, then the supplier.
+    const double leverancier = leesVal(txtVervangendeLeverancier.text());
+    qsizetype beste = -1;
+    int score = 0;
+    for (qsizetype i = 0; i < profielen_.size(); ++i) {
+        const Leveranciersprofiel& p = profielen_[i];
+        const bool indeling = p.heeftLijst() && indelingsverschil(p.lijst, lijst_).isEmpty();
+        const bool lev = leverancier != 0 && leesVal(p.vervangendeLeverancier) == leverancier;
+        const int s = (indeling ? 2 : 0) + (lev ? 1 : 0);
+        if (s > score) {
+            score = s;
+            beste = i;
+        }
+    }
+    if (beste < 0) return;
+    const Leveranciersprofiel& p = profielen_[beste];
+    if (toegepast_ && toegepast_->naam.compare(p.naam, Qt::CaseInsensitive) == 0) return;
+    if (!omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" past bij deze lijst. Toepassen?").arg(p.naam))) return;
+    cboProfiel.setIndex(int(beste));
+    cmdProfielVerwijderen.setEnabled(!bezig_);
+    pasProfielToe(p);
+}
+
+QStringList frmMain::indelingswaarschuwingen() const {
+    QStringList w;
+    if (!toegepast_ || lijst_.veldaantallen.isEmpty()) return w;
+    if (toegepast_->heeftLijst()) {
+        const QString verschil = indelingsverschil(toegepast_->lijst, lijst_);
+        if (!verschil.isEmpty()) w << verschil;
+    }
+    Kolomtoewijzing k;
+    for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
+    w << kolommenBuitenDeLijst(k, kolomaantal(lijst_));
+    return w;
+}
+
+void frmMain::toonIndeling() { lblIndeling.setCaption(indelingswaarschuwingen().join(u'\n')); }
+
+void frmMain::invoerGewijzigd() {
+    if (bijwerkenUitgesteld_ || bezig_) return;
+    toonIndeling();
+    if (tabVoorbeeld.huidig() == 1) vulResultaat();
+}
+
+bool frmMain::vraagVoorStart() {
+    const QStringList waarschuwingen = indelingswaarschuwingen();
+    if (!waarschuwingen.isEmpty() &&
+        !omgeving_.vraagJaNee(waarschuwingen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nToch starten?")))
+        return false;
+
+    // The most common slip: a header imported as an article. Start line 1 (or one that
+    // does not read, which starts there too) and a first line whose prices are no numbers.
+    double startregel = 1;
+    try {
+        startregel = getal::rondAf(getal::leesLocale(txtVanafregel.text()));
+    } catch (const Fout&) {
+    }
+    Kolomtoewijzing k;
+    for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
+    if (startregel <= 1 && !eersteRegel_.isEmpty() && lijktKopregel(eersteRegel_, k) && omgeving_.vraagJaNee(kopregelvraag))
+        txtVanafregel.setText(QStringLiteral("2"));
+    return true;
+}
