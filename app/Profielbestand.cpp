@@ -102,8 +102,8 @@ void Profielsectie::zet(const QString& sleutel, const QString& waarde) {
     waarden.push_back({sleutel, waarde});
 }
 
-QString alsProfieltekst(const QString& waarde) {
-    if (!moetTussenAanhalingstekens(waarde)) return waarde;
+namespace {
+QString tussenAanhalingstekens(const QString& waarde) {
     QString uit = QStringLiteral("\"");
     for (qsizetype i = 0; i < waarde.size(); ++i) {
         const char16_t c = waarde[i].unicode();
@@ -117,6 +117,11 @@ QString alsProfieltekst(const QString& waarde) {
         }
     }
     return uit + u'"';
+}
+} // namespace
+
+QString alsProfieltekst(const QString& waarde) {
+    return moetTussenAanhalingstekens(waarde) ? tussenAanhalingstekens(waarde) : waarde;
 }
 
 QString uitProfieltekst(const QString& geschreven) {
@@ -156,7 +161,12 @@ void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& sec
     QString tekst = QStringLiteral("; Leveranciersprofielen van artikelimport (Opslaan… en Verwijderen in het venster).\r\n");
     for (const Profielsectie& s : secties) {
         tekst += QStringLiteral("\r\n[") + alsProfieltekst(s.naam) + QStringLiteral("]\r\n");
-        for (const auto& [sleutel, waarde] : s.waarden) tekst += sleutel + u'=' + alsProfieltekst(waarde) + QStringLiteral("\r\n");
+        for (const auto& [sleutel, waarde] : s.waarden) {
+            // A hand-made key that starts with "[" must not make its line read as a section.
+            const bool alsSectie = sleutel.startsWith(u'[') && waarde.endsWith(u']');
+            tekst += sleutel + u'=' + (alsSectie ? tussenAanhalingstekens(waarde) : alsProfieltekst(waarde)) +
+                     QStringLiteral("\r\n");
+        }
     }
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly) || f.write(tekst.toUtf8()) < 0 || !f.commit())

@@ -358,3 +358,73 @@ TEST(Batch, SigtermTijdensHetWachtenOpDeAanmeldingVanEenServer) {
     EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
     EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
 }
+
+TEST(Batch, ProfielBewarenEnToepassen) {
+    Batchfixture f;
+    const QString profielen = f.map.filePath("profielen.ini");
+    // A run Start refuses stores nothing.
+    Uitvoer u = f.draai({"--batch", f.bron("Nr;Prijs\r\nA1;1,50\r\n"), "--kolom", "Artikelnummer=1", "--bewaar-profiel", "Lev 17"});
+    EXPECT_EQ(u.code, 1);
+    EXPECT_FALSE(QFile::exists(profielen));
+
+    u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs;Actie\r\nA1;1,50;9\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "Lev 17"} +
+                goedeInvoer);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.endsWith("Geupdate: 0\nProfiel bewaard: Lev 17\n")) << u.uit.toStdString();
+
+    // Next month: the profile gives every input; what the command line adds goes over it.
+    u = f.draai({"--batch", f.bron("Nr;Prijs;Actie\r\nA2;2,50;7\r\n"), "--profiel", "lev 17", "--kolom", "Verkoopprijs=3"});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.isEmpty()) << u.fout.toStdString();
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A2'").toDouble(), 7);
+    EXPECT_EQ(f.artikelen(), 2);
+
+    u = f.draai({"--batch", f.bron("A1;1\r\n"), "--profiel", "Lev 71"});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.fout.contains("Onbekend profiel \"Lev 71\" in " + profielen + "; bedoelt u \"Lev 17\"?")) << u.fout.toStdString();
+}
+
+TEST(Batch, EenLijstMetEenAndereIndelingWordtGeweigerd) {
+    Batchfixture f;
+    Uitvoer u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs\r\nA1;1,50\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "p"} +
+                        goedeInvoer);
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    // A column inserted before the price: refused, naming it, and nothing written.
+    const QString ingevoegd = f.bron("Nr;EAN;Prijs\r\nA2;8712345678901;2,50\r\n");
+    u = f.draai({"--batch", ingevoegd, "--profiel", "p"});
+    EXPECT_EQ(u.code, 1);
+    EXPECT_TRUE(u.fout.contains("De lijst heeft nu 3 kolommen, het profiel is gemaakt op 2; kopregel anders: kolom 2 'EAN' was 'Prijs'\n"))
+        << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("--negeer-indeling"));
+    EXPECT_EQ(f.artikelen(), 1);
+    // Asked for, it runs, and still says what it saw.
+    u = f.draai({"--batch", ingevoegd, "--profiel", "p", "--kolom", "Verkoopprijs=3", "--negeer-indeling"});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("Let op: De lijst heeft nu 3 kolommen")) << u.fout.toStdString();
+    EXPECT_EQ(f.artikelen(), 2);
+}
+
+TEST(Batch, KopregelBijRegel1IsEenWaarschuwing) {
+    Batchfixture f;
+    // The run is as asked: the header becomes an article. Standard error says so first.
+    const Uitvoer u = f.draai(QStringList{"--batch", f.bron("Artikelnr;Prijs\r\nA1;1,50\r\n")} + goedeInvoer);
+    EXPECT_EQ(u.code, 0);
+    EXPECT_EQ(u.fout, "Let op: De eerste regel lijkt een kopregel: beginnen bij regel 2? (geef dan --vanaf-regel 2)\n");
+    EXPECT_EQ(f.artikelen(), 2);
+}
+
+TEST(Batch, OptiesGaanOverHetProfielHeen) {
+    Batchfixture f;
+    auto omschrijving = [&] { return waarde(f.db(), "SELECT art_Omschrijving FROM artikelstam WHERE art_artikelnr = 'A1'").toString(); };
+    Uitvoer u = f.draai(QStringList{"--batch", f.bron("A1;1;Oud\r\n"), "--kolom", "Omschrijving=3", "--optie",
+                                    "OmschrijvingOverschrijven", "--bewaar-profiel", "p"} +
+                        goedeInvoer);
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    // --optie ticks: an option the profile ticked stays ticked, it is not clicked off.
+    u = f.draai({"--batch", f.bron("A1;1;Nieuw\r\n"), "--profiel", "p", "--optie", "OmschrijvingOverschrijven"});
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(omschrijving(), "Nieuw");
+    u = f.draai({"--batch", f.bron("A1;1;Derde\r\n"), "--profiel", "p", "--zonder-optie", "omschrijvingoverschrijven"});
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(omschrijving(), "Nieuw");
+}

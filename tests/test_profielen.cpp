@@ -97,9 +97,10 @@ TEST(Profielbestand, MetDeHandBewerkt) {
     QTemporaryDir map;
     const QString pad = map.filePath("profielen.ini");
     // Byte-order mark, LF line ends, comments, blanks around "=", a key before any section,
-    // a line without "=", and an é from an editor that saves Windows-1252.
+    // a line without "=", a key that looks like the start of a section, and an é from an
+    // editor that saves Windows-1252.
     schrijfBestand(pad, "\xEF\xBB\xBF" "Los=1\n; commentaar\n[Lev 17]\n  KolomArtikelnummer = 3 \n# nog een\nzomaar tekst\n"
-                        "Eigen=blijft\n[Tweede]\nKolomOmschrijving=caf\xE9\n");
+                        "Eigen=blijft\n[x=\"y]\"\n[Tweede]\nKolomOmschrijving=caf\xE9\n");
     QVector<Leveranciersprofiel> p = leesProfielen(pad);
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[0].naam, "Lev 17");
@@ -117,6 +118,8 @@ TEST(Profielbestand, MetDeHandBewerkt) {
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(*s[0].waarde("KolomArtikelnummer"), "4");
     EXPECT_EQ(*s[0].waarde("Eigen"), "blijft");
+    ASSERT_TRUE(s[0].waarde("[x")); // its line must not turn into a section when written
+    EXPECT_EQ(*s[0].waarde("[x"), "y]");
     EXPECT_EQ(s[1].waarden, (QVector<std::pair<QString, QString>>{{"KolomOmschrijving", QString::fromUtf8("café")}}));
     EXPECT_TRUE(verwijderProfiel(pad, "tweede"));
     EXPECT_FALSE(verwijderProfiel(pad, "tweede"));
@@ -131,6 +134,11 @@ TEST(Profiel, OpDeLijstVanVolgendeMaandGeeftHetDezelfdeInvoer) {
     EXPECT_EQ(januari.omgeving.tekstvragen.size(), 1);
     EXPECT_EQ(januari.form->cboProfiel.items(), QStringList{"Van Dijk"});
     EXPECT_EQ(januari.form->cboProfiel.tekst(), "Van Dijk");
+    // The fingerprint comes back whole, how the list was read included.
+    const Leveranciersprofiel bewaard = leesProfielen(januari.form->profielbestand()).value(0);
+    EXPECT_EQ(bewaard.lijst, januari.form->lijst());
+    EXPECT_EQ(bewaard.lijst.regeleinde, Regeleinde::CrLf);
+    EXPECT_EQ(bewaard.codering, "windows-1252");
 
     // Next month, a new session on the same program folder: other lines, the same layout.
     // The profile is offered, not applied unasked.
@@ -315,6 +323,11 @@ TEST(Profiel, EenOnleesbaarBestandWordtNietOverschreven) {
     // A folder where the file should be: it can be neither read nor replaced.
     QDir(v.map.path()).mkdir("profielen.ini");
     EXPECT_THROW(leesProfielbestand(v.form->profielbestand()), Fout);
+    // Said in the window when it starts, not only when a profile is saved.
+    frmMain nieuw(Installatie::lees(v.map.path()), v.omgeving);
+    nieuw.Load();
+    EXPECT_TRUE(nieuw.lblIndeling.caption().startsWith("Kan \"" + nieuw.profielbestand() + "\" niet lezen: "))
+        << nieuw.lblIndeling.caption().toStdString();
     slaOp(*v.form, v.omgeving, "p");
     ASSERT_FALSE(v.omgeving.berichten.isEmpty());
     EXPECT_TRUE(v.omgeving.berichten.last().tekst.startsWith("Er is een fout opgetreden!Kan \"")) << v.omgeving.berichten.last().tekst.toStdString();

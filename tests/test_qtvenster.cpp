@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -31,6 +36,10 @@ struct QtFixture {
     QStringList berichten;
 
     QtFixture() {
+        // A test before may have ended the program (beeindig): until the application's loop
+        // has run once more, every modal box would return at once.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
         schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
         maakHostDatabase(map.path(), "HOST");
@@ -54,6 +63,44 @@ struct QtFixture {
             return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, pad, {}};
         };
         QTest::mouseClick(w<QPushButton>("cmdZoekBestand"), Qt::LeftButton);
+    }
+    // The demo's price list, or a copy of it with a brand column inserted after the first.
+    void kiesDemo(bool merkkolom = false) {
+        QFile bron(bronmap() + "/demo/prijslijst.txt");
+        EXPECT_TRUE(bron.open(QIODevice::ReadOnly));
+        QByteArray inhoud = bron.readAll();
+        if (merkkolom) {
+            QList<QByteArray> regels = inhoud.split('\n');
+            for (int i = 0; i < regels.size(); ++i)
+                if (regels[i].contains(';')) regels[i].replace(regels[i].indexOf(';'), 1, i == 0 ? ";Merk;" : ";Bosch;");
+            inhoud = regels.join('\n');
+        }
+        kies(inhoud, merkkolom ? "prijslijst-februari.txt" : "prijslijst.txt");
+    }
+    // The demo's mapping, typed as an operator would.
+    void typDemo() {
+        const std::pair<const char*, const char*> vakken[] = {
+            {"txtKolomArtikelnummer", "1"}, {"txtKolomOmschrijving", "2"}, {"txtKolomEANnummer", "3"},
+            {"txtKolomVerkoopprijs", "4"},  {"txtKolomInkoopprijs", "5"},  {"txtKolomArtikelgroep", "8"},
+            {"txtKolomStatiegeld", "9"},    {"txtKolomMin", "10"},         {"txtKolomMax", "11"},
+            {"txtVervangendeLeverancier", "17"}, {"txtVervangendeArtikelgroep", "10"},
+        };
+        for (const auto& [naam, tekst] : vakken) {
+            QLineEdit* vak = w<QLineEdit>(naam);
+            vak->clear();
+            QTest::keyClicks(vak, tekst);
+        }
+        QLineEdit* vanaf = w<QLineEdit>("txtVanafregel");
+        vanaf->selectAll();
+        QTest::keyClicks(vanaf, "2");
+    }
+    // With ARTIKELIMPORT_AFBEELDINGEN set, the window as the test left it goes to that folder
+    // (scripts/afbeeldingen.sh makes the README's pictures this way).
+    void afbeelding(const char* naam) {
+        const QString map = qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN");
+        if (map.isEmpty()) return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(venster->grab().save(map + "/" + naam)) << naam;
     }
     void klikKop(int i) {
         QHeaderView* h = w<QTreeWidget>("ListView1")->header();
@@ -253,8 +300,100 @@ TEST(QtVenster, EenHeleImport) {
     EXPECT_TRUE(f.omgeving.beeindigd());
 }
 
+TEST(QtVenster, ProfielOpslaanEnKiezen) {
+    Landinstelling nl("nl_NL");
+    QtFixture f;
+    f.kiesDemo();
+    f.typDemo();
+    QStringList gevraagd;
+    f.omgeving.tekstAntwoord = [&](const QString& vraag, const QString&) -> std::optional<QString> {
+        gevraagd << vraag;
+        return QString("Van Dijk Autoparts");
+    };
+    QTest::mouseClick(f.w<QPushButton>("cmdProfielOpslaan"), Qt::LeftButton);
+    EXPECT_EQ(gevraagd, QStringList{"Naam van het profiel:"});
+    auto* combo = f.w<QComboBox>("cboProfiel");
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentText(), "Van Dijk Autoparts");
+    EXPECT_TRUE(f.w<QPushButton>("cmdProfielVerwijderen")->isEnabled());
+    f.afbeelding("profiel.png");
+
+    // Emptied boxes come back when the profile is chosen in the list.
+    QLineEdit* prijs = f.w<QLineEdit>("txtKolomVerkoopprijs");
+    prijs->clear();
+    QTest::keyClicks(prijs, "");
+    f.form->vak(Veld::Verkoopprijs).setText("");
+    combo->activated(0);
+    EXPECT_EQ(prijs->text(), "4");
+    EXPECT_EQ(f.w<QLineEdit>("txtVanafregel")->text(), "2");
+}
+
+TEST(QtVenster, IndelingswaarschuwingBovenDeToewijzing) {
+    Landinstelling nl("nl_NL");
+    QtFixture f;
+    f.kiesDemo();
+    f.typDemo();
+    f.omgeving.tekstAntwoord = [](const QString&, const QString&) -> std::optional<QString> { return QString("Van Dijk"); };
+    QTest::mouseClick(f.w<QPushButton>("cmdProfielOpslaan"), Qt::LeftButton);
+    auto* lbl = f.w<QLabel>("lblIndeling");
+    EXPECT_EQ(lbl->text(), "");
+    f.kiesDemo(true);
+    const QString verschil =
+        "De lijst heeft nu 15 kolommen, het profiel is gemaakt op 14; kopregel anders: kolom 2 'Merk' was 'Omschrijving'";
+    EXPECT_EQ(lbl->text(), verschil);
+    EXPECT_EQ(lbl->palette().color(QPalette::WindowText), QColor("#b00000"));
+    // All of it in sight, beside the profile bar and above the mapping.
+    const QRect nodig = lbl->fontMetrics().boundingRect(lbl->contentsRect(), Qt::TextWordWrap, lbl->text());
+    EXPECT_LE(nodig.height(), lbl->contentsRect().height());
+    EXPECT_LE(f.w<QPushButton>("cmdProfielVerwijderen")->geometry().right(), lbl->geometry().left());
+    f.afbeelding("indeling.png");
+
+    // Start asks with the same words, in a real box with Ja and Nee.
+    laadQtVertaling(*qApp);
+    QString gevraagd;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        gevraagd = box->text();
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "&Ja");
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        if (!qEnvironmentVariableIsEmpty("ARTIKELIMPORT_AFBEELDINGEN"))
+            box->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/indeling-vraag.png");
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(f.omgeving.vraagJaNee(verschil + "\r\n\r\nToch starten?"));
+    EXPECT_EQ(gevraagd, verschil + "\n\nToch starten?");
+}
+
+TEST(QtVenster, ResultaatTabbladMarkeertFoutenInRood) {
+    Landinstelling nl("nl_NL");
+    QtFixture f;
+    f.kiesDemo();
+    f.typDemo();
+    auto* tabs = f.w<QTabWidget>("tabVoorbeeld");
+    EXPECT_EQ(tabs->tabText(1), "Resultaat");
+    QTabBar* balk = tabs->tabBar();
+    QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(1).center());
+    EXPECT_EQ(f.form->tabVoorbeeld.huidig(), 1);
+    auto* boom = f.w<QTreeWidget>("lvResultaat");
+    EXPECT_TRUE(boom->isVisible());
+    ASSERT_EQ(boom->topLevelItemCount(), 25);
+    // Line 8 has two fields: the price is beyond it. Line 2 is whole.
+    QTreeWidgetItem* regel8 = boom->topLevelItem(6);
+    EXPECT_EQ(regel8->text(0), " 8");
+    const int prijs = 5; // Regel, Artikelnummer, Artikelgroep, Leverancier, Omschrijving, Verkoopprijs
+    EXPECT_EQ(boom->headerItem()->text(prijs), "Verkoopprijs");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(regel8->toolTip(prijs)).toPlainText(), "Kolom 4 ligt buiten de regel");
+    EXPECT_EQ(regel8->background(prijs).color(), QColor(0xf6, 0xc8, 0xc8));
+    EXPECT_EQ(boom->topLevelItem(0)->text(prijs), "18,99");
+    EXPECT_EQ(boom->topLevelItem(0)->background(prijs).style(), Qt::NoBrush);
+    boom->scrollToItem(boom->topLevelItem(14));
+    f.afbeelding("resultaat.png");
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless unless a display is asked for (the pictures of the README are made under Xvfb).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TEST_XDG_RUNTIME_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -70,6 +70,8 @@ const Optiedef optiedefs[] = {
      "txtFactorInkoop"},
     {Groep::Batch, "optie", nullptr, "NAAM",
      "vinkt een optie aan (herhaalbaar, in deze volgorde); NAAM is een van: {opties}", "verwacht een naam"},
+    {Groep::Batch, "zonder-optie", nullptr, "NAAM", "vinkt een optie uit die het profiel aanvinkt (herhaalbaar)",
+     "verwacht een naam"},
     {Groep::Batch, "profiel", nullptr, "NAAM",
      "vult alles in uit het leveranciersprofiel NAAM in profielen.ini in de programmamap, voor de andere opties "
      "(die gaan dan voor)",
@@ -296,11 +298,14 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
     b.bewaarProfiel = p.value(QStringLiteral("bewaar-profiel")).trimmed();
     if (p.isSet(QStringLiteral("bewaar-profiel")) && b.bewaarProfiel.isEmpty()) return zonderWaarde(*genoemdeOptie(QStringLiteral("--bewaar-profiel")));
     b.negeerIndeling = p.isSet(QStringLiteral("negeer-indeling"));
-    for (const QString& w : p.values(QStringLiteral("optie"))) {
-        const QString naam = vindNaam(w, batchOptienamen());
-        if (naam.isEmpty()) return metSuggestie(QStringLiteral("Onbekende optie \"%1\" bij --optie").arg(w), w, batchOptienamen());
-        b.opties << naam;
-    }
+    for (const char* soort : {"optie", "zonder-optie"})
+        for (const QString& w : p.values(QLatin1String(soort))) {
+            const QString naam = vindNaam(w, batchOptienamen());
+            if (naam.isEmpty())
+                return metSuggestie(QStringLiteral("Onbekende optie \"%1\" bij --%2").arg(w, QLatin1String(soort)), w,
+                                    batchOptienamen());
+            (soort == std::string_view("optie") ? b.opties : b.zonderOpties) << naam;
+        }
     return {};
 }
 
@@ -379,10 +384,13 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         venster.vak(v).setText(tekst);
     }
     for (const auto& [naam, tekst] : opdracht.teksten) static_cast<tk::TextBox*>(venster.zoek(naam))->setText(tekst);
-    for (const QString& naam : opdracht.opties) {
+    // Clicked only where the box is not yet as asked: an option the profile ticked stays ticked.
+    auto zetOptie = [&](const QString& naam, int waarde) {
         Optie optie;
-        if (zoekOptie(naam, optie)) venster.optie(optie).klik();
-    }
+        if (zoekOptie(naam, optie) && venster.optie(optie).value() != waarde) venster.optie(optie).klik();
+    };
+    for (const QString& naam : opdracht.opties) zetOptie(naam, 1);
+    for (const QString& naam : opdracht.zonderOpties) zetOptie(naam, 0);
 
     struct sigaction sa {};
     sa.sa_handler = bijSignaal;

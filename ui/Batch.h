@@ -11,7 +11,8 @@ struct Batchopdracht {
     QString bestand;
     std::vector<std::pair<QString, QString>> kolommen; // member name, box text
     std::vector<std::pair<QString, QString>> teksten;  // control name, text
-    QStringList opties;                                // check box names, clicked in order
+    QStringList opties;                                // check box names, ticked in order
+    QStringList zonderOpties;                          // --zonder-optie: unticked after those
     QString profiel;        // --profiel: applied before the columns, texts and options
     QString bewaarProfiel;  // --bewaar-profiel: the run's inputs stored under this name
     bool negeerIndeling = false; // --negeer-indeling: run although the list left the profile's layout

@@ -70,6 +70,7 @@ void frmMain::werkProfielenBij(const QString& kies) {
     cboProfiel.setItems(namen);
     cboProfiel.setIndex(kies.isEmpty() ? -1 : int(zoekProfiel(profielen_, kies)));
     cmdProfielVerwijderen.setEnabled(cboProfiel.index() >= 0 && !bezig_);
+    toonIndeling();
 }
 
 Leveranciersprofiel frmMain::invoerAlsProfiel(const QString& naam) const {
@@ -214,7 +215,12 @@ QStringList frmMain::indelingswaarschuwingen() const {
     return w;
 }
 
-void frmMain::toonIndeling() { lblIndeling.setCaption(indelingswaarschuwingen().join(u'\n')); }
+void frmMain::toonIndeling() {
+    // A profile file that cannot be read is said here too: else its profiles just seem gone.
+    QStringList regels = indelingswaarschuwingen();
+    if (!profielfout_.isEmpty()) regels.prepend(profielfout_);
+    lblIndeling.setCaption(regels.join(u'\n'));
+}
 
 void frmMain::invoerGewijzigd() {
     if (bijwerkenUitgesteld_ || bezig_) return;

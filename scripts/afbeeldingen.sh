@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders the README's pictures of the profile bar, the layout warning and the computed
+# values (docs/profiel.png, indeling.png, indeling-vraag.png, resultaat.png) from the window
+# tests that check those very states. Offscreen: no display is needed.
+# Usage: scripts/afbeeldingen.sh [MAP]   (default docs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+uit=$(realpath -m "${1:-docs}")
+./scripts/setup.sh >/dev/null
+mkdir -p "$uit"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+QT_QPA_PLATFORM=offscreen ARTIKELIMPORT_AFBEELDINGEN="$uit" build/tests/artikelimport_qt_tests \
+  --gtest_filter='QtVenster.ProfielOpslaanEnKiezen:QtVenster.IndelingswaarschuwingBovenDeToewijzing:QtVenster.ResultaatTabbladMarkeertFoutenInRood' \
+  >/dev/null
+ls "$uit"/profiel.png "$uit"/indeling.png "$uit"/indeling-vraag.png "$uit"/resultaat.png
