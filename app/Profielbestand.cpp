@@ -132,15 +132,7 @@ QString uitProfieltekst(const QString& geschreven) {
     return leesAanhalingstekens(t, uit) ? uit : t;
 }
 
-QVector<Profielsectie> leesProfielbestand(const QString& pad) {
-    QFile f(pad);
-    if (!f.exists()) return {};
-    if (!f.open(QIODevice::ReadOnly))
-        throw Fout(QStringLiteral("Kan \"%1\" niet lezen: %2").arg(pad, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Fout(QStringLiteral("Kan \"%1\" niet lezen: %2").arg(pad, f.errorString()));
-
+QVector<Profielsectie> leesProfieltekst(const QByteArray& bytes) {
     QVector<Profielsectie> secties;
     for (const QString& ruw : regels(decodeer(bytes))) {
         const QString regel = ruw.trimmed();
@@ -157,7 +149,7 @@ QVector<Profielsectie> leesProfielbestand(const QString& pad) {
     return secties;
 }
 
-void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& secties) {
+QByteArray schrijfProfieltekst(const QVector<Profielsectie>& secties) {
     QString tekst = QStringLiteral("; Leveranciersprofielen van artikelimport (Opslaan… en Verwijderen in het venster).\r\n");
     for (const Profielsectie& s : secties) {
         tekst += QStringLiteral("\r\n[") + alsProfieltekst(s.naam) + QStringLiteral("]\r\n");
@@ -168,7 +160,23 @@ void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& sec
                      QStringLiteral("\r\n");
         }
     }
+    return tekst.toUtf8();
+}
+
+QVector<Profielsectie> leesProfielbestand(const QString& pad) {
+    QFile f(pad);
+    if (!f.exists()) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        throw Fout(QStringLiteral("Kan \"%1\" niet lezen: %2").arg(pad, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Fout(QStringLiteral("Kan \"%1\" niet lezen: %2").arg(pad, f.errorString()));
+    return leesProfieltekst(bytes);
+}
+
+void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& secties) {
+    const QByteArray tekst = schrijfProfieltekst(secties);
     QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(tekst.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(tekst) < 0 || !f.commit())
         throw Fout(QStringLiteral("Kan \"%1\" niet schrijven: %2").arg(pad, f.errorString()));
 }

@@ -29,6 +29,10 @@ QVector<Profielsectie> leesProfielbestand(const QString& pad);
 // naming the file when it cannot be written.
 void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& secties);
 
+// The same on the file's bytes.
+QVector<Profielsectie> leesProfieltekst(const QByteArray& bytes);
+QByteArray schrijfProfieltekst(const QVector<Profielsectie>& secties);
+
 // The written form of one value, and the reading of it (for the section names as well).
 QString alsProfieltekst(const QString& waarde);
 QString uitProfieltekst(const QString& geschreven);

@@ -209,9 +209,10 @@ QString batchHulp() {
     for (const char* alinea :
          {"De waarden van --batch gaan ongewijzigd in de vakken van het venster, zoals getypt.",
           "Uitvoer van --batch: de titel, de codering, het regeleinde en het decimaalteken waarmee de lijst "
-          "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers.",
-          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd, 2 kon niet (verder) draaien (database, bestand, "
-          "instellingen), 3 Onderbroken!",
+          "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers (en 'Profiel bewaard: NAAM'). "
+          "Waarschuwingen over de indeling van de lijst gaan naar de foutuitvoer.",
+          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd (ook een lijst met een andere indeling dan het profiel), "
+          "2 kon niet (verder) draaien (database, bestand, instellingen), 3 Onderbroken!",
           "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt. Wacht de "
           "tool op de database (een slot van een ander programma, de aanmelding bij de server), dan stopt dat "
           "wachten binnen een seconde en wordt het open blok regels teruggedraaid.",

@@ -5,8 +5,6 @@
 #include "Fuzzhulp.h"
 #include "app/Profielbestand.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -29,8 +27,6 @@ QString alsTekst(const QVector<Profielsectie>& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir map;
-    const QString pad = map.filePath(QStringLiteral("profielen.ini"));
     // A name (UTF-8), a value (UTF-8), a value as raw UTF-16 (lone surrogates too), and a
     // whole file; separated by NUL.
     const QList<QByteArray> d = delen(data, size, 4);
@@ -39,18 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {QString::fromUtf8(d[0]), {{QStringLiteral("A"), QString::fromUtf8(d[1])}, {QStringLiteral("B"), utf16}}},
         {utf16, {{QStringLiteral("KolomMin"), QString::fromUtf8(d[0])}}},
     };
-    schrijfProfielbestand(pad, geschreven);
-    const QVector<Profielsectie> terug = leesProfielbestand(pad);
+    const QVector<Profielsectie> terug = leesProfieltekst(schrijfProfieltekst(geschreven));
     CONTROLEER(gelijk(terug, geschreven), alsTekst(geschreven) + QStringLiteral(" -> ") + alsTekst(terug));
 
     // The last part as a file of its own.
-    {
-        QFile f(pad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(d[3]) != d[3].size()) std::abort();
-    }
-    const QVector<Profielsectie> gelezen = leesProfielbestand(pad);
-    schrijfProfielbestand(pad, gelezen);
-    const QVector<Profielsectie> weer = leesProfielbestand(pad);
+    const QVector<Profielsectie> gelezen = leesProfieltekst(d[3]);
+    const QVector<Profielsectie> weer = leesProfieltekst(schrijfProfieltekst(gelezen));
     CONTROLEER(gelijk(weer, gelezen), alsTekst(gelezen) + QStringLiteral(" -> ") + alsTekst(weer));
     return 0;
 }
