@@ -5,6 +5,7 @@
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
 #include "import/LeesImportRegel.h"
+#include "import/Overslaanregel.h"
 #include "import/Transactieblok.h"
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
@@ -17,16 +18,6 @@
 #include <optional>
 
 namespace {
-
-// The skip rule: a line without an article number, a supplier or an article group writes no
-// record. The host has no supplier 0 and no group 0, so 0 counts as missing, whether a step
-// failed or a value such as 0.4 rounded to it.
-std::optional<Veld> ontbrekendLid(const ImportRegel& r) {
-    if (r.Artikelnummer.isEmpty()) return Veld::Artikelnummer;
-    if (r.Leverancier == 0) return Veld::Leverancier;
-    if (r.Artikelgroep == 0) return Veld::Artikelgroep;
-    return std::nullopt;
-}
 
 // One run's work on its lines: reading a line into its ImportRegel, the writers, and the
 // counting of what they report.

@@ -4,6 +4,7 @@
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
 #include "import/LeesImportRegel.h"
+#include "import/Overslaanregel.h"
 
 #include <memory>
 #include <optional>
@@ -142,8 +143,10 @@ std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const Q
             if (lidVan(f.onderwerp, v)) voegToe(rr.fouten[static_cast<int>(v)], f.reden);
             else voegToe(rr.regelfout, f.reden);
         }
-        if (r.Artikelnummer.isEmpty())
-            voegToe(rr.fouten[static_cast<int>(Veld::Artikelnummer)], QStringLiteral("geen artikelnummer: de regel wordt overgeslagen"));
+        // The run's skip rule, said at the member that is missing.
+        if (const std::optional<Veld> ontbreekt = ontbrekendLid(r))
+            voegToe(rr.fouten[static_cast<int>(*ontbreekt)],
+                    QStringLiteral("geen %1: de regel wordt overgeslagen").arg(veldinfo(*ontbreekt).naam.toLower()));
         uit.push_back(std::move(rr));
     }
     return uit;
