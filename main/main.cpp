@@ -109,6 +109,8 @@ int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht, const char
     bool opgehouden = false;
     const QString& afdruk = opdracht.schermafdruk;
     if (!afdruk.isEmpty()) sluitModaleVensters(&venster, opgehouden);
+    // A picture shows the window as it opens: no profile is offered for its file.
+    if (!afdruk.isEmpty()) form.profielAanbieden = false;
     if (!opdracht.bestand.isEmpty()) {
         // As if the operator had chosen this file in the dialog.
         const QString pad = QFileInfo(opdracht.bestand).absoluteFilePath();

@@ -234,6 +234,12 @@ TEST(Batch, SchermafdrukBlijftNietHangenOpEenMelding) {
     EXPECT_TRUE(u.fout.contains("een melding hield het venster op en is na 2 s gesloten: \"Er is een fout opgetreden!"))
         << u.fout.toStdString();
     EXPECT_TRUE(QFileInfo(png).size() > 0); // the picture is still made, to see what happened
+
+    // A profile that fits the file is not offered in a picture: nothing holds it up.
+    const QString lijst = f.bron("A1;1,50\r\n");
+    ASSERT_EQ(f.draai(QStringList{"--batch", lijst, "--bewaar-profiel", "p"} + goedeInvoer).code, 0);
+    const Uitvoer metProfiel = f.draai({"--bestand", lijst, "--schermafdruk", png});
+    EXPECT_EQ(metProfiel.code, 0) << metProfiel.fout.toStdString();
 }
 
 TEST(Batch, SigintWerktAlsStop) {
