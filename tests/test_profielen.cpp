@@ -234,7 +234,7 @@ TEST(Profiel, KolomBuitenDeLijstIsAltijdEenWaarschuwing) {
     EXPECT_EQ(f.lblIndeling.caption(), "Kolom Max vrd wijst naar kolom 9, de lijst heeft 5 kolommen");
     f.vak(Veld::Max).setText("5");
     EXPECT_EQ(f.lblIndeling.caption(), "");
-    // Without a profile the window stays as the design has it.
+    // Without a profile the window warns of nothing: a box may point past a new file.
     Venster zonder;
     zonder.kies(lijst(kop, 3));
     zonder.form->vak(Veld::Max).setText("9");

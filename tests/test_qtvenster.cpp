@@ -156,7 +156,7 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
     for (tk::Bediening* b : f.form->bedieningen()) {
         QWidget* w = f.venster->widget(b->naam());
         ASSERT_TRUE(w) << b->naam().toStdString();
-        // The preview's pages fill their tabs, which stand where the design has the list.
+        // The preview's pages fill their tabs, which stand where the list always stood.
         if (tabs->isAncestorOf(w)) w = tabs;
         EXPECT_EQ(w->geometry(), QRect(b->links(), b->boven(), b->breedte(), b->hoogte())) << b->naam().toStdString();
     }

@@ -67,7 +67,7 @@ TEST(Venster, Beginwaarden) {
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
     EXPECT_TRUE(f.ListView1.kolomkoppen().isEmpty());
     EXPECT_EQ(f.caption(), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]");
-    // The design's controls, the file's kind, the profile bar (five) and the preview's second
+    // The window's own controls, the file's kind, the profile bar (five) and the preview's second
     // page with its tabs.
     EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2u);
     EXPECT_EQ(f.lblBronindeling.caption(), "");
