@@ -7,12 +7,16 @@
 // "Er is een fout opgetreden!", so it never carries a password or a connection string.
 class Fout : public std::runtime_error {
 public:
-    explicit Fout(const QString& beschrijving)
-        : std::runtime_error(beschrijving.toStdString()), tekst_(beschrijving) {}
+    // `gevonden`: the text that did not fit (a value that is no number, a text too long),
+    // kept apart from the reason so that reasons stay few and can be totalled.
+    explicit Fout(const QString& beschrijving, QString gevonden = {})
+        : std::runtime_error(beschrijving.toStdString()), tekst_(beschrijving), gevonden_(std::move(gevonden)) {}
     const QString& beschrijving() const { return tekst_; }
+    const QString& gevonden() const { return gevonden_; }
 
 private:
     QString tekst_;
+    QString gevonden_;
 };
 
 // A failure of the surroundings rather than of a line's data: the database cannot be

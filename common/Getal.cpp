@@ -102,9 +102,8 @@ double leesLocale(const QString& tekst) {
     // QLocale reads "nan" and "inf" as numbers and flags overflow only by ok: neither may
     // reach a rounding or a cast.
     if (!ok && std::isinf(waarde))
-        throw Fout(QStringLiteral("Overloop bij het lezen van een getal: \"%1\"").arg(tekst));
-    if (!ok || !std::isfinite(waarde))
-        throw Fout(QStringLiteral("Typen komen niet overeen: \"%1\" is geen getal").arg(tekst));
+        throw Fout(QStringLiteral("getal te groot"), tekst);
+    if (!ok || !std::isfinite(waarde)) throw Fout(QStringLiteral("geen getal"), tekst);
     return waarde;
 }
 

@@ -12,6 +12,7 @@ struct Stapfout {
     int64_t regel = 0;   // line number in the file; 0 before the first line
     QString onderwerp;   // the member of the import line, or the table or column
     QString reden;       // the error's own text
+    QString gevonden;    // the text that did not fit, where the error tells it
     int64_t aantal = 1;  // failures it stands for (reads beyond the end are counted at once)
 };
 
@@ -34,7 +35,7 @@ public:
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout& e) {
-            fout(onderwerp, e.beschrijving());
+            fout(onderwerp, e.beschrijving(), 1, e.gevonden());
             return false;
         }
     }
@@ -46,14 +47,14 @@ public:
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout& e) {
-            fout(onderwerp, e.beschrijving());
+            fout(onderwerp, e.beschrijving(), 1, e.gevonden());
             return true;
         }
     }
 
     // Records a failure that was found without an exception.
-    void fout(QAnyStringView onderwerp, const QString& reden, int64_t aantal = 1) {
-        fouten_.push_back({regel_, onderwerp.toString(), reden, aantal});
+    void fout(QAnyStringView onderwerp, const QString& reden, int64_t aantal = 1, const QString& gevonden = {}) {
+        fouten_.push_back({regel_, onderwerp.toString(), reden, gevonden, aantal});
     }
 
     // The failures recorded since the last call, oldest first.

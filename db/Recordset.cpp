@@ -41,7 +41,9 @@ QVariant passend(const Kolom& k, const QVariant& w) {
     const auto id = w.metaType().id();
     const bool tekst = id == QMetaType::QString;
     auto geenGetal = [&] {
-        return Fout(QStringLiteral("Typen komen niet overeen: kolom %1 neemt geen \"%2\"").arg(k.naam, w.toString()));
+        return Fout(QStringLiteral("%1 voor %2")
+                        .arg(k.soort == Kolom::DatumTijd ? QStringLiteral("geen datum") : QStringLiteral("geen getal"), k.naam),
+                    w.toString());
     };
     // A number column takes numbers and texts that read as a number ("." as decimal point).
     auto alsGetal = [&] {
@@ -58,20 +60,21 @@ QVariant passend(const Kolom& k, const QVariant& w) {
         // An empty text is a text, not NULL: Qt binds a null QString as NULL.
         if (s.isNull()) s = QStringLiteral("");
         if (k.lengte >= 0 && s.size() > k.lengte)
-            throw Fout(QStringLiteral("Tekst te lang voor kolom %1 (ten hoogste %2 tekens)").arg(k.naam).arg(k.lengte));
+            throw Fout(QStringLiteral("tekst te lang voor %1 (%2)").arg(k.naam).arg(k.lengte), s);
         return s;
     }
     case Kolom::Geheel:
     case Kolom::Vlag: {
         if (id == QMetaType::Bool) return w.toBool() ? -1 : 0;
         const double d = getal::rondAf(alsGetal());
-        if (!(d >= -9.2e18 && d <= 9.2e18)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
+        if (!(d >= -9.2e18 && d <= 9.2e18))
+            throw Fout(QStringLiteral("getal te groot voor %1").arg(k.naam), getal::plat(d));
         return static_cast<qlonglong>(d);
     }
     case Kolom::Getal: {
         if (id == QMetaType::Bool) return w.toBool() ? -1.0 : 0.0;
         const double d = alsGetal();
-        if (!std::isfinite(d)) throw Fout(QStringLiteral("Overloop in kolom %1").arg(k.naam));
+        if (!std::isfinite(d)) throw Fout(QStringLiteral("getal te groot voor %1").arg(k.naam), w.toString());
         return d;
     }
     case Kolom::DatumTijd: {
@@ -110,7 +113,13 @@ int64_t Recordset::schrijf(const QString& sql, const QVariantList& parameters) {
         o.klaar();
         return rijen;
     } catch (const Databasefout& e) {
-        gooi(e);
+        try {
+            gooi(e);
+        } catch (const Databasefout& fout) {
+            // A line's data fault (the database's own faults end the run): the operator
+            // reads it in the run's report beside the line.
+            throw Databasefout(QStringLiteral("opslaan geweigerd: ") + fout.beschrijving(), fout.melding());
+        }
     }
 }
 
@@ -322,7 +331,7 @@ void Recordset::update() {
         });
         const int64_t rijen = schrijf(sql, parameters);
         if (rijen == 0)
-            throw Fout(QStringLiteral("Het record is intussen door een ander gewijzigd of verwijderd"));
+            throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen door een ander gewijzigd of verwijderd"));
         if (rijen > 1)
             throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 gewijzigd").arg(rijen).arg(info.naam));
         QVector<QVariant>& bij = rijen_[positie_];

@@ -23,6 +23,8 @@ QString Kolomtoewijzing::kolomwaarde(Veld v, const QStringList& velden) const {
     const double positie = this->positie(v);
     // Written so that a NaN fails the test too: casting one is undefined.
     if (!(positie >= 0 && positie < velden.size()))
-        throw Fout(QStringLiteral("Kolom %1 ligt buiten de regel").arg(getal::plat(positie + 1)));
+        throw Fout(QStringLiteral("kolom %1 ligt buiten de regel (%2 velden)")
+                       .arg(getal::plat(positie + 1))
+                       .arg(velden.size()));
     return velden[static_cast<qsizetype>(positie)];
 }

@@ -138,9 +138,12 @@ TEST(LeesImportRegel, EenMislukteStapWeetRegelVeldEnReden) {
     ASSERT_EQ(f.fouten.size(), 2u);
     EXPECT_EQ(f.fouten[0].regel, 7);
     EXPECT_EQ(f.fouten[0].onderwerp, "Zoekcode2");
-    EXPECT_TRUE(f.fouten[0].reden.contains("Kolom 7 ligt buiten de regel")) << f.fouten[0].reden.toStdString();
+    EXPECT_EQ(f.fouten[0].reden, "kolom 7 ligt buiten de regel (2 velden)");
+    EXPECT_TRUE(f.fouten[0].gevonden.isEmpty());
     EXPECT_EQ(f.fouten[1].onderwerp, "Statiegeld");
-    EXPECT_TRUE(f.fouten[1].reden.contains("geen getal")) << f.fouten[1].reden.toStdString();
+    // The reason stays the same for every such value; the value goes beside it.
+    EXPECT_EQ(f.fouten[1].reden, "geen getal");
+    EXPECT_EQ(f.fouten[1].gevonden, "abc");
 }
 
 TEST(Stappen, AlleenDeEigenFoutWordtGeteld) {
