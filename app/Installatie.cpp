@@ -55,5 +55,13 @@ Installatie Installatie::lees(const QString& map) {
     geheel("RegelsPerTransactie", i.regelsPerTransactie, 0);
     geheel("Poort", i.poort, 1, 65535);
     geheel("Wachttijd", i.wachttijd, 0);
+    // "50", "12,5" or "12.5", a "%" after it allowed.
+    QString drempel;
+    tekst("Prijsdrempel", drempel);
+    drempel = drempel.trimmed();
+    if (drempel.endsWith(u'%')) drempel.chop(1);
+    bool ok = false;
+    const double d = drempel.trimmed().replace(u',', u'.').toDouble(&ok);
+    if (ok && d > 0 && d < 1e9) i.prijsdrempel = d;
     return i;
 }

@@ -23,6 +23,8 @@ struct Installatie {
     int wachttijd = 30;          // seconds a block of lines may wait for another program's lock
     // Lines written in one transaction (the refresh block); 1 a transaction per line, 0 none.
     int regelsPerTransactie = 100;
+    // The price check flags a price that rose or fell by more than this many percent.
+    double prijsdrempel = 50;
     QString codetabel = QStringLiteral("windows-1252");
 
     // Path of a file in the program's folder, joined with the native separator.

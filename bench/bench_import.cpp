@@ -5,11 +5,15 @@
 // stand-in for a network database. Each measurement runs in a process of its own, so its
 // peak memory is its own. Prints figures; it is not a test.
 //
-//   bench_import [N ...]     sizes (default 20000 100000)
+//   bench_import [N ...] [--rondes=R]   sizes (default 20000 100000); rounds of the report's
+//                                      comparison (default 3)
+// Beside the engine as the batch runs it (its report in memory), the same run without a
+// report and with the report streamed to CSV: the report's cost is their difference.
 //   bench_import --motor N   only the engine, in this process (for a profiler)
 #include "Hulp.h"
 #include "Vloer.h"
 #include "common/Tijdzone.h"
+#include "import/ImporteerBestand.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
 
@@ -97,16 +101,27 @@ struct Meting {
     double seconden = 0;
     int64_t regels = 0, opdrachten = -1, commits = -1;
     QString tellers;
+    double processortijd = -1; // this process's own CPU seconds for the run: others' load moves it less
 };
+
+double processorseconden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
 
 void meld(const Meting& m) {
     QTextStream(stdout) << "seconden=" << m.seconden << " regels=" << m.regels << " opdrachten=" << m.opdrachten
                         << " commits=" << m.commits << " geheugen=" << piekgeheugenKiB() << " tellers=" << m.tellers
-                        << "\n";
+                        << " cpu=" << m.processortijd << "\n";
 }
 
+// How the engine runs: as the batch mode drives it (its report in memory), the same run
+// without a report, or with the whole report streamed to a CSV file.
+enum class Verslagwijze { Geheugen, Geen, Csv };
+
 // The engine through frmMain as the batch mode drives it.
-Meting meetMotor(const QString& map, bool odbc) {
+Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen) {
     schrijfBestand(map + "/artikelimport.ini", odbc ? "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n"
                                                     : "Databasestuurprogramma=sqlite\n");
     tk::HeadlessOmgeving omgeving;
@@ -130,10 +145,23 @@ Meting meetMotor(const QString& map, bool odbc) {
     Meting m;
     // What the record sets sent on the engine's connection.
     const auto verbinding = form.pool().verbinding(form.verbindingsinstellingen().Connectionstring);
+    if (verslag == Verslagwijze::Csv) form.verslagbestand = map + "/verslag.csv";
     QElapsedTimer t;
+    const double cpu = processorseconden();
     t.start();
-    form.cmd.klik();
+    if (verslag == Verslagwijze::Geen) {
+        // Start's own part (two lookups, the message) is left out: the run alone, no report.
+        Importbedieningen b = form.importbedieningen();
+        bool stop = false;
+        const QString scheidingsteken = form.scheidingsteken();
+        ImporteerBestand(b, Runstaat{form.tellers(), stop, scheidingsteken, 100, nullptr}, form.pool(),
+                         form.verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
+        omgeving.berichten.push_back({"Gereed!", tk::Icoon::Informatie});
+    } else {
+        form.cmd.klik();
+    }
     m.seconden = t.nsecsElapsed() / 1e9;
+    m.processortijd = processorseconden() - cpu;
     m.regels = form.tellers().voortgang;
     m.opdrachten = verbinding->telling().opdrachten;
     m.commits = verbinding->telling().commits;
@@ -151,6 +179,7 @@ Meting meetVloer(const QString& map) {
 
 struct Resultaat {
     double regelsPerSeconde = 0, opdrachtenPerRegel = -1, commitsPerRegel = -1;
+    double processorPerRegel = -1; // µs
     long geheugenKiB = 0;
     QString tellers;
 };
@@ -171,6 +200,7 @@ Resultaat meetInKind(const QString& soort, const QString& map) {
         r.commitsPerRegel = w.value("commits").toDouble() / regels;
     }
     r.geheugenKiB = w.value("geheugen").toLong();
+    if (regels > 0 && w.value("cpu").toDouble() >= 0) r.processorPerRegel = w.value("cpu").toDouble() / regels * 1e6;
     r.tellers = w.value("tellers");
     return r;
 }
@@ -196,7 +226,10 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == "--meet") {
         const QString& soort = args[1];
-        meld(soort == "vloer" ? meetVloer(args[2]) : meetMotor(args[2], soort == "odbc"));
+        const Verslagwijze wijze = soort == "kaal" ? Verslagwijze::Geen
+                                   : soort == "csv" ? Verslagwijze::Csv
+                                                    : Verslagwijze::Geheugen;
+        meld(soort == "vloer" ? meetVloer(args[2]) : meetMotor(args[2], soort == "odbc", wijze));
         return 0;
     }
 #ifdef BENCH_ODBCSYSINI
@@ -212,7 +245,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     QList<int> maten;
-    for (const QString& a : args) maten << std::max(1, a.toInt());
+    int rondes = 3;
+    for (const QString& a : args)
+        if (a.startsWith("--rondes=")) rondes = std::max(1, a.mid(9).toInt());
+        else maten << std::max(1, a.toInt());
     if (maten.isEmpty()) maten = {20000, 100000};
 
     QTextStream uit(stdout);
@@ -237,6 +273,27 @@ int main(int argc, char** argv) {
         };
         std::sort(verhoudingen.begin(), verhoudingen.end());
         const double verhouding = verhoudingen.empty() ? -1 : verhoudingen[verhoudingen.size() / 2];
+        // The report's cost: the same list into fresh copies of one database, without a
+        // report, with it, and with it streamed to CSV, in turn over several rounds; the best
+        // of each counts (noise only slows a run), by wall clock and by own CPU time.
+        const QString sjabloon = maakMap(basis.path(), QString("sjabloon-%1").arg(n), n);
+        Resultaat kaal, geheugen, csv;
+        for (int ronde = 0; ronde < rondes; ++ronde)
+            for (auto [soort, beste] : {std::pair{"kaal", &kaal}, {"motor", &geheugen}, {"csv", &csv}}) {
+                const QString map = basis.path() + QString("/%1-%2-%3").arg(soort).arg(n).arg(ronde);
+                QDir().mkpath(map);
+                for (const char* f : {"HOST.sqlite", "lijst.txt", "iodb.sys"}) QFile::copy(sjabloon + "/" + f, map + "/" + f);
+                const Resultaat r = meetInKind(soort, map);
+                if (r.regelsPerSeconde > beste->regelsPerSeconde) {
+                    const double cpu = beste->processorPerRegel;
+                    *beste = r;
+                    beste->processorPerRegel = cpu;
+                }
+                if (beste->processorPerRegel < 0 || (r.processorPerRegel >= 0 && r.processorPerRegel < beste->processorPerRegel))
+                    beste->processorPerRegel = r.processorPerRegel;
+                QDir(map).removeRecursively();
+            }
+        QDir(sjabloon).removeRecursively();
         auto regel = [&](const char* naam, const Resultaat& r, int regels, double ten) {
             uit << QString("%1 %2 %3 %4 %5 %6 %7 MiB  %8\n")
                        .arg(naam, -14)
@@ -251,6 +308,21 @@ int main(int argc, char** argv) {
         };
         regel("motor sqlite", mediaan(motoren), n, verhouding);
         regel("vloer", mediaan(vloeren), n, 1);
+        regel("  geen verslag", kaal, n, -1);
+        regel("  verslag", geheugen, n, -1);
+        regel("  verslag+csv", csv, n, -1);
+        auto kosten = [&](const Resultaat& r) {
+            return QString("%1 % van de regels/s, %2 % processortijd per regel")
+                .arg(100 * (1 - r.regelsPerSeconde / kaal.regelsPerSeconde), 0, 'f', 1)
+                .arg(100 * (r.processorPerRegel / kaal.processorPerRegel - 1), 0, 'f', 1);
+        };
+        if (kaal.regelsPerSeconde > 0 && kaal.processorPerRegel > 0)
+            uit << QString("verslag en prijscontrole, beste van %1 rondes: %2 (processortijd zonder verslag %3 µs/regel); "
+                           "met csv %4\n")
+                       .arg(rondes)
+                       .arg(kosten(geheugen))
+                       .arg(kaal.processorPerRegel, 0, 'f', 1)
+                       .arg(kosten(csv));
         // ODBC costs round trips; a smaller list says enough.
         const int nOdbc = std::min(n, 5000);
         const Resultaat o = meetInKind("odbc", maakMap(basis.path(), QString("odbc-%1").arg(nOdbc), nOdbc));

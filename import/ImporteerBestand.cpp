@@ -7,6 +7,7 @@
 #include "import/LeesImportRegel.h"
 #include "import/Overslaanregel.h"
 #include "import/Transactieblok.h"
+#include "import/Voortgangsmeter.h"
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
 #include "records/Filiaalvoorraad.h"
@@ -20,13 +21,15 @@
 namespace {
 
 // One run's work on its lines: reading a line into its ImportRegel, the writers, and the
-// counting of what they report.
+// counting of what they report. The failures of a line reach the report with what the line
+// wrote, once the line is done.
 class Regelverwerking {
 public:
     Regelverwerking(Importbedieningen& b, Importtellers& t, Verbindingspool& pool, const QString& cs,
-                    const QString& scheidingsteken)
+                    const QString& scheidingsteken, Verslag* verslag)
         : b_(b), t_(t), catalogus_(pool, cs), scheidingsteken_(scheidingsteken),
-          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_} {
+          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_},
+          verslag_(verslag) {
         // Set-up: an error here ends the run uncounted. A table or column the writers name
         // that the database lacks would fail on every line: said now, before any line.
         const QString ontbreekt = ontbrekendeSchrijfkolommen(*pool.verbinding(cs));
@@ -42,12 +45,27 @@ public:
 
     // Counts the failures the steps recorded since the last count.
     void tel() {
-        const std::vector<Stapfout> fouten = stappen_.neem();
+        std::vector<Stapfout> fouten = stappen_.neem();
         if (fouten.empty()) return;
         for (const Stapfout& f : fouten) verhoog(t_.overgeslagen, f.aantal);
         toonOvergeslagen();
+        bewaar(fouten);
     }
     void toonOvergeslagen() { b_.lblAfgekeurd->setCaption(getal::plat(t_.overgeslagen)); }
+
+    // Hands the failures counted since the last hand-over to the report, with what their
+    // line wrote; `velden` gives the text found where the failure does not say it.
+    void meld(const QStringList& velden = {}, Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets,
+              int32_t intern = 0, const QString& artikelnummer = {}) {
+        for (Stapfout& f : teMelden_) {
+            QString gevonden = f.gevonden.isEmpty() ? veldtekst(f.onderwerp, velden) : std::move(f.gevonden);
+            verslag_->voegToe(Verslagregel{f.regel, verslagveld(f.onderwerp), std::move(gevonden), std::move(f.reden),
+                                           f.aantal, geschreven, intern, artikelnummer});
+        }
+        teMelden_.clear();
+    }
+    // A line the database lost is written again: its failures come again too.
+    void vergeet() { teMelden_.clear(); }
 
     // One line of the file, from its text to its records. A line the reader could not take
     // is its `leesfout`: one failing step, and nothing more.
@@ -56,30 +74,67 @@ public:
         if (!leesfout.isEmpty()) {
             stappen_.fout(u"bestand", leesfout);
             tel();
+            if (verslag_) meld();
             return;
         }
         QStringList velden;
         stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
         ImportRegel r = LeesImportRegel(velden, regelctx_);
+        const bool gelezen = !r.Artikelnummer.isEmpty();
         BepaalArtikelnummer(r, regelctx_);
         const std::optional<Veld> ontbreekt = ontbrekendLid(r);
-        if (ontbreekt) stappen_.fout(veldinfo(*ontbreekt).naam, QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower()));
+        if (ontbreekt == Veld::Artikelnummer && gelezen)
+            stappen_.fout(veldinfo(Veld::Artikelnummer).naam,
+                          QStringLiteral("artikel niet gevonden via artikelnummer leverancier"));
+        else if (ontbreekt)
+            stappen_.fout(veldinfo(*ontbreekt).naam, QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower()));
         tel();
-        if (ontbreekt) return;
+        if (ontbreekt) {
+            if (verslag_) meld(velden, Schrijfuitkomst::Niets, 0, r.Artikelnummer);
+            return;
+        }
         const Schrijfuitkomst stam = VerwerkArtikelstam(r, toeslag_, schrijfctx_);
         telSchrijver(stam, true);
         const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen_, schrijfctx_, stam.internBekend);
         telSchrijver(voorraad, false);
-        if (voorraad.internArtikelnr > 0) telSchrijver(VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx_), false);
+        Schrijfuitkomst inkoop;
+        if (voorraad.internArtikelnr > 0) {
+            inkoop = VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx_);
+            telSchrijver(inkoop, false);
+        }
+        if (!verslag_) return;
+        const int32_t intern = voorraad.internArtikelnr > 0 ? voorraad.internArtikelnr : stam.internBekend.value_or(0);
+        meld(velden, stam.soort, intern, r.Artikelnummer);
+        if (stam.soort == Schrijfuitkomst::Niets && inkoop.soort == Schrijfuitkomst::Niets) return;
+        Schrijfuitkomst::Prijs inkoopprijs = inkoop.inkoopprijs;
+        // Without a purchase price column a new purchase record's 0 is not the supplier's.
+        if (!inkoopprijs.oud && !b_.kolommen.gemapt(Veld::Inkoopprijs)) inkoopprijs = {};
+        verslag_->voegToe(Prijsregel{nummer, r.Artikelnummer, intern, stam.soort, stam.verkoopprijs, inkoopprijs});
     }
 
 private:
     void telSchrijver(const Schrijfuitkomst& u, bool artikelstam) {
         for (const Stapfout& f : u.fouten) verhoog(t_.overgeslagen, f.aantal);
-        if (!u.fouten.empty()) toonOvergeslagen();
+        if (!u.fouten.empty()) {
+            toonOvergeslagen();
+            bewaar(u.fouten);
+        }
         if (!artikelstam) return;
         if (u.soort == Schrijfuitkomst::Aangemaakt) verhoog(t_.aangemaakt);
         else if (u.soort == Schrijfuitkomst::Bijgewerkt) verhoog(t_.geupdate);
+    }
+    void bewaar(const std::vector<Stapfout>& fouten) {
+        if (verslag_) teMelden_.insert(teMelden_.end(), fouten.begin(), fouten.end());
+    }
+    // The field's text on the line, for a failure of an ImportRegel member.
+    QString veldtekst(const QString& onderwerp, const QStringList& velden) const {
+        Veld v;
+        if (velden.isEmpty() || !zoekVeld(onderwerp, v)) return {};
+        try {
+            return b_.kolommen.kolomwaarde(v, velden);
+        } catch (const Fout&) {
+            return {};
+        }
     }
 
     Importbedieningen& b_;
@@ -91,6 +146,8 @@ private:
     Schrijfcontext schrijfctx_;
     QStringList filialen_;
     Toeslagartikelen toeslag_;
+    Verslag* verslag_;
+    std::vector<Stapfout> teMelden_;
 };
 
 } // namespace
@@ -98,20 +155,34 @@ private:
 Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
                              const Codetabel& codetabel, tk::Omgeving& omgeving) {
     Importtellers& t = staat.tellers;
-    Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken);
+    Verslag* const verslag = staat.verslag;
+    Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken, verslag);
     Stappen& stappen = werk.stappen();
-    Transactieblok blok(pool.verbinding(cs), staat.regelsPerTransactie);
+    Transactieblok blok(pool.verbinding(cs), staat.regelsPerTransactie, staat.proef);
+    const Voortgangsmeter meter;
+    auto toonVoortgang = [&](bool klaar) {
+        if (b.voortgang) meter.toon(*b.voortgang, t.voortgang, t.aantalRegels, klaar);
+    };
+    // All the report holds so far is final: the database cannot take it back any more.
+    auto markeer = [&] {
+        if (verslag) verslag->markeer();
+    };
+    auto meld = [&] {
+        if (verslag) werk.meld();
+    };
 
     Runuitkomst uitkomst;
     BronBestand bron(codetabel);
     auto eindeVanRun = [&] {
+        toonVoortgang(true);
         b.tellers.toon(t);
         omgeving.herteken();
         t.verversteller = 0;
     };
     // However an exception leaves the run from here (the database cannot be used, the file
     // changed, Stop during a wait for the database), the open block is rolled back and the
-    // counters are put back to its start and shown: they say what stayed stored.
+    // counters are put back to its start and shown: they say what stayed stored. The report
+    // goes back with them.
     struct BijAfbreken {
         std::function<void()> doe;
         int lopend = std::uncaught_exceptions();
@@ -120,6 +191,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
     } bijAfbreken{[&] {
         blok.breekAf(t);
+        if (verslag && blok.actief()) verslag->herstel();
         werk.toonOvergeslagen();
         eindeVanRun();
     }};
@@ -133,6 +205,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     } catch (const Fout& f) {
         stappen.fout(bestand, f.beschrijving());
         werk.tel();
+        meld();
         uitkomst.einde = Runuitkomst::BestandNietGeopend;
         uitkomst.foutmelding = f.beschrijving();
         eindeVanRun();
@@ -156,16 +229,19 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
     }
     werk.tel();
+    meld();
 
     // The block's lines once more, each on its own, after the database lost its transaction.
     auto herhaal = [&] {
         const int32_t verversteller = t.verversteller;
         t = blok.standBijBegin();
         t.verversteller = verversteller;
+        if (verslag) verslag->herstel();
         werk.toonOvergeslagen();
         for (const Transactieblok::Regel& r : blok.teHerhalen()) {
             verhoog(t.voortgang);
             werk.verwerk(r.nummer, r.tekst, r.leesfout);
+            markeer();
         }
         blok.herhaald();
     };
@@ -173,17 +249,19 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // file ends the run (Omgevingsfout) and the open block is rolled back.
     auto sluitBlok = [&] {
         bron.controleerOngewijzigd();
-        if (!blok.sluit()) herhaal();
+        if (blok.sluit()) markeer();
+        else herhaal();
     };
 
     while (true) {
         if (stappen.test(bestand, [&] { return bron.eof(); })) break;
         if (staat.stopverzoek) {
             sluitBlok();
+            if (blok.proef()) blok.draaiTerug();
             uitkomst.einde = Runuitkomst::Gestopt;
             return uitkomst;
         }
-        blok.open(t);
+        if (blok.open(t) || !blok.actief()) markeer();
         verhoog(t.voortgang);
         stappen.zetRegel(t.voortgang);
         QString regel;
@@ -202,8 +280,13 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         blok.bewaar(t.voortgang, regel, leesfout);
         try {
             werk.verwerk(t.voortgang, regel, leesfout);
-        } catch (const Transactieverlies&) {
+        } catch (const Transactieverlies& e) {
             stappen.neem(); // the lines are counted again as they are written again
+            werk.vergeet();
+            // A dry run never falls back on writing: without its transaction it ends.
+            if (blok.proef())
+                throw Omgevingsfout(QStringLiteral("De proefimport is afgebroken; er is niets opgeslagen: ") +
+                                    e.beschrijving());
             blok.geefOp();
             herhaal();
         }
@@ -213,12 +296,15 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             sluitBlok();
             omgeving.verwerkGebeurtenissen();
             b.tellers.toon(t);
+            toonVoortgang(false);
             omgeving.herteken();
             t.verversteller = 0;
         }
     }
     sluitBlok();
+    if (blok.proef()) blok.draaiTerug();
     werk.tel();
+    meld();
     eindeVanRun();
     return uitkomst;
 }

@@ -3,6 +3,7 @@
 #include "db/Verbindingspool.h"
 #include "import/Importtellers.h"
 #include "import/Regelcontext.h"
+#include "import/Verslag.h"
 #include "toolkit/Omgeving.h"
 
 // How a run ended. With BestandNietGeopend the source file could not be opened: that
@@ -19,6 +20,11 @@ struct Runstaat {
     const QString& scheidingsteken;
     // Lines per transaction; 0 stores every record at once, without transactions.
     int regelsPerTransactie = 100;
+    // The run's report; none: no report is kept.
+    Verslag* verslag = nullptr;
+    // A dry run: everything in one transaction that is rolled back at the end. When the
+    // database loses it on the way, the run ends with an Omgevingsfout instead of writing.
+    bool proef = false;
 };
 
 // The import run: the check of the writers' columns, the branch list and surcharge articles

@@ -19,6 +19,7 @@ struct Importbedieningen {
     Opties opties;
     Tellerweergave tellers;
     tk::Label* lblAfgekeurd = nullptr;
+    tk::Voortgangsbalk* voortgang = nullptr; // refreshed with the counters; none: not shown
 };
 
 // What reading one line needs: the controls, the lookups (the catalogue in a run) and the

@@ -6,27 +6,28 @@ namespace {
 constexpr qsizetype maxTekens = 16 * 1024 * 1024;
 } // namespace
 
-void Transactieblok::open(const Importtellers& tellers) {
-    if (!actief() || v_.inTransactie()) return;
+bool Transactieblok::open(const Importtellers& tellers) {
+    if (!actief() || v_.inTransactie()) return false;
     v_.begin();
     regels_.clear();
     tekens_ = 0;
     begin_ = tellers;
+    return true;
 }
 
 void Transactieblok::bewaar(int64_t nummer, const QString& tekst, const QString& leesfout) {
-    if (!v_.inTransactie()) return;
+    if (proef_ || !v_.inTransactie()) return;
     regels_.push_back({nummer, tekst, leesfout});
     tekens_ += tekst.size();
 }
 
 bool Transactieblok::vol() const {
-    return actief() && v_.inTransactie() &&
+    return !proef_ && actief() && v_.inTransactie() &&
            (int64_t(regels_.size()) >= regelsPerTransactie_ || tekens_ >= maxTekens);
 }
 
 bool Transactieblok::sluit() {
-    if (!v_.inTransactie()) {
+    if (proef_ || !v_.inTransactie()) {
         v_.controleerBestand();
         return true;
     }

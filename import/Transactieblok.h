@@ -21,20 +21,27 @@ public:
         QString leesfout; // why the reader could not take the line; empty when it could
     };
     // regelsPerTransactie 0: no transactions, every statement stores at once.
-    Transactieblok(std::shared_ptr<Verbinding> verbinding, int regelsPerTransactie)
-        : houder_(std::move(verbinding)), v_(*houder_), regelsPerTransactie_(regelsPerTransactie) {}
+    // proef: a dry run, one transaction for the whole run that is never committed; it
+    // keeps no lines, since nothing is written again after a loss.
+    Transactieblok(std::shared_ptr<Verbinding> verbinding, int regelsPerTransactie, bool proef = false)
+        : houder_(std::move(verbinding)), v_(*houder_), regelsPerTransactie_(regelsPerTransactie), proef_(proef) {}
     ~Transactieblok() { v_.terugdraaien(); }
 
-    bool actief() const { return regelsPerTransactie_ > 0; }
+    bool actief() const { return proef_ || regelsPerTransactie_ > 0; }
+    bool proef() const { return proef_; }
     // Before a line: opens the transaction when none is open, remembering the counters.
-    void open(const Importtellers& tellers);
+    // True when it opened one.
+    bool open(const Importtellers& tellers);
+    // Undoes everything of the open transaction (the end of a dry run).
+    void draaiTerug() { v_.terugdraaien(); }
     // Keeps a line of the open block for writing it again.
     void bewaar(int64_t nummer, const QString& tekst, const QString& leesfout = {});
     // After a line: true when the block is full and must be committed.
     bool vol() const;
-    // Commits the block. False when the commit failed on what the block's lines wrote: the
-    // block is then rolled back and its lines must be written again (`teHerhalen`). A
-    // database that cannot be used throws (Omgevingsfout), also outside a block.
+    // Commits the block (a dry run commits nothing). False when the commit failed on what
+    // the block's lines wrote: the block is then rolled back and its lines must be written
+    // again (`teHerhalen`). A database that cannot be used throws (Omgevingsfout), also
+    // outside a block.
     bool sluit();
     // The run ends in the middle of a block (an Omgevingsfout, a Stop during a wait): the
     // block is rolled back and the counters put back to its start, so that they say what
@@ -50,6 +57,7 @@ private:
     std::shared_ptr<Verbinding> houder_; // kept alive even when the pool drops a broken connection
     Verbinding& v_;
     int regelsPerTransactie_;
+    bool proef_;
     std::vector<Regel> regels_, herhaal_;
     qsizetype tekens_ = 0;
     Importtellers begin_;

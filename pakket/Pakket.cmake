@@ -61,9 +61,15 @@ if(PAKKET_BEGIN LESS 0 OR PAKKET_EINDE LESS PAKKET_BEGIN)
 endif()
 math(EXPR PAKKET_LENGTE "${PAKKET_EINDE} - ${PAKKET_BEGIN}")
 string(SUBSTRING "${PAKKET_README}" ${PAKKET_BEGIN} ${PAKKET_LENGTE} PAKKET_HANDLEIDING)
-string(REPLACE "docs/venster.png" "venster.png" PAKKET_HANDLEIDING "${PAKKET_HANDLEIDING}")
+# Its pictures lie beside it.
+set(PAKKET_AFBEELDINGEN venster voortgang verslag prijscontrole profiel indeling indeling-vraag resultaat)
+set(PAKKET_AFBEELDINGBESTANDEN)
+foreach(a ${PAKKET_AFBEELDINGEN})
+  string(REPLACE "docs/${a}.png" "${a}.png" PAKKET_HANDLEIDING "${PAKKET_HANDLEIDING}")
+  list(APPEND PAKKET_AFBEELDINGBESTANDEN docs/${a}.png)
+endforeach()
 file(WRITE ${PAKKET_BUILD}/handleiding.md "# artikelimport\n\n${PAKKET_HANDLEIDING}")
-install(FILES ${PAKKET_BUILD}/handleiding.md docs/venster.png DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PAKKET_BUILD}/handleiding.md ${PAKKET_AFBEELDINGBESTANDEN} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package; its dependencies are what the tool needs at run time.
 set(CPACK_GENERATOR DEB)

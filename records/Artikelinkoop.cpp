@@ -40,8 +40,13 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         zet("arti_statiegeld", [] { return 0; });
         zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
         zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
-        if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Aangemaakt;
+        const std::optional<double> prijs = leesPrijs(rs, "arti_Inkoopprijs");
+        if (s.stap(tabel, [&] { rs.update(); })) {
+            uit.soort = Schrijfuitkomst::Aangemaakt;
+            uit.inkoopprijs.nieuw = prijs;
+        }
     } else if (aantal == 1) {
+        uit.inkoopprijs.oud = leesPrijs(rs, "arti_Inkoopprijs");
         zet("arti_Levnr", [&] { return r.Leverancier; });
         // A member that could not be read on this line leaves its column as it is.
         if (!r.mislukt(Veld::ArtikelnrLev)) zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
@@ -52,7 +57,10 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         if (!r.mislukt(Veld::Besteleenheid) && besteleenheidGeldig)
             zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
         zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
-        if (s.stap(tabel, [&] { rs.update(); })) uit.soort = Schrijfuitkomst::Bijgewerkt;
+        if (s.stap(tabel, [&] { rs.update(); })) {
+            uit.soort = Schrijfuitkomst::Bijgewerkt;
+            uit.inkoopprijs.nieuw = leesPrijs(rs, "arti_Inkoopprijs");
+        }
     }
     s.stap(tabel, [&] { rs.close(); });
     uit.fouten = s.neem();

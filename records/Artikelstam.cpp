@@ -115,14 +115,17 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         zet("art_TDMerkLevkode", [&] { return r.TecdocMerkcode; });
         zet("TmsUpdate", nu);
         zet("TmsCreate", nu);
+        const std::optional<double> prijs = leesPrijs(rs, "art_verkoopprijs");
         // Counted only once the row is really stored.
         const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+        if (opgeslagen) uit.verkoopprijs.nieuw = prijs;
         const auto sleutel = rs.toegekendeSleutel();
         if (opgeslagen && geteld && sleutelGeschreven && sleutel && getal::pastInInt32(double(*sleutel)))
             uit.internBekend = int32_t(*sleutel);
         return klaar(opgeslagen ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Niets);
     }
 
+    uit.verkoopprijs.oud = leesPrijs(rs, "art_verkoopprijs");
     // A member that could not be read on this line leaves its columns as they are.
     auto gelezen = [&](Veld v) { return !r.mislukt(v); };
     if (gelezen(Veld::Omschrijving) && ctx.opties.aan(Optie::OmschrijvingOverschrijven))
@@ -146,6 +149,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
     zet("art_RaiUpdateDatum", nu);
     zet("TmsUpdate", nu);
     const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+    if (opgeslagen) uit.verkoopprijs.nieuw = leesPrijs(rs, "art_verkoopprijs"); // the row as now stored
     if (opgeslagen && aantal > 1) {
         uit.internBekend = 0; // several articles match: none is the line's
     } else if (opgeslagen) {

@@ -8,6 +8,7 @@
 #include "records/Opties.h"
 
 #include <cstdint>
+#include <optional>
 
 // Internal numbers of the surcharge articles, looked up once per run; 0: none in the host.
 struct Toeslagartikelen {
@@ -43,4 +44,17 @@ template <class Waarde>
 bool wijsToe(Stappen& s, Recordset& rs, const char* kolom, Waarde&& waarde) {
     const QString& naam = kolomnaam(kolom);
     return s.stap(naam, [&] { rs.zetVeld(naam, QVariant(waarde())); });
+}
+
+// A price column of the record set's current row (or of the row being added), for the
+// report; empty when it is null or cannot be read. Not a step: it counts nothing.
+inline std::optional<double> leesPrijs(const Recordset& rs, const char* kolom) {
+    try {
+        const QVariant w = rs.veld(QLatin1String(kolom));
+        bool ok = false;
+        const double d = w.toDouble(&ok);
+        if (!w.isNull() && ok) return d;
+    } catch (const Fout&) {
+    }
+    return std::nullopt;
 }

@@ -13,4 +13,13 @@ struct Schrijfuitkomst {
     // number, or 0 when none or several match), when the writer knows it for certain.
     std::optional<int32_t> internBekend;
     std::vector<Stapfout> fouten; // the writer's failed steps, in order
+
+    // A price column as the writer found it and as it stored it, for the price check. Empty
+    // where there is none: a new row has no old price, a row not stored no new one.
+    struct Prijs {
+        std::optional<double> oud, nieuw;
+        bool operator==(const Prijs&) const = default;
+    };
+    Prijs verkoopprijs; // the article writer: art_verkoopprijs
+    Prijs inkoopprijs;  // the purchase writer: arti_Inkoopprijs
 };

@@ -53,20 +53,23 @@ void exec(QSqlQuery& q, const QString& sql, const QVariantList& parameters) {
 }
 } // namespace
 
-void maakHostDatabase(const QString& map, const QString& naam) {
-    QFile schema(bronmap() + QStringLiteral("/db/schema/host-sqlite.sql"));
-    if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("schema missing");
-    QString sql = QString::fromUtf8(schema.readAll());
+void voerScriptUit(const QString& bestand, const QString& script) {
+    QFile f(script);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("missing: " + script.toStdString());
     QStringList zonderCommentaar;
-    for (const QString& r : sql.split(u'\n'))
+    for (const QString& r : QString::fromUtf8(f.readAll()).split(u'\n'))
         if (!r.trimmed().startsWith(QLatin1String("--"))) zonderCommentaar << r;
-    const QString pad = map + u'/' + naam + QStringLiteral(".sqlite");
-    QFile::remove(pad);
-    metVerbinding(pad, [&](QSqlDatabase db) {
+    metVerbinding(bestand, [&](QSqlDatabase db) {
         for (const QString& opdracht : zonderCommentaar.join(u'\n').split(u';'))
             if (!opdracht.trimmed().isEmpty()) rijen(db, opdracht);
         return 0;
     });
+}
+
+void maakHostDatabase(const QString& map, const QString& naam) {
+    const QString pad = map + u'/' + naam + QStringLiteral(".sqlite");
+    QFile::remove(pad);
+    voerScriptUit(pad, bronmap() + QStringLiteral("/db/schema/host-sqlite.sql"));
 }
 
 void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters) {

@@ -34,6 +34,8 @@ void schrijfBestand(const QString& pad, const QByteArray& inhoud);
 QString onleesbaarBestand(const QString& map);
 // Creates <map>/<naam>.sqlite from the host schema.
 void maakHostDatabase(const QString& map, const QString& naam);
+// Runs a script of statements separated by ";" (no ";" inside its texts) on a SQLite file.
+void voerScriptUit(const QString& bestand, const QString& script);
 // Runs statements on a SQLite file directly (fixtures and checks, beside the tool's layer).
 void voerUit(const QString& bestand, const QString& sql, const QVariantList& parameters = {});
 QVariant waarde(const QString& bestand, const QString& sql, const QVariantList& parameters = {});

@@ -25,11 +25,12 @@ struct Importfixture : Venster {
     // Runs the engine on the chosen file, as Start does after its checks.
     Runuitkomst run() {
         Importbedieningen b = form->importbedieningen();
-        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie}, form->pool(),
-                                form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
+        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie, &verslag},
+                                form->pool(), form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
     }
     bool stop = false;
     int regelsPerTransactie = 100;
+    Verslag verslag;
 
     // Reads one line's fields into an ImportRegel; `fouten` counts the failing steps.
     ImportRegel lees(const QStringList& velden, int& fouten) {

@@ -13,6 +13,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/artikelimport share/applications/artikelimport.desktop \
          share/icons/hicolor/48x48/apps/artikelimport.png share/icons/hicolor/256x256/apps/artikelimport.png \
          share/man/man1/artikelimport.1.gz share/doc/artikelimport/handleiding.md share/doc/artikelimport/venster.png \
+         share/doc/artikelimport/voortgang.png share/doc/artikelimport/verslag.png \
+         share/doc/artikelimport/prijscontrole.png share/doc/artikelimport/profiel.png \
+         share/doc/artikelimport/indeling.png share/doc/artikelimport/indeling-vraag.png \
+         share/doc/artikelimport/resultaat.png \
          share/artikelimport/schema/host-sqlite.sql share/artikelimport/schema/host-sqlserver.sql \
          share/artikelimport/demo/artikelimport.ini share/artikelimport/demo/iodb.sys \
          share/artikelimport/demo/DEMO.sqlite share/artikelimport/demo/prijslijst.txt; do

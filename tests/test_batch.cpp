@@ -1,4 +1,5 @@
 // The executable: batch mode and --toon-instellingen, run as a user would run them.
+#include "CsvLezer.h"
 #include "Hulp.h"
 #include "records/Opties.h"
 #include "ui/Batch.h"
@@ -6,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpServer>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -69,7 +72,14 @@ TEST(Batch, VolledigeRun) {
     EXPECT_EQ(u.uit.split('\n'),
               (QStringList{"Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]",
                            "Codering: windows-1252", "Regeleinde: CR LF", "Decimaalteken: ','", "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
-                           "Geupdate: 0", ""}));
+                           "Geupdate: 0", "Reden: kolom n ligt buiten de regel (n velden): 1",
+                           "Prijscontrole: gecontroleerde artikelen: 2",
+                           "Prijscontrole: verkoopprijs meer dan 50 % gestegen: 0",
+                           "Prijscontrole: verkoopprijs meer dan 50 % gedaald: 0",
+                           "Prijscontrole: inkoopprijs meer dan 50 % gestegen: 0",
+                           "Prijscontrole: inkoopprijs meer dan 50 % gedaald: 0",
+                           "Prijscontrole: nieuwe verkoopprijs 0: 0", "Prijscontrole: nieuwe inkoopprijs 0: 0",
+                           "Prijscontrole: inkoopprijs boven verkoopprijs: 0", ""}));
     EXPECT_EQ(f.artikelen(), 2);
     EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_StatieGeld FROM artikelstam WHERE art_artikelnr = 'A1'").toDouble(), 0.1);
 }
@@ -376,7 +386,8 @@ TEST(Batch, ProfielBewarenEnToepassen) {
     u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs;Actie\r\nA1;1,50;9\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "Lev 17"} +
                 goedeInvoer);
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
-    EXPECT_TRUE(u.uit.endsWith("Geupdate: 0\nProfiel bewaard: Lev 17\n")) << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.endsWith("Prijscontrole: inkoopprijs boven verkoopprijs: 0\nProfiel bewaard: Lev 17\n"))
+        << u.uit.toStdString();
 
     // Next month: the profile gives every input; what the command line adds goes over it.
     u = f.draai({"--batch", f.bron("Nr;Prijs;Actie\r\nA2;2,50;7\r\n"), "--profiel", "lev 17", "--kolom", "Verkoopprijs=3"});
@@ -433,4 +444,80 @@ TEST(Batch, OptiesGaanOverHetProfielHeen) {
     u = f.draai({"--batch", f.bron("A1;1;Derde\r\n"), "--profiel", "p", "--zonder-optie", "omschrijvingoverschrijven"});
     ASSERT_EQ(u.code, 0) << u.fout.toStdString();
     EXPECT_EQ(omschrijving(), "Nieuw");
+}
+
+TEST(Batch, VerslagAlsCsvEnProefimport) {
+    Batchfixture f;
+    const QString pad = f.bron("Nr;Prijs;Statiegeld\r\nA1;12,50;0,10\r\n;3;0\r\nA2;4;x\r\n");
+    const QStringList invoer = QStringList{"--batch", pad, "--vanaf-regel", "2", "--kolom", "Statiegeld=3"} + goedeInvoer;
+    const QStringList bestanden = QDir(f.map.path()).entryList(QDir::Files);
+
+    // A dry run: the report's totals, nothing in the tables, and no file unasked.
+    Uitvoer u = f.draai(invoer + QStringList{"--proef"});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains("Bericht: Proefimport gereed: niets opgeslagen.\nAantal regels:  4\nVoortgang: 4\n"
+                               "Overgeslagen: 2\nAangemaakt: 2\nGeupdate: 0\nReden: geen artikelnummer: 1\n"
+                               "Reden: geen getal: 1\nPrijscontrole: gecontroleerde artikelen: 2\n"))
+        << u.uit.toStdString();
+    EXPECT_EQ(f.artikelen(), 0);
+    EXPECT_EQ(QDir(f.map.path()).entryList(QDir::Files), bestanden);
+    EXPECT_TRUE(u.fout.isEmpty()) << u.fout.toStdString(); // SQLite locks no one else's rows
+
+    // The real run with --verslag: the same report, as CSV.
+    const QString csv = f.map.filePath("verslag.csv");
+    u = f.draai(invoer + QStringList{"--verslag", csv});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(f.artikelen(), 2);
+    QFile bestand(csv);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QList<QStringList> rijen = leesCsv(bestand.readAll());
+    ASSERT_EQ(rijen.size(), 5);
+    EXPECT_EQ(rijen[0].first(), "Regel");
+    const QString a1 = QString::number(waarde(f.db(), "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = 'A1'").toInt());
+    const QString a2 = QString::number(waarde(f.db(), "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = 'A2'").toInt());
+    // No purchase price column: the file says nothing of the purchase price.
+    EXPECT_EQ(rijen[1], (QStringList{"2", "prijs", "", "", "", "", "aangemaakt", a1, "A1", "", "12,5", "", "", ""}));
+    EXPECT_EQ(rijen[2], (QStringList{"3", "melding", "Kolom Artikelnummer", "", "geen artikelnummer", "1", "niets", "0",
+                                     "", "", "", "", "", ""}));
+    EXPECT_EQ(rijen[3], (QStringList{"4", "melding", "Kolom Statiegeld", "x", "geen getal", "1", "aangemaakt", a2, "A2",
+                                     "", "", "", "", ""}));
+    EXPECT_EQ(rijen[4].mid(0, 2), (QStringList{"4", "prijs"}));
+
+    // A report that cannot be written stops the run before it writes anything.
+    u = f.draai(invoer + QStringList{"--verslag", f.map.filePath("geen/map/verslag.csv")});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Het verslag kan niet worden geschreven naar "))
+        << u.uit.toStdString();
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop").toInt(), 2);
+}
+
+TEST(Batch, ProefimportOverOdbcZegtWatHijVergrendelt) {
+    Batchfixture f;
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n");
+    const Uitvoer u = f.draai(QStringList{"--batch", f.bron("A1;1\r\nA2;2\r\n"), "--proef"} + goedeInvoer);
+    EXPECT_EQ(u.code, 0) << u.uit.toStdString() << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.startsWith("Let op: Op SQL Server blijven de artikelen die de proefimport raakt voor andere "
+                                  "gebruikers vergrendeld"))
+        << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains("Aangemaakt: 2\n"));
+    EXPECT_EQ(f.artikelen(), 0); // one transaction, rolled back, on this client too
+}
+
+TEST(Batch, VoortgangsregelOpEenTerminal) {
+    if (QStandardPaths::findExecutable("script").isEmpty()) GTEST_SKIP() << "script (util-linux) gives the terminal";
+    Batchfixture f;
+    const QString pad = f.bron(genummerdeRegels(250, "A%1;1"));
+    QStringList args{"--programmamap", f.map.path(), "--batch", pad};
+    args += goedeInvoer;
+    QStringList woorden{QStringLiteral(ARTIKELIMPORT_EXE)};
+    for (const QString& a : args) woorden << "'" + a + "'";
+    QProcess p;
+    p.setProcessEnvironment(f.omgeving);
+    // stderr is the terminal that script makes; stdout is the pipe.
+    p.start("script", {"-qec", woorden.join(' ') + " >/dev/null", "/dev/null"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString uit = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_TRUE(uit.contains(QRegularExpression("\r100 van 250 regels, \\d+ regels/s, nog \\d+:\\d\\d"))) << uit.toStdString();
+    EXPECT_TRUE(uit.contains(QRegularExpression("\r200 van 250 regels, \\d+ regels/s, nog \\d+:\\d\\d"))) << uit.toStdString();
+    EXPECT_TRUE(uit.contains(QRegularExpression("\r250 van 250 regels, \\d+ regels/s *\r?\n"))) << uit.toStdString();
 }

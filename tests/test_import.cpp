@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,11 +30,25 @@ TEST(Importloop, VerversingElke100Regels) {
     Loopfixture f;
     f.kies(regels(250));
     QStringList bijVerversing;
-    f.omgeving.bijGebeurtenissen = [&] { bijVerversing << f.form->lblProgress.caption(); };
+    QList<int> balk;
+    f.omgeving.bijGebeurtenissen = [&] {
+        bijVerversing << f.form->lblProgress.caption();
+        balk << f.form->pbVoortgang.waarde();
+    };
+    QStringList balktekst;
+    f.omgeving.bijHertekenen = [&] { balktekst << f.form->pbVoortgang.tekst(); };
     const int voor = f.omgeving.hertekeningen;
     EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
-    // The labels of a yield are set after it: the yield after line 100 still shows 0.
+    // The labels of a yield are set after it: the yield after line 100 still shows 0. The
+    // progress bar moves with them, so a repaint shows one moment.
     EXPECT_EQ(bijVerversing, (QStringList{"0", "100"}));
+    EXPECT_EQ(balk, (QList<int>{0, 100}));
+    EXPECT_EQ(f.form->pbVoortgang.maximum(), 250);
+    ASSERT_EQ(balktekst.size(), 3);
+    for (int i : {0, 1})
+        EXPECT_TRUE(balktekst[i].contains(QRegularExpression("^\\d+ regels/s, nog \\d+:\\d\\d$"))) << balktekst[i].toStdString();
+    EXPECT_EQ(f.form->pbVoortgang.waarde(), 250);
+    EXPECT_TRUE(f.form->pbVoortgang.tekst().endsWith(" regels/s")) << f.form->pbVoortgang.tekst().toStdString();
     EXPECT_EQ(f.omgeving.hertekeningen - voor, 3);
     EXPECT_EQ(f.form->lblProgress.caption(), "250");
     EXPECT_EQ(f.form->lblAfgekeurd.caption(), "0");
@@ -288,6 +303,9 @@ TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
         SCOPED_TRACE(g.naam);
         QList<QVariantList> tabellen[2];
         Importtellers tellers[2];
+        std::vector<Verslagregel> meldingen[2];
+        std::vector<Verslag::Totaal> totalen[2];
+        int64_t prijzen[2];
         for (int i = 0; i < 2; ++i) {
             Loopfixture f;
             f.regelsPerTransactie = i == 0 ? 100 : 0;
@@ -300,8 +318,17 @@ TEST(Transacties, EenVerlorenTransactieWordtRegelVoorRegelOverGedaan) {
             f.run();
             tabellen[i] = artikeltabellen(f.db());
             tellers[i] = f.form->tellers();
+            meldingen[i] = f.verslag.regels();
+            totalen[i] = f.verslag.totalen();
+            prijzen[i] = f.verslag.prijstelling().gecontroleerd;
         }
         EXPECT_EQ(tabellen[0], tabellen[1]);
+        // The report too: what the lost block had reported left with it.
+        ASSERT_EQ(meldingen[0].size(), 2u); // the overlong line and the failure on line 5
+        EXPECT_EQ(meldingen[0], meldingen[1]);
+        EXPECT_EQ(totalen[0], totalen[1]);
+        EXPECT_EQ(prijzen[0], 8);
+        EXPECT_EQ(prijzen[1], 8);
         for (const Importtellers& t : tellers) {
             EXPECT_EQ(t.voortgang, 9);
             EXPECT_EQ(t.aangemaakt, 8);

@@ -225,6 +225,18 @@ TEST_F(OpstartTest, GeenIniBetekentStandaardwaarden) {
     EXPECT_EQ(i.sqliteMap, QDir(map.path()).absolutePath());
 }
 
+TEST(Installatie, Prijsdrempel) {
+    const std::pair<const char*, double> gevallen[] = {
+        {"", 50}, {"Prijsdrempel=25\n", 25}, {"Prijsdrempel=12,5\n", 12.5}, {"Prijsdrempel = 12.5 %\n", 12.5},
+        {"Prijsdrempel=0\n", 50}, {"Prijsdrempel=-10\n", 50}, {"Prijsdrempel=veel\n", 50},
+    };
+    for (const auto& [ini, drempel] : gevallen) {
+        QTemporaryDir map;
+        if (*ini) schrijfBestand(map.filePath("artikelimport.ini"), ini);
+        EXPECT_DOUBLE_EQ(Installatie::lees(map.path()).prijsdrempel, drempel) << ini;
+    }
+}
+
 TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
     Verbindingsinstellingen v{"(local)", "KORVA", "geheim", ""};
     EXPECT_EQ(bouwConnectionstring(v, "WS01"),

@@ -2,6 +2,7 @@
 #include "Venster.h"
 #include "ui/qt/QtVenster.h"
 #include "ui/qt/QtVertaling.h"
+#include "ui/qt/Verslagvenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QMessageBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -35,12 +38,12 @@ struct QtFixture {
     std::unique_ptr<QtVenster> venster;
     QStringList berichten;
 
-    QtFixture() {
+    explicit QtFixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\n") {
         // A test before may have ended the program (beeindig): until the application's loop
         // has run once more, every modal box would return at once.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
-        schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
+        schrijfBestand(map.filePath("artikelimport.ini"), ini);
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
         maakHostDatabase(map.path(), "HOST");
         form = std::make_unique<frmMain>(Installatie::lees(map.path()), omgeving);
@@ -168,7 +171,9 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
 }
 
 TEST(QtVenster, OpschriftenPassenInHunBediening) {
-    QtFixture f;
+    // On SQL Server the window also says what a dry run locks: that text must fit too.
+    QtFixture f("Databasestuurprogramma=odbc\n");
+    ASSERT_FALSE(f.form->lblProefVergrendeling.caption().isEmpty());
     EXPECT_EQ(QFontInfo(f.venster->font()).family(), "Liberation Sans Narrow") << "fonts-liberation (scripts/setup.sh)";
     // Every caption the window shows at start, measured in its own font against its own
     // box; a check box needs room for its indicator too. One row per caption that is cut.
@@ -182,7 +187,8 @@ TEST(QtVenster, OpschriftenPassenInHunBediening) {
             tekst = l->text();
             if (b == &f.form->lblBestand) continue; // elides; tested below
             const QFontMetrics fm(l->font());
-            nodig = QSize(fm.horizontalAdvance(tekst) + 2 * l->margin(), fm.height());
+            nodig = l->wordWrap() ? fm.boundingRect(QRect(0, 0, l->contentsRect().width(), 10000), Qt::TextWordWrap, tekst).size()
+                                  : QSize(fm.horizontalAdvance(tekst) + 2 * l->margin(), fm.height());
         } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
             // The width the check box asks for: indicator, spacing and text; in height the
             // indicator and one line of text, without the style's outer padding.
@@ -198,7 +204,7 @@ TEST(QtVenster, OpschriftenPassenInHunBediening) {
             tabel << b->naam().toStdString() << " \"" << tekst.toStdString() << "\": nodig " << nodig.width() << "x"
                   << nodig.height() << ", heeft " << heeft.width() << "x" << heeft.height() << "\n";
     }
-    EXPECT_EQ(gemeten, aantalVelden + 30) << "the field labels, the 23 other labels and 7 check boxes";
+    EXPECT_EQ(gemeten, aantalVelden + 32) << "the field labels, the 24 other labels and 8 check boxes";
     EXPECT_TRUE(tabel.str().empty()) << tabel.str();
 }
 
@@ -383,12 +389,110 @@ TEST(QtVenster, ResultaatTabbladMarkeertFoutenInRood) {
     EXPECT_EQ(regel8->text(0), " 8");
     const int prijs = 5; // Regel, Artikelnummer, Artikelgroep, Leverancier, Omschrijving, Verkoopprijs
     EXPECT_EQ(boom->headerItem()->text(prijs), "Verkoopprijs");
-    EXPECT_EQ(QTextDocumentFragment::fromHtml(regel8->toolTip(prijs)).toPlainText(), "Kolom 4 ligt buiten de regel");
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(regel8->toolTip(prijs)).toPlainText(), "kolom 4 ligt buiten de regel (2 velden)");
     EXPECT_EQ(regel8->background(prijs).color(), QColor(0xf6, 0xc8, 0xc8));
     EXPECT_EQ(boom->topLevelItem(0)->text(prijs), "18,99");
     EXPECT_EQ(boom->topLevelItem(0)->background(prijs).style(), Qt::NoBrush);
     boom->scrollToItem(boom->topLevelItem(14));
     f.afbeelding("resultaat.png");
+}
+
+TEST(Verslagvenster, SorterenFilterenEnOpslaan) {
+    Verslag v;
+    auto melding = [&](int64_t regel, const char* veld, const char* reden) {
+        v.voegToe(Verslagregel{regel, veld, "", reden, 1, Schrijfuitkomst::Niets, 0, ""});
+    };
+    melding(51, "Kolom Verkoopprijs", "kolom 4 ligt buiten de regel (2 velden)");
+    melding(51, "Kolom Inkoopprijs", "kolom 5 ligt buiten de regel (2 velden)");
+    melding(121, "Kolom Artikelnummer", "kolom 1 ligt buiten de regel (0 velden)");
+    melding(201, "Kolom Artikelnummer", "geen artikelnummer");
+    Prijsregel p;
+    p.regel = 7;
+    p.artikelnummer = "P1";
+    p.geschreven = Schrijfuitkomst::Bijgewerkt;
+    p.verkoopprijs = {12.5, 1250};
+    v.voegToe(p);
+    Verslagvenster w(v);
+    w.show();
+
+    ASSERT_EQ(w.totalen()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.totalen()->topLevelItem(0)->text(0), "kolom n ligt buiten de regel (n velden)");
+    EXPECT_EQ(w.totalen()->topLevelItem(0)->text(1), "3");
+    QTableView* t = w.meldingen();
+    EXPECT_EQ(t->model()->rowCount(), 4);
+    // Line numbers sort as numbers: as texts "51" would come after "201".
+    t->sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(t->model()->index(0, 0).data().toString(), "201");
+    EXPECT_EQ(t->model()->index(3, 0).data().toString(), "51");
+
+    // A total chooses the filter; the entries keep their own reasons.
+    QTest::mouseClick(w.totalen()->viewport(), Qt::LeftButton, {},
+                      w.totalen()->visualItemRect(w.totalen()->topLevelItem(0)).center());
+    EXPECT_EQ(w.redenkeuze()->currentText(), "kolom n ligt buiten de regel (n velden)");
+    ASSERT_EQ(t->model()->rowCount(), 3);
+    EXPECT_EQ(t->model()->index(0, 4).data().toString(), "kolom 1 ligt buiten de regel (0 velden)");
+    w.redenkeuze()->setCurrentIndex(w.redenkeuze()->findText("geen artikelnummer"));
+    EXPECT_EQ(t->model()->rowCount(), 1);
+    w.redenkeuze()->setCurrentIndex(0);
+    EXPECT_EQ(t->model()->rowCount(), 4);
+
+    EXPECT_EQ(w.tabbladen()->tabText(1), "Prijscontrole (1)");
+    EXPECT_EQ(w.prijzen()->model()->rowCount(), 1);
+    EXPECT_EQ(w.prijzen()->model()->index(0, 8).data().toString(), "verkoopprijs +9900 %");
+
+    QTemporaryDir map;
+    QStringList meldingen;
+    w.toonMelding = [&](const QString& m) { meldingen << m; };
+    w.kiesBestand = [&] { return map.filePath("verslag.csv"); };
+    QTest::mouseClick(w.findChild<QPushButton*>("cmdOpslaan"), Qt::LeftButton);
+    v.bewaarAlsCsv(map.filePath("zelf.csv"));
+    QFile opgeslagen(map.filePath("verslag.csv")), zelf(map.filePath("zelf.csv"));
+    ASSERT_TRUE(opgeslagen.open(QIODevice::ReadOnly) && zelf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opgeslagen.readAll(), zelf.readAll());
+    w.kiesBestand = [&] { return map.filePath("geen/map/verslag.csv"); };
+    QTest::mouseClick(w.findChild<QPushButton*>("cmdOpslaan"), Qt::LeftButton);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith("Het verslag kan niet worden opgeslagen in ")) << meldingen[0].toStdString();
+}
+
+TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
+    QtFixture f;
+    const QString db = f.map.filePath("HOST.sqlite");
+    voerUit(db, "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1, 'Lev')");
+    voerUit(db, "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (17, 1)");
+    voerUit(db, "INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (10, 'Groep')");
+    QByteArray lijst;
+    for (int i = 1; i <= 150; ++i) lijst += (i == 60 ? QByteArray() : "Q" + QByteArray::number(i)) + ";1\r\n";
+    f.kies(lijst);
+    f.form->vak(Veld::Artikelnummer).setText("1");
+    f.form->vak(Veld::Verkoopprijs).setText("2");
+    f.form->txtVervangendeLeverancier.setText("17");
+    f.form->txtVervangendeArtikelgroep.setText("10");
+    QString geopend;
+    bool eindeBijVerslag = true;
+    f.omgeving.berichtAntwoord = [&](const QString& t, tk::Icoon) {
+        f.berichten << t;
+        // Once "Gereed!" is closed the report opens; close it as the operator would.
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!w || w->objectName() != "Verslagvenster") return;
+            geopend = w->windowTitle();
+            eindeBijVerslag = f.omgeving.beeindigd();
+            w->reject();
+        });
+    };
+    // Inside the application's loop, as in the program: the end of the program ends it.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(f.berichten, QStringList{"Gereed!"});
+    EXPECT_EQ(geopend, "Verslag van de import");
+    EXPECT_FALSE(eindeBijVerslag); // the program ends when the report closes, not before
+    EXPECT_TRUE(f.omgeving.beeindigd());
+    auto* balk = f.w<QProgressBar>("pbVoortgang");
+    EXPECT_EQ(balk->value(), 150);
+    EXPECT_EQ(balk->maximum(), 150);
+    EXPECT_TRUE(balk->text().endsWith(" regels/s")) << balk->text().toStdString();
 }
 
 int main(int argc, char** argv) {

@@ -78,10 +78,11 @@ TEST(Resultaat, DeDrieSlechteRegelsVanDeDemolijst) {
         EXPECT_EQ(f.rood(rij), verwacht);
     }
     // The reasons, as the tooltips show them.
-    EXPECT_EQ(f.fout(6, V::Verkoopprijs), "Kolom 4 ligt buiten de regel");
+    EXPECT_EQ(f.fout(6, V::Verkoopprijs), "kolom 4 ligt buiten de regel (2 velden)");
     // The group's test and assignment fail; without a group the run skips the line.
     EXPECT_EQ(f.fout(6, V::Artikelgroep),
-              "Kolom 8 ligt buiten de regel\nKolom 8 ligt buiten de regel\ngeen artikelgroep: de regel wordt overgeslagen");
+              "kolom 8 ligt buiten de regel (2 velden)\nkolom 8 ligt buiten de regel (2 velden)\n"
+              "geen artikelgroep: de regel wordt overgeslagen");
     EXPECT_TRUE(f.fout(13, V::Artikelnummer).endsWith("geen artikelnummer: de regel wordt overgeslagen"));
     EXPECT_EQ(f.fout(20, V::Artikelnummer), "geen artikelnummer: de regel wordt overgeslagen");
     EXPECT_TRUE(f.sql.isEmpty()) << f.sql.join("\n").toStdString();

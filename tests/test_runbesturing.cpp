@@ -389,3 +389,45 @@ TEST(Start, BronGewijzigdTijdensDeRun) {
         EXPECT_EQ(f.intern(g.nietMeer), 0);
     }
 }
+
+TEST(Start, ProefimportVerslagknopEnVoortgang) {
+    Startfixture f;
+    f.kies(genummerdeRegels(250, "A%1;1"));
+    std::vector<const Verslag*> getoond;
+    f.form->toonVerslag = [&](const Verslag& v) { getoond.push_back(&v); };
+    QList<bool> tijdensRun;
+    f.omgeving.bijGebeurtenissen = [&] {
+        tijdensRun << f.form->CheckProefimport.enabled() << f.form->cmdVerslag.enabled();
+    };
+    f.form->CheckProefimport.setValue(1);
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::ProefGereed);
+    EXPECT_EQ(tijdensRun, (QList<bool>{false, false, false, false})); // locked while it runs
+    // A clean list has nothing to show: the report stays closed until asked for.
+    EXPECT_TRUE(getoond.empty());
+    EXPECT_TRUE(f.form->cmdVerslag.enabled());
+    f.form->cmdVerslag.klik();
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0], f.form->verslag());
+    EXPECT_TRUE(getoond[0]->proef());
+    EXPECT_EQ(f.form->lblAangemaakt.caption(), "250"); // the dry run's figures stay in sight
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt(), 3);
+
+    // A real run stopped after its first refresh: the report of what it did, the bar back to 0.
+    f.form->CheckProefimport.setValue(0);
+    f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Onderbroken);
+    EXPECT_FALSE(f.form->verslag()->proef());
+    EXPECT_EQ(f.form->verslag()->prijstelling().gecontroleerd, 100);
+    EXPECT_TRUE(f.form->cmdVerslag.enabled());
+    EXPECT_EQ(f.form->pbVoortgang.waarde(), 0);
+    EXPECT_TRUE(f.form->pbVoortgang.tekst().isEmpty());
+
+    // A complete run without anything to report ends the program without the report.
+    f.omgeving.bijGebeurtenissen = nullptr;
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
+    EXPECT_EQ(getoond.size(), 1u);
+    EXPECT_TRUE(f.omgeving.beeindigd());
+}

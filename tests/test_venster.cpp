@@ -53,12 +53,17 @@ TEST(Venster, Beginwaarden) {
         {"cmdProfielOpslaan", "Opslaan…"},
         {"cmdProfielVerwijderen", "Verwijderen"},
         {"lblIndeling", ""},
+        {"CheckProefimport", "Proefimport (niets opslaan)"},
+        {"lblProefVergrendeling", ""}, // said only on SQL Server
+        {"cmdVerslag", "Verslag…"},
     };
     for (const auto& [naam, tekst] : verwacht) EXPECT_EQ(tekstVan(f, naam), QString::fromUtf8(tekst)) << naam;
     EXPECT_FALSE(f.cmdStop.enabled());
     // Stop, and Verwijderen while no profile is chosen.
     for (tk::Bediening* b : f.bedieningen()) {
-        EXPECT_EQ(b->enabled(), b != &f.cmdStop && b != &f.cmdProfielVerwijderen) << b->naam().toStdString();
+        // Stop until a run goes on, Verslag… until a run has a report.
+        EXPECT_EQ(b->enabled(), b != &f.cmdStop && b != &f.cmdProfielVerwijderen && b != &f.cmdVerslag)
+            << b->naam().toStdString();
     }
     EXPECT_EQ(f.cboProfiel.index(), -1);
     EXPECT_EQ(f.tabVoorbeeld.huidig(), 0);
@@ -67,10 +72,11 @@ TEST(Venster, Beginwaarden) {
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;
     EXPECT_TRUE(f.ListView1.kolomkoppen().isEmpty());
     EXPECT_EQ(f.caption(), "Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]");
-    // The window's own controls, the file's kind, the profile bar (five) and the preview's second
-    // page with its tabs.
-    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2u);
+    // The window's own controls, the file's kind, the profile bar (five), the preview's second
+    // page with its tabs, and the dry run with its note, the progress bar and the report's button.
+    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2 + 4u);
     EXPECT_EQ(f.lblBronindeling.caption(), "");
+    EXPECT_EQ(f.CheckProefimport.value(), 0);
 }
 
 TEST(Venster, Geometrie) {

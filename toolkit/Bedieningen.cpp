@@ -1,5 +1,7 @@
 #include "toolkit/Bedieningen.h"
 
+#include <algorithm>
+
 namespace tk {
 
 Bediening::Bediening(QString naam, int l, int b, int w, int h)
@@ -132,6 +134,18 @@ void Tabbladen::kies(int index) {
     huidig_ = index;
     meld();
     if (bijWissel) bijWissel();
+}
+
+Voortgangsbalk::Voortgangsbalk(QString naam, int l, int b, int w, int h) : Bediening(std::move(naam), l, b, w, h) {}
+
+void Voortgangsbalk::zet(int64_t waarde, int64_t maximum, const QString& tekst) {
+    const int max = static_cast<int>(std::clamp<int64_t>(maximum, 1, INT32_MAX));
+    const int w = static_cast<int>(std::clamp<int64_t>(waarde, 0, max));
+    if (w == waarde_ && max == maximum_ && tekst == tekst_) return;
+    waarde_ = w;
+    maximum_ = max;
+    tekst_ = tekst;
+    meld();
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -182,6 +183,22 @@ public:
 private:
     std::vector<Tab> tabs_;
     int huidig_ = 0;
+};
+
+// A progress bar: a value up to a maximum, with a short text on it.
+class Voortgangsbalk : public Bediening {
+public:
+    Voortgangsbalk(QString naam, int l, int b, int w, int h);
+    int waarde() const { return waarde_; }
+    int maximum() const { return maximum_; }
+    const QString& tekst() const { return tekst_; }
+    // The value is kept between 0 and the maximum; a maximum below 1 counts as 1.
+    void zet(int64_t waarde, int64_t maximum, const QString& tekst);
+
+private:
+    int waarde_ = 0;
+    int maximum_ = 1;
+    QString tekst_;
 };
 
 // Twips of the window's layout to pixels (15 twips a pixel at 96 dpi).

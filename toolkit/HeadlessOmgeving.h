@@ -21,7 +21,10 @@ public:
     void toonBericht(const QString& tekst, Icoon icoon) override;
     bool vraagJaNee(const QString& tekst) override;
     std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) override;
-    void herteken() override { ++hertekeningen; }
+    void herteken() override {
+        ++hertekeningen;
+        if (bijHertekenen) bijHertekenen();
+    }
     void verwerkGebeurtenissen() override;
     bool stopVanBuiten() const override { return bijStopvraag && bijStopvraag(); }
     void beeindig() override { beeindigd_ = true; }
@@ -46,6 +49,8 @@ public:
     int gebeurtenisrondes = 0;
     // Runs inside every yield: what a user would do while the run lets events in.
     std::function<void()> bijGebeurtenissen;
+    // Runs at every repaint, when the window would show its counters (the batch's progress line).
+    std::function<void()> bijHertekenen;
     // Runs when a message is shown (a batch prints it).
     std::function<void(const Bericht&)> bijBericht;
     // Answers stopVanBuiten (a batch: whether a signal asked to stop).

@@ -81,6 +81,13 @@ const Optiedef optiedefs[] = {
     {Groep::Batch, "negeer-indeling", nullptr, nullptr,
      "importeert ook als de lijst niet meer de indeling van het profiel heeft (andere kolommen, kopregel of "
      "scheidingsteken); zonder deze optie wordt zo'n run geweigerd"},
+    {Groep::Batch, "proef", nullptr, nullptr,
+     "Proefimport (niets opslaan): alles als bij een echte run, in een transactie die aan het eind wordt "
+     "teruggedraaid"},
+    {Groep::Batch, "verslag", nullptr, "BESTAND",
+     "schrijft het verslag als CSV (UTF-8, ';') naar BESTAND: elke melding en elk geschreven artikel met zijn "
+     "oude en nieuwe prijzen",
+     "verwacht een bestand", nullptr, false},
     {Groep::Uitvoer, "toon-instellingen", nullptr, nullptr,
      "toont de programmamap en waarom die gekozen is, de titel, server, database en werkstation (nooit het "
      "wachtwoord), het decimaalteken en uit welk bestand server, database en wachtwoord komen"},
@@ -209,10 +216,12 @@ QString batchHulp() {
     for (const char* alinea :
          {"De waarden van --batch gaan ongewijzigd in de vakken van het venster, zoals getypt.",
           "Uitvoer van --batch: de titel, de codering, het regeleinde en het decimaalteken waarmee de lijst "
-          "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers (en 'Profiel bewaard: NAAM'). "
-          "Waarschuwingen over de indeling van de lijst gaan naar de foutuitvoer.",
-          "Afsluitcode: 0 Gereed!, 1 ingaven geweigerd (ook een lijst met een andere indeling dan het profiel), "
-          "2 kon niet (verder) draaien (database, bestand, instellingen), 3 Onderbroken!",
+          "gelezen wordt, elk bericht als 'Bericht: ...', dan de vijf tellers, per reden 'Reden: <reden>: "
+          "<aantal>', de prijscontrole als 'Prijscontrole: ...' (en 'Profiel bewaard: NAAM'). Waarschuwingen "
+          "over de indeling van de lijst gaan naar de foutuitvoer.",
+          "Afsluitcode: 0 Gereed! of een voltooide proefimport, 1 ingaven geweigerd (ook een lijst met een andere "
+          "indeling dan het profiel), 2 kon niet (verder) draaien (database, bestand, instellingen, verslag), "
+          "3 Onderbroken!",
           "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt. Wacht de "
           "tool op de database (een slot van een ander programma, de aanmelding bij de server), dan stopt dat "
           "wachten binnen een seconde en wordt het open blok regels teruggedraaid.",
@@ -307,6 +316,8 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
                                     batchOptienamen());
             (soort == std::string_view("optie") ? b.opties : b.zonderOpties) << naam;
         }
+    b.verslag = p.value(QStringLiteral("verslag"));
+    b.proef = p.isSet(QStringLiteral("proef"));
     return {};
 }
 
@@ -330,11 +341,21 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
     };
     const bool terminal = isatty(fileno(stderr));
+    int vorigeLengte = 0;
+    // What the window's progress bar shows at the same moment: lines, speed, time left.
+    omgeving.bijHertekenen = [&] {
+        if (!terminal || venster.pbVoortgang.tekst().isEmpty()) return;
+        const QString regel = QStringLiteral("%1 van %2 regels, %3")
+                                  .arg(venster.tellers().voortgang)
+                                  .arg(venster.tellers().aantalRegels)
+                                  .arg(venster.pbVoortgang.tekst());
+        const int lengte = int(regel.size());
+        // A shorter line overwrites the end of a longer one with blanks.
+        std::fprintf(stderr, "\r%s%*s", regel.toLocal8Bit().constData(), std::max(0, vorigeLengte - lengte), "");
+        vorigeLengte = lengte;
+        voortgangOpRegel = true;
+    };
     omgeving.bijGebeurtenissen = [&] {
-        if (terminal) {
-            std::fprintf(stderr, "\r%d van %d regels", venster.tellers().voortgang, venster.tellers().aantalRegels);
-            voortgangOpRegel = true;
-        }
         if (stopSignaal.exchange(false)) venster.cmdStop.klik();
     };
     omgeving.bijStopvraag = [] { return stopSignaal.load(); };
@@ -393,6 +414,13 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     for (const QString& naam : opdracht.opties) zetOptie(naam, 1);
     for (const QString& naam : opdracht.zonderOpties) zetOptie(naam, 0);
 
+    venster.verslagbestand = opdracht.verslag;
+    if (opdracht.proef) {
+        venster.CheckProefimport.setValue(1);
+        if (!venster.lblProefVergrendeling.caption().isEmpty())
+            fout << "Let op: " << venster.lblProefVergrendeling.caption() << Qt::endl;
+    }
+
     struct sigaction sa {};
     sa.sa_handler = bijSignaal;
     sigaction(SIGINT, &sa, nullptr);
@@ -407,6 +435,15 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         << "Overgeslagen: " << t.overgeslagen << Qt::endl
         << "Aangemaakt: " << t.aangemaakt << Qt::endl
         << "Geupdate: " << t.geupdate << Qt::endl;
+    if (const Verslag* v = venster.verslag()) {
+        for (const Verslag::Totaal& totaal : v->totalen())
+            uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
+        const Prijstelling& p = v->prijstelling();
+        uit << "Prijscontrole: gecontroleerde artikelen: " << p.gecontroleerd << Qt::endl;
+        for (int i = 0; i < aantalPrijssignalen; ++i)
+            uit << "Prijscontrole: " << v->signaaltekst(Prijssignaal(1u << i)) << ": " << p.perSignaal[size_t(i)]
+                << Qt::endl;
+    }
     if (!opdracht.bewaarProfiel.isEmpty() && venster.aanvaardeInvoer()) {
         Leveranciersprofiel p = *venster.aanvaardeInvoer();
         p.naam = opdracht.bewaarProfiel;
@@ -414,7 +451,8 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         uit << "Profiel bewaard: " << p.naam << Qt::endl;
     }
     switch (venster.laatsteUitkomst()) {
-    case frmMain::Uitkomst::Gereed: return 0;
+    case frmMain::Uitkomst::Gereed:
+    case frmMain::Uitkomst::ProefGereed: return 0;
     case frmMain::Uitkomst::Geweigerd: return 1;
     case frmMain::Uitkomst::Onderbroken: return 3;
     default: return 2;

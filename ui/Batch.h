@@ -16,6 +16,8 @@ struct Batchopdracht {
     QString profiel;        // --profiel: applied before the columns, texts and options
     QString bewaarProfiel;  // --bewaar-profiel: the run's inputs stored under this name
     bool negeerIndeling = false; // --negeer-indeling: run although the list left the profile's layout
+    QString verslag;        // --verslag: the report's CSV file; empty: no file
+    bool proef = false;     // --proef: a dry run
 };
 
 // What the command line asks for.
@@ -39,8 +41,8 @@ QString batchHulp();
 // The answer to --version.
 QString versieregel();
 
-// Runs the import; prints the title, the messages and the counters to standard output, the
-// warnings about the list's layout to standard error.
-// Exit code: 0 "Gereed!", 1 inputs refused (a list that left its profile's layout among them),
-// 2 could not run, 3 "Onderbroken!".
+// Runs the import; prints the title, the messages, the counters and the report's totals to
+// standard output, the warnings about the list's layout to standard error.
+// Exit code: 0 "Gereed!" or a finished dry run, 1 inputs refused (a list that left its
+// profile's layout among them), 2 could not run, 3 "Onderbroken!".
 int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);

@@ -56,6 +56,7 @@ Importbedieningen frmMain::importbedieningen() {
     for (int i = 0; i < aantalOpties; ++i) b.opties.vakjes[i] = Check[i].get();
     b.tellers = tellerweergave();
     b.lblAfgekeurd = &lblAfgekeurd;
+    b.voortgang = &pbVoortgang;
     return b;
 }
 
@@ -134,6 +135,16 @@ void frmMain::vergrendel(bool aan) {
     cboProfiel.setEnabled(!aan);
     cmdProfielOpslaan.setEnabled(!aan);
     cmdProfielVerwijderen.setEnabled(!aan && cboProfiel.index() >= 0);
+    CheckProefimport.setEnabled(!aan);
+    cmdVerslag.setEnabled(!aan && verslag_);
+}
+
+void frmMain::cmdVerslag_Click() {
+    if (verslag_ && toonVerslag) toonVerslag(*verslag_);
+}
+
+void frmMain::toonVerslagAlsNodig() {
+    if (verslag_ && !verslag_->leeg() && toonVerslag) toonVerslag(*verslag_);
 }
 
 void frmMain::cmd_Click() {
@@ -181,6 +192,20 @@ void frmMain::cmd_Click() {
     }
     aanvaard_ = invoerAlsProfiel(QString());
 
+    // A report file asked for is opened first: a run that cannot write it writes nothing.
+    const bool proef = CheckProefimport.value() == 1;
+    auto verslag = std::make_unique<Verslag>(inst_.prijsdrempel, proef);
+    if (!verslagbestand.isEmpty()) {
+        try {
+            verslag->schrijfNaar(verslagbestand);
+        } catch (const Fout& f) {
+            uitkomst_ = Uitkomst::Fout;
+            toonFout(f.beschrijving());
+            return;
+        }
+    }
+    verslag_ = std::move(verslag);
+
     vergrendel(true);
     bezig_ = true;
     // Every run begins at 0, whatever the one before it left.
@@ -190,8 +215,10 @@ void frmMain::cmd_Click() {
     QString fout;
     try {
         Importbedieningen b = importbedieningen();
-        run = ImporteerBestand(b, Runstaat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie}, *pool_,
-                               verbinding_.Connectionstring, codetabel_, omgeving_);
+        run = ImporteerBestand(b,
+                               Runstaat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie,
+                                        verslag_.get(), proef},
+                               *pool_, verbinding_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
             mislukt = true;
             fout = run.foutmelding;
@@ -204,6 +231,10 @@ void frmMain::cmd_Click() {
     }
     bezig_ = false;
     eindstand_ = tellers_;
+    if (!verslag_->sluit() && !mislukt) {
+        mislukt = true;
+        fout = QStringLiteral("Het verslag kon niet worden geschreven: ") + verslag_->schrijffout();
+    }
 
     if (sluitenGevraagd_) {
         // The window was closed during the run: the line in hand is done, now end.
@@ -221,9 +252,19 @@ void frmMain::cmd_Click() {
         tellerweergave().toon(tellers_);
         return;
     }
+    if (!stopverzoek_ && proef) {
+        // Nothing was stored: the operator adjusts and starts again. The counters stay on
+        // screen beside the report; the next run counts from 0 as every run does.
+        uitkomst_ = Uitkomst::ProefGereed;
+        omgeving_.toonBericht(QStringLiteral("Proefimport gereed: niets opgeslagen."), tk::Icoon::Informatie);
+        vergrendel(false);
+        toonVerslagAlsNodig();
+        return;
+    }
     if (!stopverzoek_) {
         uitkomst_ = Uitkomst::Gereed;
         omgeving_.toonBericht(QStringLiteral("Gereed!"), tk::Icoon::Informatie);
+        toonVerslagAlsNodig(); // the program ends when it is closed
         omgeving_.beeindig();
         return;
     }
@@ -233,4 +274,5 @@ void frmMain::cmd_Click() {
     vergrendel(false);
     tellers_.nulVoorNieuweRun();
     tellerweergave().toon(tellers_);
+    pbVoortgang.zet(0, tellers_.aantalRegels, QString());
 }

@@ -56,6 +56,13 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       lblGeupdate(QStringLiteral("lblGeupdate"), QStringLiteral("0"), TW(12720, 5280, 1095, 255)),
       cmd(QStringLiteral("cmd"), QStringLiteral("Start"), TW(11280, 5880, 2070, 390)),
       cmdStop(QStringLiteral("cmdStop"), QStringLiteral("Stop"), TW(11280, 6360, 2055, 375)),
+      // The middle column is empty below the factors; the counters' column below Stop, and
+      // a thin strip between the counters and Start.
+      CheckProefimport(QStringLiteral("CheckProefimport"), QStringLiteral("Proefimport (niets opslaan)"),
+                       TW(3840, 7200, 3135, 255)),
+      lblProefVergrendeling(QStringLiteral("lblProefVergrendeling"), QString(), TW(7200, 7140, 3855, 735)),
+      pbVoortgang(QStringLiteral("pbVoortgang"), TW(11400, 5580, 2415, 255)),
+      cmdVerslag(QStringLiteral("cmdVerslag"), QString::fromUtf8("Verslag\u2026"), TW(11280, 6840, 2070, 390)),
       inst_(std::move(installatie)),
       omgeving_(omgeving),
       codetabel_(inst_.codetabel),
@@ -79,6 +86,13 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
             QString::fromUtf8(o.besturing.data(), o.besturing.size()), QString::fromUtf8(o.caption.data(), o.caption.size()),
             TW(o.links, o.boven, o.breedte, o.hoogte));
     cmdStop.setEnabled(false);
+    cmdVerslag.setEnabled(false); // until a run has a report
+    lblProefVergrendeling.omloop = true;
+    // SQL Server keeps the rows a transaction touched locked until it ends; a dry run is
+    // one transaction from start to end.
+    if (inst_.databasestuurprogramma == QLatin1String("odbc"))
+        lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
+                                                        "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
 
     alle_ = {&cmdZoekBestand, &lblBestand, &lblBronindeling, &ListView1, &lvResultaat, &tabVoorbeeld, &Label16,
              &lblGeselecteerdeKolom, &lblProfiel, &cboProfiel, &cmdProfielOpslaan, &cmdProfielVerwijderen, &lblIndeling};
@@ -90,7 +104,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     std::vector<tk::Bediening*> midden{&Label5, &txtVervangendeLeverancier, &lblLevNaam, &Label6,
                                        &txtVervangendeArtikelgroep, &lblGroepNaam, &Label2, &txtVanafregel,
                                        &Label13, &txtFactorVerkoop, &Label14, &txtFactorInkoop, &Label7,
-                                       &txtVervangendeMerkcode};
+                                       &txtVervangendeMerkcode, &CheckProefimport, &lblProefVergrendeling};
     for (const auto& c : Check) midden.push_back(c.get());
     std::stable_sort(midden.begin(), midden.end(), [](const tk::Bediening* a, const tk::Bediening* b) {
         return std::pair(a->boven(), a->links()) < std::pair(b->boven(), b->links());
@@ -98,7 +112,8 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     alle_.insert(alle_.end(), midden.begin(), midden.end());
     for (tk::Bediening* b : std::initializer_list<tk::Bediening*>{&Label15, &lblTotalcount, &Label1, &lblProgress,
                                                                   &Label3, &lblAfgekeurd, &label4, &lblAangemaakt,
-                                                                  &lblAangepast, &lblGeupdate, &cmd, &cmdStop})
+                                                                  &lblAangepast, &lblGeupdate, &pbVoortgang, &cmd,
+                                                                  &cmdStop, &cmdVerslag})
         alle_.push_back(b);
 
     cmdZoekBestand.bijKlik = [this] { cmdZoekBestand_Click(); };
@@ -106,6 +121,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     optie(Optie::ArtikelLeverancier).bijKlik = [this] { CheckArtikelLeverancier_Click(); };
     cmd.bijKlik = [this] { cmd_Click(); };
     cmdStop.bijKlik = [this] { cmdStop_Click(); };
+    cmdVerslag.bijKlik = [this] { cmdVerslag_Click(); };
     pool_->stopWachten = [this] { return wachtenStoppen(); };
     verbindProfielen();
 }

@@ -9,12 +9,14 @@
 #include "import/Leveranciersprofiel.h"
 #include "import/Regelcontext.h"
 #include "import/Vingerafdruk.h"
+#include "import/Verslag.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
 #include "toolkit/Bedieningen.h"
 #include "toolkit/Omgeving.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,7 +40,7 @@ public:
     static constexpr int clientHoogte = tk::px(11550);
 
     // How the last Start ended, for the batch mode's exit code.
-    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken };
+    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken, ProefGereed };
     Uitkomst laatsteUitkomst() const { return uitkomst_; }
     bool bezig() const { return bezig_; }
 
@@ -104,6 +106,20 @@ public:
     tk::Label lblGeupdate;
     tk::CommandButton cmd;
     tk::CommandButton cmdStop;
+    // Beside the design's controls, in its free room: the dry run and what it means on
+    // SQL Server, the progress bar, and the run's report.
+    tk::CheckBox CheckProefimport;
+    tk::Label lblProefVergrendeling;
+    tk::Voortgangsbalk pbVoortgang;
+    tk::CommandButton cmdVerslag;
+
+    // The report of the last run; none before the first.
+    const Verslag* verslag() const { return verslag_.get(); }
+    // The file the next run streams its whole report to as CSV (batch --verslag); empty:
+    // none, the tool writes no file unasked.
+    QString verslagbestand;
+    // Shows a report and returns when the operator has closed it; the window's face sets it.
+    std::function<void(const Verslag&)> toonVerslag;
 
     tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
     tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
@@ -163,6 +179,7 @@ private:
     void toonIndeling();
     void vulResultaat();
     bool vraagVoorStart();
+    void cmdVerslag_Click();
 
     // Run control helpers.
     bool controleerInvoer();
@@ -171,6 +188,8 @@ private:
     QStringList onbruikbareIngaven() const;
     void vergrendel(bool aan);
     void toonFout(const QString& beschrijving);
+    // After a run: the report, when it holds anything the operator should see.
+    void toonVerslagAlsNodig();
     void leesVoorbeeld(const QString& pad);
 
     Installatie inst_;
@@ -188,6 +207,7 @@ private:
     bool bezig_ = false;
     bool sluitenGevraagd_ = false;
     Uitkomst uitkomst_ = Uitkomst::Geen;
+    std::unique_ptr<Verslag> verslag_;
     std::vector<tk::Bediening*> alle_;
 
     QVector<Leveranciersprofiel> profielen_;

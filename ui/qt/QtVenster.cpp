@@ -13,11 +13,14 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include "ui/qt/Verslagvenster.h"
 
 namespace {
 
@@ -168,6 +171,10 @@ QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form) {
     omgeving.venster = this;
     omgeving.titel = form.caption();
     for (tk::Bediening* b : form.bedieningen()) bind(b);
+    form.toonVerslag = [this](const Verslag& v) {
+        Verslagvenster venster(v, this);
+        venster.exec();
+    };
     if (QScreen* scherm = QGuiApplication::primaryScreen()) {
         const QRect vlak = scherm->availableGeometry();
         move(vlak.center() - rect().center());
@@ -255,6 +262,19 @@ void QtVenster::bind(tk::Bediening* b) {
             if (q->currentIndex() != tabs->huidig()) q->setCurrentIndex(tabs->huidig());
             q->setEnabled(tabs->enabled());
         };
+        w = q;
+    } else if (auto* balk = dynamic_cast<tk::Voortgangsbalk*>(b)) {
+        auto* q = new QProgressBar(this);
+        q->setTextVisible(true);
+        q->setAlignment(Qt::AlignCenter);
+        auto toon = [balk, q] {
+            q->setRange(0, balk->maximum());
+            q->setValue(balk->waarde());
+            // The bar's format reads %p, %v and %m; the text is shown as it is.
+            q->setFormat(QString(balk->tekst()).replace(u'%', QStringLiteral("%%")));
+        };
+        toon();
+        balk->gewijzigd = toon;
         w = q;
     } else if (auto* lv = dynamic_cast<tk::ListView*>(b)) {
         auto* q = new QTreeWidget(this);

@@ -1,0 +1,247 @@
+#include "import/Verslag.h"
+#include "common/Fout.h"
+#include "common/Getal.h"
+#include "records/Opties.h"
+#include "records/Velden.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int maxGevonden = 60;
+const QString overigeRedenen = QStringLiteral("overige redenen");
+
+// A spreadsheet takes a cell that begins with one of these for a formula: text from a
+// supplier's file must stay text.
+bool lijktFormule(const QString& t) {
+    if (t.isEmpty()) return false;
+    const QChar c = t.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+QByteArray cel(const QString& tekst) {
+    QString t = lijktFormule(tekst) ? u'\'' + tekst : tekst;
+    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
+        t = u'"' + t.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return t.toUtf8();
+}
+
+QByteArray getalcel(int64_t n) { return QByteArray::number(static_cast<qlonglong>(n)); }
+
+// Regional decimal symbol, as a spreadsheet with the same settings reads it.
+QByteArray prijscel(const std::optional<double>& p) { return p ? getal::systeemformaat(*p).toUtf8() : QByteArray(); }
+
+QByteArray rij(std::initializer_list<QByteArray> cellen) {
+    QByteArray uit;
+    bool eerste = true;
+    for (const QByteArray& c : cellen) {
+        if (!eerste) uit += ';';
+        uit += c;
+        eerste = false;
+    }
+    return uit + "\r\n";
+}
+
+QByteArray kop() {
+    return QByteArray("\xEF\xBB\xBF") + // a BOM: spreadsheets then read the file as UTF-8
+           rij({"Regel", "Soort", "Veld", "Gevonden", "Reden", "Aantal", "Geschreven", "Intern artikelnummer",
+                "Artikelnummer", "Verkoopprijs oud", "Verkoopprijs nieuw", "Inkoopprijs oud", "Inkoopprijs nieuw",
+                "Prijscontrole"});
+}
+
+// The change from old to new in percent; empty without an old price above 0.
+std::optional<double> wijziging(const Schrijfuitkomst::Prijs& p) {
+    if (!p.oud || !p.nieuw || !(*p.oud > 0)) return std::nullopt;
+    return (*p.nieuw - *p.oud) / *p.oud * 100;
+}
+
+QString procent(double d) { return getal::systeemformaat(std::round(d * 10) / 10); }
+
+} // namespace
+
+QString verslagveld(const QString& onderwerp) {
+    Veld v;
+    if (zoekVeld(onderwerp, v)) return veldinfo(v).caption;
+    for (const Optieinfo& o : optietabel)
+        if (besturingsnaam(o.optie) == onderwerp) return optiecaption(o.optie);
+    if (onderwerp == QLatin1String("bestand")) return QStringLiteral("Bestand");
+    if (onderwerp == QLatin1String("txtVanafregel")) return QStringLiteral("Begin inlezen vanaf regel");
+    return onderwerp;
+}
+
+Verslag::Verslag(double drempelProcent, bool proef) : drempel_(drempelProcent), proef_(proef) {}
+Verslag::~Verslag() { sluit(); }
+
+void Verslag::schrijfNaar(const QString& pad) {
+    auto f = std::make_unique<QFile>(pad);
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Fout(QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad, f->errorString()));
+    bestand_ = std::move(f);
+    wachtrij_ = kop();
+    markeer();
+}
+
+void Verslag::voegToe(Verslagregel r) {
+    if (r.gevonden.size() > maxGevonden) r.gevonden.truncate(maxGevonden);
+    ++aantalRegels_;
+    totaal_ += r.aantal;
+    const QString soort = redensoort(r.reden);
+    auto it = perReden_.find(soort);
+    if (it != perReden_.end()) *it += r.aantal;
+    else if (perReden_.size() < maxRedenen) perReden_.insert(soort, r.aantal);
+    else perReden_[overigeRedenen] += r.aantal;
+    if (bestand_) wachtrij_ += csv(r);
+    if (regels_.size() < maxInGeheugen) regels_.push_back(std::move(r));
+}
+
+unsigned Verslag::bepaalSignalen(const Prijsregel& p) const {
+    unsigned s = 0;
+    const double d = drempel_;
+    // A new price of 0 is its own signal, not also a fall; a 0 that stays is not new.
+    auto verloop = [&](const Schrijfuitkomst::Prijs& prijs, unsigned gestegen, unsigned gedaald, unsigned nul) {
+        if (prijs.nieuw && *prijs.nieuw == 0) {
+            if (!prijs.oud || *prijs.oud != 0) s |= nul;
+            return;
+        }
+        if (const auto w = wijziging(prijs)) {
+            if (*w > d) s |= gestegen;
+            else if (*w < -d) s |= gedaald;
+        }
+    };
+    verloop(p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
+    verloop(p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
+    // The sales price the article ends with: the new one, else the one it kept.
+    const std::optional<double> verkoop = p.verkoopprijs.nieuw ? p.verkoopprijs.nieuw : p.verkoopprijs.oud;
+    if (verkoop && p.inkoopprijs.nieuw && *p.inkoopprijs.nieuw > *verkoop) s |= InkoopBovenVerkoop;
+    return s;
+}
+
+void Verslag::voegToe(Prijsregel p) {
+    p.signalen = bepaalSignalen(p);
+    ++tellingPrijs_.gecontroleerd;
+    if (p.signalen) {
+        ++tellingPrijs_.opvallend;
+        for (int i = 0; i < aantalPrijssignalen; ++i)
+            if (p.signalen & (1u << i)) ++tellingPrijs_.perSignaal[i];
+    }
+    if (bestand_) wachtrij_ += csv(p);
+    if (p.signalen && prijzen_.size() < maxInGeheugen) prijzen_.push_back(std::move(p));
+}
+
+void Verslag::markeer() {
+    if (bestand_ && !wachtrij_.isEmpty() && schrijffout_.isEmpty()) {
+        if (bestand_->write(wachtrij_) != wachtrij_.size()) schrijffout_ = bestand_->errorString();
+    }
+    wachtrij_.clear();
+    markering_ = {regels_.size(), prijzen_.size(), aantalRegels_, totaal_, perReden_, tellingPrijs_};
+}
+
+void Verslag::herstel() {
+    regels_.resize(std::min(regels_.size(), markering_.regels));
+    prijzen_.resize(std::min(prijzen_.size(), markering_.prijzen));
+    aantalRegels_ = markering_.aantalRegels;
+    totaal_ = markering_.totaal;
+    perReden_ = markering_.perReden;
+    tellingPrijs_ = markering_.tellingPrijs;
+    wachtrij_.clear();
+}
+
+bool Verslag::sluit() {
+    if (!bestand_) return schrijffout_.isEmpty();
+    markeer();
+    if (!bestand_->flush() && schrijffout_.isEmpty()) schrijffout_ = bestand_->errorString();
+    bestand_->close();
+    bestand_.reset();
+    return schrijffout_.isEmpty();
+}
+
+std::vector<Verslag::Totaal> Verslag::totalen() const {
+    std::vector<Totaal> uit;
+    uit.reserve(perReden_.size());
+    for (auto it = perReden_.cbegin(); it != perReden_.cend(); ++it) uit.push_back({it.key(), it.value()});
+    std::sort(uit.begin(), uit.end(), [](const Totaal& a, const Totaal& b) {
+        return a.aantal != b.aantal ? a.aantal > b.aantal : a.reden < b.reden;
+    });
+    return uit;
+}
+
+QString Verslag::signaaltekst(Prijssignaal s) const {
+    const QString d = procent(drempel_);
+    switch (s) {
+    case VerkoopGestegen: return QStringLiteral("verkoopprijs meer dan %1 % gestegen").arg(d);
+    case VerkoopGedaald: return QStringLiteral("verkoopprijs meer dan %1 % gedaald").arg(d);
+    case InkoopGestegen: return QStringLiteral("inkoopprijs meer dan %1 % gestegen").arg(d);
+    case InkoopGedaald: return QStringLiteral("inkoopprijs meer dan %1 % gedaald").arg(d);
+    case VerkoopNul: return QStringLiteral("nieuwe verkoopprijs 0");
+    case InkoopNul: return QStringLiteral("nieuwe inkoopprijs 0");
+    case InkoopBovenVerkoop: return QStringLiteral("inkoopprijs boven verkoopprijs");
+    }
+    return {};
+}
+
+QString Verslag::signalen(const Prijsregel& p) const {
+    QStringList uit;
+    auto verloop = [&](const char* naam, const Schrijfuitkomst::Prijs& prijs, unsigned gestegen, unsigned gedaald,
+                       unsigned nul) {
+        if (p.signalen & nul) uit << QStringLiteral("%1 0").arg(QLatin1String(naam));
+        else if (p.signalen & (gestegen | gedaald))
+            if (const auto w = wijziging(prijs))
+                uit << QStringLiteral("%1 %2%3 %").arg(QLatin1String(naam), *w > 0 ? QStringLiteral("+") : QString(), procent(*w));
+    };
+    verloop("verkoopprijs", p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
+    verloop("inkoopprijs", p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
+    if (p.signalen & InkoopBovenVerkoop) uit << signaaltekst(InkoopBovenVerkoop);
+    return uit.join(QStringLiteral("; "));
+}
+
+QString Verslag::redensoort(const QString& reden) {
+    QString uit;
+    uit.reserve(reden.size());
+    for (qsizetype i = 0; i < reden.size(); ++i) {
+        if (!reden[i].isDigit()) {
+            uit += reden[i];
+            continue;
+        }
+        uit += u'n';
+        while (i + 1 < reden.size() && reden[i + 1].isDigit()) ++i;
+    }
+    return uit;
+}
+
+QString Verslag::geschrevenTekst(Schrijfuitkomst::Soort s) {
+    switch (s) {
+    case Schrijfuitkomst::Aangemaakt: return QStringLiteral("aangemaakt");
+    case Schrijfuitkomst::Bijgewerkt: return QStringLiteral("bijgewerkt");
+    case Schrijfuitkomst::Niets: break;
+    }
+    return QStringLiteral("niets");
+}
+
+QByteArray Verslag::csv(const Verslagregel& r) const {
+    return rij({getalcel(r.regel), "melding", cel(r.veld), cel(r.gevonden), cel(r.reden), getalcel(r.aantal),
+                geschrevenTekst(r.geschreven).toUtf8(), getalcel(r.intern), cel(r.artikelnummer), {}, {}, {}, {}, {}});
+}
+
+QByteArray Verslag::csv(const Prijsregel& p) const {
+    return rij({getalcel(p.regel), "prijs", {}, {}, {}, {}, geschrevenTekst(p.geschreven).toUtf8(), getalcel(p.intern),
+                cel(p.artikelnummer), prijscel(p.verkoopprijs.oud), prijscel(p.verkoopprijs.nieuw),
+                prijscel(p.inkoopprijs.oud), prijscel(p.inkoopprijs.nieuw), cel(signalen(p))});
+}
+
+void Verslag::bewaarAlsCsv(const QString& pad) const {
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
+    QByteArray inhoud = kop();
+    // Both lists are in line order; a line's failures come before its prices.
+    auto r = regels_.cbegin();
+    auto p = prijzen_.cbegin();
+    while (r != regels_.cend() || p != prijzen_.cend()) {
+        if (p == prijzen_.cend() || (r != regels_.cend() && r->regel <= p->regel)) inhoud += csv(*r++);
+        else inhoud += csv(*p++);
+    }
+    if (f.write(inhoud) != inhoud.size() || !f.flush())
+        throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
+}

@@ -1,0 +1,148 @@
+#pragma once
+#include "records/Schrijfuitkomst.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QFile;
+
+// One counted failure or skipped line, as the operator reads it.
+struct Verslagregel {
+    int64_t regel = 0;     // line in the file; 0 before the first line
+    QString veld;          // the field's label as in the window ("Kolom Verkoopprijs"), or the table or column
+    QString gevonden;      // the text found, at most 60 characters
+    QString reden;         // why, in Dutch
+    int64_t aantal = 1;    // failures it stands for
+    Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets; // what the line did to its article master
+    int32_t intern = 0;    // the line's internal article number; 0 when none
+    QString artikelnummer; // the line's article number as read
+    bool operator==(const Verslagregel&) const = default;
+};
+
+// What the price check looks for in an article a line wrote.
+enum Prijssignaal : unsigned {
+    VerkoopGestegen = 1u << 0,
+    VerkoopGedaald = 1u << 1,
+    InkoopGestegen = 1u << 2,
+    InkoopGedaald = 1u << 3,
+    VerkoopNul = 1u << 4,
+    InkoopNul = 1u << 5,
+    InkoopBovenVerkoop = 1u << 6,
+};
+constexpr int aantalPrijssignalen = 7;
+
+// An article a line wrote, with its prices before and after.
+struct Prijsregel {
+    int64_t regel = 0;
+    QString artikelnummer;
+    int32_t intern = 0;
+    Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets;
+    Schrijfuitkomst::Prijs verkoopprijs, inkoopprijs;
+    unsigned signalen = 0; // Prijssignaal bits, set by the report
+    bool operator==(const Prijsregel&) const = default;
+};
+
+struct Prijstelling {
+    int64_t gecontroleerd = 0; // articles with a price written
+    int64_t opvallend = 0;     // of those, with at least one signal
+    std::array<int64_t, aantalPrijssignalen> perSignaal{};
+};
+
+// The label of a step's subject as the operator knows it: the field's caption, the box or
+// option's caption; a table or column stays as it is.
+QString verslagveld(const QString& onderwerp);
+
+// The run's report: every counted failure and skipped line, and the price check of every
+// article written. Memory stays flat: the first `maxInGeheugen` entries and remarkable
+// prices are kept, besides the totals; a file asked for gets everything, as CSV.
+//
+// The run works in blocks that the database may lose: `markeer` says all so far is final,
+// `herstel` drops what came after the last mark, so the report matches the tables.
+class Verslag {
+public:
+    static constexpr std::size_t maxInGeheugen = 10000;
+    static constexpr int maxRedenen = 1000; // distinct reasons; more fold into one
+
+    explicit Verslag(double drempelProcent = 50, bool proef = false);
+    ~Verslag();
+    Verslag(const Verslag&) = delete;
+    Verslag& operator=(const Verslag&) = delete;
+
+    // From now on everything also goes to this CSV file (UTF-8, ";"). Throws Fout when the
+    // file cannot be created.
+    void schrijfNaar(const QString& pad);
+
+    void voegToe(Verslagregel r);
+    // Sets the entry's signals; counts it.
+    void voegToe(Prijsregel p);
+
+    void markeer();
+    void herstel();
+    // Writes what is final to the file and closes it. False when the file could not be
+    // written; `schrijffout` says why.
+    bool sluit();
+    const QString& schrijffout() const { return schrijffout_; }
+
+    const std::vector<Verslagregel>& regels() const { return regels_; }
+    const std::vector<Prijsregel>& opvallendePrijzen() const { return prijzen_; }
+    int64_t aantalRegels() const { return aantalRegels_; }  // entries, kept or not
+    int64_t aantalOpvallend() const { return tellingPrijs_.opvallend; }
+    struct Totaal {
+        QString reden;
+        int64_t aantal;
+        bool operator==(const Totaal&) const = default;
+    };
+    // Per kind of reason, the most frequent first (see `redensoort`).
+    std::vector<Totaal> totalen() const;
+    int64_t totaal() const { return totaal_; }
+    const Prijstelling& prijstelling() const { return tellingPrijs_; }
+    double drempel() const { return drempel_; }
+    bool proef() const { return proef_; } // the report of a dry run
+    // Nothing to show: no failure, no remarkable price.
+    bool leeg() const { return aantalRegels_ == 0 && tellingPrijs_.opvallend == 0; }
+
+    // "verkoopprijs meer dan 50 % gestegen", ...; for the summary.
+    QString signaaltekst(Prijssignaal s) const;
+    // The entry's signals, short: "verkoopprijs +9900 %", "inkoopprijs boven verkoopprijs".
+    QString signalen(const Prijsregel& p) const;
+
+    // The kept entries and remarkable prices as CSV, in line order (the window's "Opslaan
+    // als CSV…"). Throws Fout when the file cannot be written.
+    void bewaarAlsCsv(const QString& pad) const;
+
+    static QString geschrevenTekst(Schrijfuitkomst::Soort s);
+    // What the totals count a reason under: its numbers written as "n", so that "kolom 9 ligt
+    // buiten de regel (7 velden)" and "kolom 4 ligt buiten de regel (0 velden)" add up.
+    static QString redensoort(const QString& reden);
+
+private:
+    QByteArray csv(const Verslagregel& r) const;
+    QByteArray csv(const Prijsregel& p) const;
+    unsigned bepaalSignalen(const Prijsregel& p) const;
+
+    double drempel_;
+    bool proef_;
+    std::vector<Verslagregel> regels_;
+    std::vector<Prijsregel> prijzen_;
+    int64_t aantalRegels_ = 0;
+    QHash<QString, int64_t> perReden_;
+    int64_t totaal_ = 0;
+    Prijstelling tellingPrijs_;
+
+    struct Markering {
+        std::size_t regels = 0, prijzen = 0;
+        int64_t aantalRegels = 0, totaal = 0;
+        QHash<QString, int64_t> perReden;
+        Prijstelling tellingPrijs;
+    } markering_;
+
+    std::unique_ptr<QFile> bestand_;
+    QByteArray wachtrij_; // CSV since the last mark: not final yet
+    QString schrijffout_;
+};

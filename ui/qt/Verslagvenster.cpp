@@ -1,0 +1,256 @@
+#include "ui/qt/Verslagvenster.h"
+#include "common/Fout.h"
+#include "common/Getal.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// What sorts a column: numbers as numbers, texts as texts.
+constexpr int sorteerrol = Qt::UserRole;
+constexpr int redenkolom = 4;
+
+QVariant prijs(const std::optional<double>& p, int rol) {
+    if (!p) return rol == sorteerrol ? QVariant(-1e300) : QVariant();
+    return rol == sorteerrol ? QVariant(*p) : QVariant(getal::systeemformaat(*p));
+}
+
+QVariant geheel(int64_t n, int rol, bool leegBijNul = false) {
+    if (rol == sorteerrol) return QVariant::fromValue<qlonglong>(n);
+    return leegBijNul && n == 0 ? QVariant() : QVariant(QString::number(n));
+}
+
+class Meldingenmodel : public QAbstractTableModel {
+public:
+    explicit Meldingenmodel(const Verslag& v, QObject* ouder) : QAbstractTableModel(ouder), v_(v) {}
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(v_.regels().size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 8; }
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override {
+        static const char* koppen[] = {"Regel",  "Artikelnummer", "Veld",       "Gevonden",
+                                       "Reden", "Aantal",        "Geschreven", "Intern artikelnr"};
+        if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rol);
+        return QString::fromUtf8(koppen[s]);
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (rol == Qt::TextAlignmentRole && (i.column() == 0 || i.column() == 5 || i.column() == 7))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (rol == Qt::ToolTipRole && (i.column() < 1 || i.column() > redenkolom)) return {};
+        if (rol != Qt::DisplayRole && rol != sorteerrol && rol != Qt::ToolTipRole) return {};
+        const Verslagregel& r = v_.regels()[size_t(i.row())];
+        switch (i.column()) {
+        case 0: return geheel(r.regel, rol);
+        case 1: return r.artikelnummer;
+        case 2: return r.veld;
+        case 3: return r.gevonden;
+        case 4: return r.reden;
+        case 5: return geheel(r.aantal, rol);
+        case 6: return Verslag::geschrevenTekst(r.geschreven);
+        case 7: return geheel(r.intern, rol, true);
+        }
+        return {};
+    }
+
+private:
+    const Verslag& v_;
+};
+
+class Prijzenmodel : public QAbstractTableModel {
+public:
+    explicit Prijzenmodel(const Verslag& v, QObject* ouder) : QAbstractTableModel(ouder), v_(v) {}
+    int rowCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : int(v_.opvallendePrijzen().size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 9; }
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override {
+        static const char* koppen[] = {"Regel", "Artikelnummer", "Intern artikelnr", "Geschreven", "Verkoop oud",
+                                       "Verkoop nieuw", "Inkoop oud", "Inkoop nieuw", "Prijscontrole"};
+        if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rol);
+        return QString::fromUtf8(koppen[s]);
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (rol == Qt::TextAlignmentRole && i.column() != 1 && i.column() != 3 && i.column() != 8)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        const Prijsregel& p = v_.opvallendePrijzen()[size_t(i.row())];
+        if (rol == Qt::ToolTipRole && i.column() == 8) return v_.signalen(p);
+        if (rol != Qt::DisplayRole && rol != sorteerrol) return {};
+        switch (i.column()) {
+        case 0: return geheel(p.regel, rol);
+        case 1: return p.artikelnummer;
+        case 2: return geheel(p.intern, rol, true);
+        case 3: return Verslag::geschrevenTekst(p.geschreven);
+        case 4: return prijs(p.verkoopprijs.oud, rol);
+        case 5: return prijs(p.verkoopprijs.nieuw, rol);
+        case 6: return prijs(p.inkoopprijs.oud, rol);
+        case 7: return prijs(p.inkoopprijs.nieuw, rol);
+        case 8: return v_.signalen(p);
+        }
+        return {};
+    }
+
+private:
+    const Verslag& v_;
+};
+
+// Sorts by the numbers behind the texts; keeps the rows of one reason only, when asked.
+class Redenfilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void zetReden(const QString& r) {
+        reden_ = r;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int rij, const QModelIndex& ouder) const override {
+        return reden_.isEmpty() || Verslag::redensoort(sourceModel()->index(rij, redenkolom, ouder).data().toString()) == reden_;
+    }
+
+private:
+    QString reden_;
+};
+
+QTableView* tabel(QAbstractItemModel* model, QSortFilterProxyModel* sorteer, QWidget* ouder) {
+    sorteer->setSourceModel(model);
+    sorteer->setSortRole(sorteerrol);
+    auto* t = new QTableView(ouder);
+    t->setModel(sorteer);
+    t->setSortingEnabled(true);
+    t->sortByColumn(0, Qt::AscendingOrder);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setWordWrap(false);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+} // namespace
+
+Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog(ouder), verslag_(verslag) {
+    setWindowTitle(verslag.proef() ? QStringLiteral("Verslag van de proefimport") : QStringLiteral("Verslag van de import"));
+    setObjectName(QStringLiteral("Verslagvenster"));
+    resize(1060, 620);
+    auto* laag = new QVBoxLayout(this);
+
+    // On top: the totals per reason, which also choose the filter.
+    auto* kop = new QLabel((verslag.proef() ? QStringLiteral("Proefimport, niets opgeslagen. ") : QString()) +
+                               (verslag.aantalRegels() == 0 ? QStringLiteral("Niets overgeslagen.")
+                                                            : QStringLiteral("Overgeslagen: %1 (%2 meldingen)")
+                                                                  .arg(verslag.totaal())
+                                                                  .arg(verslag.aantalRegels())),
+                           this);
+    kop->setObjectName(QStringLiteral("lblVerslagkop"));
+    laag->addWidget(kop);
+    totalen_ = new QTreeWidget(this);
+    totalen_->setObjectName(QStringLiteral("Totalen"));
+    totalen_->setRootIsDecorated(false);
+    totalen_->setHeaderLabels({QStringLiteral("Reden"), QStringLiteral("Aantal")});
+    for (const Verslag::Totaal& t : verslag.totalen()) {
+        auto* item = new QTreeWidgetItem(totalen_, {t.reden, QString::number(t.aantal)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    totalen_->header()->setStretchLastSection(false);
+    totalen_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    totalen_->setMaximumHeight(totalen_->fontMetrics().height() * 6 + 12);
+    totalen_->setVisible(verslag.aantalRegels() > 0);
+    laag->addWidget(totalen_);
+
+    tabbladen_ = new QTabWidget(this);
+    laag->addWidget(tabbladen_, 1);
+
+    // The entries, with the reason filter above them.
+    auto* blad = new QWidget(tabbladen_);
+    auto* bladlaag = new QVBoxLayout(blad);
+    auto* filterlaag = new QHBoxLayout;
+    filterlaag->addWidget(new QLabel(QStringLiteral("Reden:"), blad));
+    redenkeuze_ = new QComboBox(blad);
+    redenkeuze_->setObjectName(QStringLiteral("Redenkeuze"));
+    redenkeuze_->addItem(QStringLiteral("Alle redenen"), QString());
+    for (const Verslag::Totaal& t : verslag.totalen()) redenkeuze_->addItem(t.reden, t.reden);
+    filterlaag->addWidget(redenkeuze_, 1);
+    bladlaag->addLayout(filterlaag);
+    auto* filter = new Redenfilter(this);
+    meldingen_ = tabel(new Meldingenmodel(verslag, this), filter, blad);
+    meldingen_->setObjectName(QStringLiteral("Meldingen"));
+    for (auto [kolom, breedte] : {std::pair{0, 55}, {1, 115}, {2, 160}, {3, 110}, {4, 275}, {5, 55}, {6, 90}})
+        meldingen_->setColumnWidth(kolom, breedte);
+    bladlaag->addWidget(meldingen_, 1);
+    if (verslag.aantalRegels() > int64_t(verslag.regels().size()))
+        bladlaag->addWidget(new QLabel(QStringLiteral("Hier staan de eerste %1 van %2 meldingen; het hele verslag "
+                                                      "schrijft artikelimport --batch ... --verslag BESTAND.")
+                                           .arg(verslag.regels().size())
+                                           .arg(verslag.aantalRegels()),
+                                       blad));
+    tabbladen_->addTab(blad, QStringLiteral("Meldingen"));
+    connect(redenkeuze_, &QComboBox::currentIndexChanged, this,
+            [this, filter](int i) { filter->zetReden(redenkeuze_->itemData(i).toString()); });
+    connect(totalen_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { filterOpReden(item->text(0)); });
+
+    // The price check: the summary, then the articles it found.
+    auto* prijsblad = new QWidget(tabbladen_);
+    auto* prijslaag = new QVBoxLayout(prijsblad);
+    const Prijstelling& p = verslag.prijstelling();
+    auto* samenvatting = new QGridLayout;
+    auto regel = [&](int rij, const QString& tekst, int64_t aantal) {
+        samenvatting->addWidget(new QLabel(tekst, prijsblad), rij, 0);
+        auto* getal = new QLabel(QString::number(aantal), prijsblad);
+        getal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        samenvatting->addWidget(getal, rij, 1);
+    };
+    regel(0, QStringLiteral("gecontroleerde artikelen"), p.gecontroleerd);
+    for (int i = 0; i < aantalPrijssignalen; ++i)
+        regel(i + 1, verslag.signaaltekst(Prijssignaal(1u << i)), p.perSignaal[size_t(i)]);
+    samenvatting->setColumnStretch(2, 1);
+    prijslaag->addLayout(samenvatting);
+    prijzen_ = tabel(new Prijzenmodel(verslag, this), new QSortFilterProxyModel(this), prijsblad);
+    prijzen_->setObjectName(QStringLiteral("Prijzen"));
+    for (auto [kolom, breedte] : {std::pair{0, 55}, {1, 120}, {2, 100}, {3, 90}, {4, 92}, {5, 92}, {6, 92}, {7, 92}})
+        prijzen_->setColumnWidth(kolom, breedte);
+    prijslaag->addWidget(prijzen_, 1);
+    tabbladen_->addTab(prijsblad, QStringLiteral("Prijscontrole (%1)").arg(p.opvallend));
+    // Nothing skipped but prices to look at: the price check comes first.
+    if (verslag.aantalRegels() == 0 && p.opvallend > 0) tabbladen_->setCurrentIndex(1);
+
+    auto* knoppen = new QDialogButtonBox(this);
+    auto* opslaan = knoppen->addButton(QStringLiteral("Opslaan als CSV…"), QDialogButtonBox::ActionRole);
+    opslaan->setObjectName(QStringLiteral("cmdOpslaan"));
+    knoppen->addButton(QStringLiteral("Sluiten"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdSluiten"));
+    connect(opslaan, &QPushButton::clicked, this, [this] { slaOp(); });
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    laag->addWidget(knoppen);
+}
+
+void Verslagvenster::filterOpReden(const QString& reden) {
+    const int i = redenkeuze_->findData(reden);
+    redenkeuze_->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void Verslagvenster::slaOp() {
+    const QString pad = kiesBestand ? kiesBestand()
+                                    : QFileDialog::getSaveFileName(this, QStringLiteral("Verslag opslaan als CSV"),
+                                                                   QDir::home().filePath(QStringLiteral("verslag.csv")),
+                                                                   QStringLiteral("CSV-bestanden (*.csv)"));
+    if (pad.isEmpty()) return;
+    try {
+        verslag_.bewaarAlsCsv(pad);
+    } catch (const Fout& f) {
+        if (toonMelding) toonMelding(f.beschrijving());
+        else QMessageBox::information(this, windowTitle(), f.beschrijving());
+    }
+}
