@@ -5,7 +5,9 @@
 #include "records/Velden.h"
 
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,34 +23,92 @@ bool lijktFormule(const QString& t) {
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
 }
 
-QByteArray cel(const QString& tekst) {
-    QString t = lijktFormule(tekst) ? u'\'' + tekst : tekst;
-    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
-        t = u'"' + t.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return t.toUtf8();
-}
+// The cells of a CSV row, written straight into the text that goes to the file: a row for
+// every article written, so no cell makes a text of its own.
+class Csvrij {
+public:
+    Csvrij(QByteArray& uit, char decimaalteken) : uit_(uit), decimaalteken_(decimaalteken) {}
+    ~Csvrij() { uit_ += "\r\n"; }
 
-QByteArray getalcel(int64_t n) { return QByteArray::number(static_cast<qlonglong>(n)); }
-
-// Regional decimal symbol, as a spreadsheet with the same settings reads it.
-QByteArray prijscel(const std::optional<double>& p) { return p ? getal::systeemformaat(*p).toUtf8() : QByteArray(); }
-
-QByteArray rij(std::initializer_list<QByteArray> cellen) {
-    QByteArray uit;
-    bool eerste = true;
-    for (const QByteArray& c : cellen) {
-        if (!eerste) uit += ';';
-        uit += c;
-        eerste = false;
+    Csvrij& tekst(const QString& t) {
+        scheid();
+        bool quoten = false;
+        for (const QChar c : t)
+            if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
+                quoten = true;
+                break;
+            }
+        if (!quoten && !lijktFormule(t)) {
+            uit_ += t.toUtf8();
+            return *this;
+        }
+        QString q = lijktFormule(t) ? u'\'' + t : t;
+        if (quoten) q = u'"' + q.replace(u'"', QStringLiteral("\"\"")) + u'"';
+        uit_ += q.toUtf8();
+        return *this;
     }
-    return uit + "\r\n";
-}
+    Csvrij& letterlijk(const char* t) {
+        scheid();
+        uit_ += t;
+        return *this;
+    }
+    Csvrij& leeg(int aantal = 1) {
+        for (int i = 0; i < aantal; ++i) scheid();
+        return *this;
+    }
+    Csvrij& geheel(int64_t n) {
+        scheid();
+        char buf[24];
+        const auto [eind, fout] = std::to_chars(buf, buf + sizeof buf, n);
+        uit_.append(buf, eind - buf);
+        return *this;
+    }
+    // The shortest digits that read back to the price, with the regional decimal symbol,
+    // as a spreadsheet with the same settings reads it.
+    Csvrij& prijs(const std::optional<double>& p) {
+        scheid();
+        if (!p) return *this;
+        char buf[40];
+        const auto [eind, fout] = std::to_chars(buf, buf + sizeof buf, *p, std::chars_format::fixed);
+        if (fout != std::errc()) { // beyond 40 digits: no price, but written all the same
+            uit_ += getal::systeemformaat(*p).toUtf8();
+            return *this;
+        }
+        for (char* c = buf; c != eind; ++c)
+            if (*c == '.') *c = decimaalteken_;
+        uit_.append(buf, eind - buf);
+        return *this;
+    }
+
+private:
+    void scheid() {
+        if (eerste_) eerste_ = false;
+        else uit_ += ';';
+    }
+    QByteArray& uit_;
+    char decimaalteken_;
+    bool eerste_ = true;
+};
 
 QByteArray kop() {
-    return QByteArray("\xEF\xBB\xBF") + // a BOM: spreadsheets then read the file as UTF-8
-           rij({"Regel", "Soort", "Veld", "Gevonden", "Reden", "Aantal", "Geschreven", "Intern artikelnummer",
-                "Artikelnummer", "Verkoopprijs oud", "Verkoopprijs nieuw", "Inkoopprijs oud", "Inkoopprijs nieuw",
-                "Prijscontrole"});
+    // A BOM: spreadsheets then read the file as UTF-8.
+    return QByteArrayLiteral("\xEF\xBB\xBFRegel;Soort;Veld;Gevonden;Reden;Aantal;Geschreven;Intern artikelnummer;"
+                             "Artikelnummer;Verkoopprijs oud;Verkoopprijs nieuw;Inkoopprijs oud;Inkoopprijs nieuw;"
+                             "Prijscontrole\r\n");
+}
+
+char regionaalDecimaalteken() {
+    const QString d = QLocale().decimalPoint();
+    return d.size() == 1 && d[0].unicode() < 0x80 ? char(d[0].unicode()) : '.';
+}
+
+const char* geschrevenLetterlijk(Schrijfuitkomst::Soort s) {
+    switch (s) {
+    case Schrijfuitkomst::Aangemaakt: return "aangemaakt";
+    case Schrijfuitkomst::Bijgewerkt: return "bijgewerkt";
+    case Schrijfuitkomst::Niets: break;
+    }
+    return "niets";
 }
 
 // The change from old to new in percent; empty without an old price above 0.
@@ -71,7 +131,8 @@ QString verslagveld(const QString& onderwerp) {
     return onderwerp;
 }
 
-Verslag::Verslag(double drempelProcent, bool proef) : drempel_(drempelProcent), proef_(proef) {}
+Verslag::Verslag(double drempelProcent, bool proef)
+    : drempel_(drempelProcent), proef_(proef), decimaalteken_(regionaalDecimaalteken()) {}
 Verslag::~Verslag() { sluit(); }
 
 void Verslag::schrijfNaar(const QString& pad) {
@@ -92,7 +153,7 @@ void Verslag::voegToe(Verslagregel r) {
     if (it != perReden_.end()) *it += r.aantal;
     else if (perReden_.size() < maxRedenen) perReden_.insert(soort, r.aantal);
     else perReden_[overigeRedenen] += r.aantal;
-    if (bestand_) wachtrij_ += csv(r);
+    if (bestand_) csv(wachtrij_, r);
     if (regels_.size() < maxInGeheugen) regels_.push_back(std::move(r));
 }
 
@@ -126,7 +187,7 @@ void Verslag::voegToe(Prijsregel p) {
         for (int i = 0; i < aantalPrijssignalen; ++i)
             if (p.signalen & (1u << i)) ++tellingPrijs_.perSignaal[i];
     }
-    if (bestand_) wachtrij_ += csv(p);
+    if (bestand_) csv(wachtrij_, p);
     if (p.signalen && prijzen_.size() < maxInGeheugen) prijzen_.push_back(std::move(p));
 }
 
@@ -210,24 +271,36 @@ QString Verslag::redensoort(const QString& reden) {
     return uit;
 }
 
-QString Verslag::geschrevenTekst(Schrijfuitkomst::Soort s) {
-    switch (s) {
-    case Schrijfuitkomst::Aangemaakt: return QStringLiteral("aangemaakt");
-    case Schrijfuitkomst::Bijgewerkt: return QStringLiteral("bijgewerkt");
-    case Schrijfuitkomst::Niets: break;
-    }
-    return QStringLiteral("niets");
+QString Verslag::geschrevenTekst(Schrijfuitkomst::Soort s) { return QString::fromLatin1(geschrevenLetterlijk(s)); }
+
+void Verslag::csv(QByteArray& uit, const Verslagregel& r) const {
+    Csvrij(uit, decimaalteken_)
+        .geheel(r.regel)
+        .letterlijk("melding")
+        .tekst(r.veld)
+        .tekst(r.gevonden)
+        .tekst(r.reden)
+        .geheel(r.aantal)
+        .letterlijk(geschrevenLetterlijk(r.geschreven))
+        .geheel(r.intern)
+        .tekst(r.artikelnummer)
+        .leeg(5);
 }
 
-QByteArray Verslag::csv(const Verslagregel& r) const {
-    return rij({getalcel(r.regel), "melding", cel(r.veld), cel(r.gevonden), cel(r.reden), getalcel(r.aantal),
-                geschrevenTekst(r.geschreven).toUtf8(), getalcel(r.intern), cel(r.artikelnummer), {}, {}, {}, {}, {}});
-}
-
-QByteArray Verslag::csv(const Prijsregel& p) const {
-    return rij({getalcel(p.regel), "prijs", {}, {}, {}, {}, geschrevenTekst(p.geschreven).toUtf8(), getalcel(p.intern),
-                cel(p.artikelnummer), prijscel(p.verkoopprijs.oud), prijscel(p.verkoopprijs.nieuw),
-                prijscel(p.inkoopprijs.oud), prijscel(p.inkoopprijs.nieuw), cel(signalen(p))});
+void Verslag::csv(QByteArray& uit, const Prijsregel& p) const {
+    Csvrij rij(uit, decimaalteken_);
+    rij.geheel(p.regel)
+        .letterlijk("prijs")
+        .leeg(4)
+        .letterlijk(geschrevenLetterlijk(p.geschreven))
+        .geheel(p.intern)
+        .tekst(p.artikelnummer)
+        .prijs(p.verkoopprijs.oud)
+        .prijs(p.verkoopprijs.nieuw)
+        .prijs(p.inkoopprijs.oud)
+        .prijs(p.inkoopprijs.nieuw);
+    if (p.signalen) rij.tekst(signalen(p));
+    else rij.leeg();
 }
 
 void Verslag::bewaarAlsCsv(const QString& pad) const {
@@ -239,8 +312,8 @@ void Verslag::bewaarAlsCsv(const QString& pad) const {
     auto r = regels_.cbegin();
     auto p = prijzen_.cbegin();
     while (r != regels_.cend() || p != prijzen_.cend()) {
-        if (p == prijzen_.cend() || (r != regels_.cend() && r->regel <= p->regel)) inhoud += csv(*r++);
-        else inhoud += csv(*p++);
+        if (p == prijzen_.cend() || (r != regels_.cend() && r->regel <= p->regel)) csv(inhoud, *r++);
+        else csv(inhoud, *p++);
     }
     if (f.write(inhoud) != inhoud.size() || !f.flush())
         throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));

@@ -122,12 +122,14 @@ public:
     static QString redensoort(const QString& reden);
 
 private:
-    QByteArray csv(const Verslagregel& r) const;
-    QByteArray csv(const Prijsregel& p) const;
+    // Appends the entry's CSV row.
+    void csv(QByteArray& uit, const Verslagregel& r) const;
+    void csv(QByteArray& uit, const Prijsregel& p) const;
     unsigned bepaalSignalen(const Prijsregel& p) const;
 
     double drempel_;
     bool proef_;
+    char decimaalteken_; // of the CSV's prices: the regional one
     std::vector<Verslagregel> regels_;
     std::vector<Prijsregel> prijzen_;
     int64_t aantalRegels_ = 0;

@@ -156,12 +156,15 @@ TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
     v.voegToe(Verslagregel{5, "Kolom Omschrijving", "Remblok; \"extra\"\nset", "tekst te lang voor art_Omschrijving (60)",
                            1, Schrijfuitkomst::Aangemaakt, 42, "=HYPERLINK(\"x\")"});
     v.voegToe(prijzen(12.5, 1250, 5, 7.25));
+    v.voegToe(prijzen(-0.5, 1e300));
     ASSERT_TRUE(v.sluit());
     const QByteArray bytes = inhoud(map.filePath("v.csv"));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFRegel;Soort;Veld;"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     const QList<QStringList> rijen = leesCsv(bytes);
-    ASSERT_EQ(rijen.size(), 3);
+    ASSERT_EQ(rijen.size(), 4);
+    EXPECT_EQ(rijen[3][9], "-0,5");
+    EXPECT_EQ(rijen[3][10], "1" + QString(300, u'0'));
     EXPECT_EQ(rijen[0].size(), 14);
     EXPECT_EQ(rijen[1], (QStringList{"5", "melding", "Kolom Omschrijving", "Remblok; \"extra\"\nset",
                                      "tekst te lang voor art_Omschrijving (60)", "1", "aangemaakt", "42",
@@ -172,6 +175,7 @@ TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
     // The window saves what it holds, in line order, with the same columns.
     const QString opgeslagen = map.filePath("opgeslagen.csv");
     v.bewaarAlsCsv(opgeslagen);
+    // (an unremarkable price is not kept in memory: only the streamed file has it)
     EXPECT_EQ(leesCsv(inhoud(opgeslagen)), (QList<QStringList>{rijen[0], rijen[2], rijen[1]}));
     EXPECT_THROW(v.bewaarAlsCsv(map.filePath("bestaat/niet/v.csv")), Fout);
     Verslag w;
