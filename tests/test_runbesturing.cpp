@@ -413,9 +413,14 @@ TEST(Start, ProefimportVerslagknopEnVoortgang) {
     EXPECT_EQ(f.form->lblAangemaakt.caption(), "250"); // the dry run's figures stay in sight
     EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt(), 3);
 
+    // A dry run stopped after its first refresh stores nothing either.
+    f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
+    f.form->cmd.klik();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Onderbroken);
+    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt(), 3);
+
     // A real run stopped after its first refresh: the report of what it did, the bar back to 0.
     f.form->CheckProefimport.setValue(0);
-    f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
     f.form->cmd.klik();
     EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Onderbroken);
     EXPECT_FALSE(f.form->verslag()->proef());
