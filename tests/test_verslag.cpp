@@ -362,49 +362,52 @@ TEST(Proefimport, EenVerlorenTransactieEindigtDeProefZonderIetsTeSchrijven) {
 }
 
 TEST(Verslag, RedenenVeldenEnGevondenTeksten) {
-    Importfixture f;
-    Landinstelling nl("nl_NL");
-    voerUit(f.db(), "CREATE TRIGGER weiger BEFORE INSERT ON artikelstam WHEN NEW.art_artikelnr = 'W1' "
-                    "BEGIN SELECT RAISE(ABORT, 'vergrendeld'); END");
-    f.map(Veld::Artikelnummer, 1);
-    f.map(Veld::Verkoopprijs, 2);
-    f.map(Veld::Min, 3);
-    f.map(Veld::Statiegeld, 9);
-    f.map(Veld::TecdocMerkcode, 4);
-    f.map(Veld::TecdocArtikelcode, 5);
-    const QString lang(70, u'T');
-    f.kies("A1;1;abc;;;;\r\n"           // Min not a number; Statiegeld beyond the 7 fields
-           ";2;1;;;;;;0\r\n"            // no article number
-           "A3;3;1;161;" + lang.toLatin1() + ";;;;0\r\n"
-           "W1;4;1;;;;;;0\r\n");        // refused by the database
-    f.run();
-    const auto& r = f.verslag.regels();
-    ASSERT_EQ(r.size(), 5u);
-    const struct {
-        int64_t regel;
-        QString veld, gevonden, reden;
-        Schrijfuitkomst::Soort geschreven;
-    } verwacht[] = {
-        {1, "Kolom Statiegeld", "", "kolom 9 ligt buiten de regel (7 velden)", Schrijfuitkomst::Aangemaakt},
-        {1, "Kolom Min vrd", "abc", "geen getal", Schrijfuitkomst::Aangemaakt},
-        {2, "Kolom Artikelnummer", "", "geen artikelnummer", Schrijfuitkomst::Niets},
-        {3, "art_TDkode", QString(60, u'T'), "tekst te lang voor art_TDkode (60)",
-         Schrijfuitkomst::Aangemaakt},
-        {4, "artikelstam", "", "opslaan geweigerd: vergrendeld", Schrijfuitkomst::Niets},
-    };
-    for (size_t i = 0; i < r.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(r[i].regel, verwacht[i].regel);
-        EXPECT_EQ(r[i].veld, verwacht[i].veld);
-        EXPECT_EQ(r[i].gevonden, verwacht[i].gevonden);
-        EXPECT_EQ(r[i].reden, verwacht[i].reden);
-        EXPECT_EQ(r[i].geschreven, verwacht[i].geschreven);
-        EXPECT_EQ(r[i].intern > 0, verwacht[i].geschreven == Schrijfuitkomst::Aangemaakt);
+    {
+        Importfixture f;
+        Landinstelling nl("nl_NL");
+        voerUit(f.db(), "CREATE TRIGGER weiger BEFORE INSERT ON artikelstam WHEN NEW.art_artikelnr = 'W1' "
+                        "BEGIN SELECT RAISE(ABORT, 'vergrendeld'); END");
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 2);
+        f.map(Veld::Min, 3);
+        f.map(Veld::Statiegeld, 9);
+        f.map(Veld::TecdocMerkcode, 4);
+        f.map(Veld::TecdocArtikelcode, 5);
+        const QString lang(70, u'T');
+        f.kies("A1;1;abc;;;;\r\n"           // Min not a number; Statiegeld beyond the 7 fields
+               ";2;1;;;;;;0\r\n"            // no article number
+               "A3;3;1;161;" + lang.toLatin1() + ";;;;0\r\n"
+               "W1;4;1;;;;;;0\r\n");        // refused by the database
+        f.run();
+        const auto& r = f.verslag.regels();
+        ASSERT_EQ(r.size(), 5u);
+        const struct {
+            int64_t regel;
+            QString veld, gevonden, reden;
+            Schrijfuitkomst::Soort geschreven;
+        } verwacht[] = {
+            {1, "Kolom Statiegeld", "", "kolom 9 ligt buiten de regel (7 velden)", Schrijfuitkomst::Aangemaakt},
+            {1, "Kolom Min vrd", "abc", "geen getal", Schrijfuitkomst::Aangemaakt},
+            {2, "Kolom Artikelnummer", "", "geen artikelnummer", Schrijfuitkomst::Niets},
+            {3, "art_TDkode", QString(60, u'T'), "tekst te lang voor art_TDkode (60)",
+             Schrijfuitkomst::Aangemaakt},
+            {4, "artikelstam", "", "opslaan geweigerd: vergrendeld", Schrijfuitkomst::Niets},
+        };
+        for (size_t i = 0; i < r.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r[i].regel, verwacht[i].regel);
+            EXPECT_EQ(r[i].veld, verwacht[i].veld);
+            EXPECT_EQ(r[i].gevonden, verwacht[i].gevonden);
+            EXPECT_EQ(r[i].reden, verwacht[i].reden);
+            EXPECT_EQ(r[i].geschreven, verwacht[i].geschreven);
+            EXPECT_EQ(r[i].intern > 0, verwacht[i].geschreven == Schrijfuitkomst::Aangemaakt);
+        }
+        EXPECT_EQ(r[0].intern, f.intern("A1"));
+        EXPECT_EQ(f.verslag.totaal(), f.form->tellers().overgeslagen);
     }
-    EXPECT_EQ(r[0].intern, f.intern("A1"));
-    EXPECT_EQ(f.verslag.totaal(), f.form->tellers().overgeslagen);
 
     // Through the supplier's article number: a number the supplier's records do not know.
+    // (One window at a time: each pool names its connection the same way.)
     Importfixture g;
     g.map(Veld::Artikelnummer, 1);
     g.map(Veld::Verkoopprijs, 2);
