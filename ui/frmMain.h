@@ -106,7 +106,7 @@ public:
     tk::Label lblGeupdate;
     tk::CommandButton cmd;
     tk::CommandButton cmdStop;
-    // Beside the design's controls, in its free room: the dry run and what it means on
+    // Beside the window's first controls, in its free room: the dry run and what it means on
     // SQL Server, the progress bar, and the run's report.
     tk::CheckBox CheckProefimport;
     tk::Label lblProefVergrendeling;
