@@ -230,7 +230,9 @@ TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmg
         FAIL() << "a line's refused row ends the run: " << e.beschrijving().toStdString();
     } catch (const Databasefout& e) {
         // QtSql keeps ODBC's SQLSTATE to itself: it is read from the statement's handle.
-        if (QString(GetParam().naam).startsWith("odbc")) EXPECT_FALSE(e.sqlstate().isEmpty());
+        if (QString(GetParam().naam).startsWith("odbc")) {
+            EXPECT_FALSE(e.sqlstate().isEmpty());
+        }
     }
     EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Omgevingsfout);
 }

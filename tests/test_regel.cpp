@@ -314,6 +314,8 @@ TEST(LeesImportRegel, EenMisluktLidIsGemarkeerdMetZijnWaardeAlsNietGemapt) {
         EXPECT_EQ(r.mislukteLeden.count(), 1u); // the others were read, or are not mapped
         // A failed description does not clear the option as an unmapped one does: the
         // writer keeps existing descriptions anyway.
-        if (g.veld == Veld::Omschrijving) EXPECT_EQ(set.optie(Optie::OmschrijvingOverschrijven).value(), 1);
+        if (g.veld == Veld::Omschrijving) {
+            EXPECT_EQ(set.optie(Optie::OmschrijvingOverschrijven).value(), 1);
+        }
     }
 }

@@ -307,7 +307,9 @@ TEST(Bestandskeuze, BestandsfoutenNoemenHetBestand) {
         v.kiesPad(g.pad);
         const QString bericht = v.omgeving.berichten.last().tekst;
         EXPECT_TRUE(bericht.startsWith("Er is een fout opgetreden!") && bericht.size() > 26) << bericht.toStdString();
-        if (!g.bericht.isEmpty()) EXPECT_EQ(bericht, "Er is een fout opgetreden!" + g.bericht);
+        if (!g.bericht.isEmpty()) {
+            EXPECT_EQ(bericht, "Er is een fout opgetreden!" + g.bericht);
+        }
         EXPECT_EQ(v.form->lblBestand.caption(), "");
         EXPECT_EQ(v.form->scheidingsteken(), ";");
     }
