@@ -37,12 +37,7 @@ public:
     // The SQL text of a write of this shape, built by `bouw` the first time.
     template <class Bouw>
     const QString& schrijftekst(const QByteArray& vorm, Bouw&& bouw) {
-        auto it = schrijfteksten_.constFind(vorm);
-        if (it == schrijfteksten_.cend()) {
-            if (schrijfteksten_.size() > 256) schrijfteksten_.clear();
-            it = schrijfteksten_.insert(vorm, bouw());
-        }
-        return *it;
+        return eenmalig(schrijfteksten_, vorm, bouw);
     }
     // What a query text becomes for this dialect, and the one table it selects from (empty
     // when it is not a "select * from T"): worked out once per text.
@@ -52,12 +47,7 @@ public:
     };
     template <class Bepaal>
     const Tekstvorm& tekstvorm(const QString& tekst, Bepaal&& bepaal) {
-        auto it = tekstvormen_.constFind(tekst);
-        if (it == tekstvormen_.cend()) {
-            if (tekstvormen_.size() > 256) tekstvormen_.clear();
-            it = tekstvormen_.insert(tekst, bepaal());
-        }
-        return *it;
+        return eenmalig(tekstvormen_, tekst, bepaal);
     }
     // Columns and key of a table, read from the metadata once per connection. Throws Fout
     // when the table does not exist.
@@ -97,6 +87,18 @@ public:
     const Telling& telling() const { return telling_; }
 
 private:
+    // The value for a key, made the first time it is asked; a store of texts that never
+    // repeat is emptied rather than let grow.
+    template <class Sleutel, class Waarde, class Maak>
+    static const Waarde& eenmalig(QHash<Sleutel, Waarde>& opslag, const Sleutel& sleutel, Maak& maak) {
+        auto it = opslag.constFind(sleutel);
+        if (it == opslag.cend()) {
+            if (opslag.size() > 256) opslag.clear();
+            it = opslag.insert(sleutel, maak());
+        }
+        return *it;
+    }
+
     void voerUitTekst(const char* sql);
     void nieuweWacht();
     static int bijBezet(void* verbinding, int keer);

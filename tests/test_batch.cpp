@@ -329,25 +329,31 @@ TEST(Batch, EenOmgevingsfoutEindigtMetCode2) {
     }
 }
 
+// Once the run has printed its title and waits a moment, SIGTERM: the run must stop within
+// a second as after "Onderbroken!", exit code 3.
+static void stopMetSigtermTerwijlHijWacht(QProcess& p) {
+    QElapsedTimer t;
+    t.start();
+    while (!p.canReadLine() && t.elapsed() < 30000) p.waitForReadyRead(100);
+    QThread::msleep(1000);
+    ASSERT_EQ(p.state(), QProcess::Running);
+    t.restart();
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_LT(t.elapsed(), 1000);
+    const QString uit = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3) << uit.toStdString();
+    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
+}
+
 TEST(Batch, SigtermTijdensHetWachtenOpEenSlot) {
     // The default wait of 30 s; the signal must not wait for it.
     Batchfixture f;
     Schrijfslot slot(f.db());
     std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(genummerdeRegels(250))} + goedeInvoer));
     // The title comes first; the run is waiting for the lock a moment later.
-    QElapsedTimer t;
-    t.start();
-    while (!p->canReadLine() && t.elapsed() < 30000) p->waitForReadyRead(100);
-    QThread::msleep(1000);
-    ASSERT_EQ(p->state(), QProcess::Running);
-    t.restart();
-    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    ASSERT_TRUE(p->waitForFinished(30000));
-    EXPECT_LT(t.elapsed(), 1000);
-    const QString uit = QString::fromUtf8(p->readAll());
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
-    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
+    stopMetSigtermTerwijlHijWacht(*p);
     EXPECT_EQ(f.artikelen(), 0);
 }
 
@@ -360,19 +366,7 @@ TEST(Batch, SigtermTijdensHetWachtenOpDeAanmeldingVanEenServer) {
     schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nAanmeldtime-out=15\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "127.0.0.1," + QByteArray::number(stil.serverPort()) + "\r\nKORVA\r\n\r\n\r\ngeheim\r\n");
     std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron("A1;1\r\n")} + goedeInvoer));
-    QElapsedTimer t;
-    t.start();
-    while (!p->canReadLine() && t.elapsed() < 30000) p->waitForReadyRead(100);
-    QThread::msleep(1000);
-    ASSERT_EQ(p->state(), QProcess::Running);
-    t.restart();
-    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-    ASSERT_TRUE(p->waitForFinished(30000));
-    EXPECT_LT(t.elapsed(), 1000);
-    const QString uit = QString::fromUtf8(p->readAll());
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
-    EXPECT_TRUE(uit.contains("Bericht: Onderbroken!")) << uit.toStdString();
+    stopMetSigtermTerwijlHijWacht(*p);
 }
 
 TEST(Batch, ProfielBewarenEnToepassen) {
