@@ -9,7 +9,8 @@
 //                                      comparison (default 3)
 // Beside the engine as the batch runs it (its report in memory), the same run without a
 // report and with the report streamed to CSV: the report's cost is their difference.
-//   bench_import --motor N   only the engine, in this process (for a profiler)
+//   bench_import --motor N [kaal]   only the engine, in this process (for a profiler);
+//                                   kaal: the run alone, without Start and the report
 #include "Hulp.h"
 #include "Vloer.h"
 #include "common/Tijdzone.h"
@@ -239,9 +240,10 @@ int main(int argc, char** argv) {
     }
 #endif
     QTemporaryDir basis;
-    if (args.size() == 2 && args[0] == "--motor") {
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "--motor") {
         const int n = std::max(1, args[1].toInt());
-        meld(meetMotor(maakMap(basis.path(), "motor", n), false));
+        const bool kaal = args.size() == 3 && args[2] == "kaal";
+        meld(meetMotor(maakMap(basis.path(), "motor", n), false, kaal ? Verslagwijze::Geen : Verslagwijze::Geheugen));
         return 0;
     }
     QList<int> maten;

@@ -105,9 +105,10 @@ void Recordset::gooi(const Databasefout& e) {
     throw schoon;
 }
 
-int64_t Recordset::schrijf(const QString& sql, const QVariantList& parameters) {
+template <class Bouw>
+int64_t Recordset::schrijf(const QByteArray& vorm, Bouw&& bouw, const QVariantList& parameters) {
     try {
-        Opdracht& o = verbinding_->voorbereid(sql);
+        Opdracht& o = verbinding_->schrijfopdracht(vorm, bouw);
         verbinding_->voerUit(o, parameters, true);
         const int64_t rijen = o.gewijzigdeRijen();
         o.klaar();
@@ -134,16 +135,15 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     connectionstring_ = cs;
     if (pool_.bijSql) pool_.bijSql(sqlTekst);
     verbinding_ = pool_.verbinding(cs);
-    const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
-        return Verbinding::Tekstvorm{verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst,
-                                     enkeleTabel(sqlTekst)};
-    });
-    const QString& sql = vorm.sql;
-    tabel_ = vorm.tabel;
-
     // Every text is prepared once per connection: the texts of a run repeat line after line.
     try {
-        Opdracht& o = verbinding_->voorbereid(sql);
+        const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
+            return Verbinding::Tekstvorm{
+                enkeleTabel(sqlTekst),
+                verbinding_->voorbereidGedeeld(verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst)};
+        });
+        tabel_ = vorm.tabel;
+        Opdracht& o = *vorm.opdracht;
         verbinding_->voerUit(o, parameters, false);
         const int n = o.kolommen();
         if (!o.indeling || o.indelingKolommen != n) {
@@ -255,7 +255,7 @@ void Recordset::update() {
         parameters << waarde;
     }
     if (modus_ == Modus::Nieuw) {
-        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
+        schrijf(vorm, [&] {
             QStringList kolommen, vraagtekens;
             for (const auto& [kolom, waarde] : toewijzingen_) {
                 kolommen << info.kolommen[kolom].naam;
@@ -265,8 +265,7 @@ void Recordset::update() {
                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                             .arg(info.naam, kolommen.join(QStringLiteral(", ")),
                                                  vraagtekens.join(QStringLiteral(", ")));
-        });
-        schrijf(sql, parameters);
+        }, parameters);
         toegekend_ = verbinding_->laatsteRowid();
     } else {
         const QVector<QVariant>& rij = rijen_[positie_];
@@ -309,12 +308,11 @@ void Recordset::update() {
         };
         if (zonderSleutel) {
             // Rows alike in all those columns cannot be told apart: none of them is written.
-            const QString& telling = verbinding_->schrijftekst(vorm + 'C', [&] {
-                return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(info.naam, voorwaarde());
-            });
             int64_t gelijk = 0;
             try {
-                Opdracht& o = verbinding_->voorbereid(telling);
+                Opdracht& o = verbinding_->schrijfopdracht(vorm + 'C', [&] {
+                    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(info.naam, voorwaarde());
+                });
                 verbinding_->voerUit(o, waarden, false);
                 if (o.volgende()) gelijk = o.waarde(0).toLongLong();
                 o.klaar();
@@ -324,12 +322,11 @@ void Recordset::update() {
             if (gelijk > 1)
                 throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 zijn gelijk").arg(gelijk).arg(info.naam));
         }
-        const QString& sql = verbinding_->schrijftekst(vorm, [&] {
+        const int64_t rijen = schrijf(vorm, [&] {
             QStringList zet;
             for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
             return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(info.naam, zet.join(QStringLiteral(", ")), voorwaarde());
-        });
-        const int64_t rijen = schrijf(sql, parameters);
+        }, parameters);
         if (rijen == 0)
             throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen door een ander gewijzigd of verwijderd"));
         if (rijen > 1)

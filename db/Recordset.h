@@ -46,8 +46,10 @@ public:
 private:
     void vereisOpen() const;
     const Tabelinfo& schrijftabel();
-    // Runs an INSERT or UPDATE, prepared once per text; returns the rows it touched.
-    int64_t schrijf(const QString& sql, const QVariantList& parameters);
+    // Runs the INSERT or UPDATE of this shape (its text made by `bouw` the first time);
+    // returns the rows it touched.
+    template <class Bouw>
+    int64_t schrijf(const QByteArray& vorm, Bouw&& bouw, const QVariantList& parameters);
     // Throws the driver's error without secrets; a connection that broke is dropped from
     // the pool first.
     [[noreturn]] void gooi(const Databasefout& e);

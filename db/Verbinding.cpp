@@ -53,13 +53,13 @@ int Verbinding::bijBezet(void* p, int) {
 
 void Verbinding::nieuweWacht() { wacht_ = {}; }
 
-Opdracht& Verbinding::voorbereid(const QString& sql) {
+std::shared_ptr<Opdracht> Verbinding::voorbereidGedeeld(const QString& sql) {
     auto it = statements_.find(sql);
-    if (it != statements_.end()) return **it;
+    if (it != statements_.end()) return *it;
     if (statements_.size() > 256) statements_.clear(); // texts that never repeat
     if (!transactie_) nieuweWacht();
     std::shared_ptr<Opdracht> o = sqlite_ ? maakSqliteOpdracht(sqlite_, sql) : maakQtSqlOpdracht(db_, sql);
-    return **statements_.insert(sql, std::move(o));
+    return *statements_.insert(sql, std::move(o));
 }
 
 void Verbinding::voerUit(Opdracht& opdracht, const QVariantList& waarden, bool schrijft) {

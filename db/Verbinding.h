@@ -30,20 +30,22 @@ public:
     Dialect dialect() const { return dialect_; }
     bool isOpen() const { return db_.isOpen(); }
 
-    // A statement prepared once per text and connection.
-    Opdracht& voorbereid(const QString& sql);
     // Runs a prepared statement with its values; `schrijft` for INSERT and UPDATE. Counts it.
     void voerUit(Opdracht& opdracht, const QVariantList& waarden, bool schrijft);
-    // The SQL text of a write of this shape, built by `bouw` the first time.
+    // A statement prepared once per text and connection, shared with the caches below.
+    std::shared_ptr<Opdracht> voorbereidGedeeld(const QString& sql);
+    // The statement of a write of this shape (table, kind, columns, NULLs), its text built
+    // by `bouw` the first time only: a write's text is long, looking it up by its shape
+    // saves building and hashing it for every row.
     template <class Bouw>
-    const QString& schrijftekst(const QByteArray& vorm, Bouw&& bouw) {
-        return eenmalig(schrijfteksten_, vorm, bouw);
+    Opdracht& schrijfopdracht(const QByteArray& vorm, Bouw&& bouw) {
+        return *eenmalig(schrijfopdrachten_, vorm, [&] { return voorbereidGedeeld(bouw()); });
     }
-    // What a query text becomes for this dialect, and the one table it selects from (empty
-    // when it is not a "select * from T"): worked out once per text.
+    // What a query text becomes for this dialect, the one table it selects from (empty when
+    // it is not a "select * from T") and its prepared statement: worked out once per text.
     struct Tekstvorm {
-        QString sql;
         QString tabel;
+        std::shared_ptr<Opdracht> opdracht;
     };
     template <class Bepaal>
     const Tekstvorm& tekstvorm(const QString& tekst, Bepaal&& bepaal) {
@@ -90,7 +92,7 @@ private:
     // The value for a key, made the first time it is asked; a store of texts that never
     // repeat is emptied rather than let grow.
     template <class Sleutel, class Waarde, class Maak>
-    static const Waarde& eenmalig(QHash<Sleutel, Waarde>& opslag, const Sleutel& sleutel, Maak& maak) {
+    static const Waarde& eenmalig(QHash<Sleutel, Waarde>& opslag, const Sleutel& sleutel, Maak&& maak) {
         auto it = opslag.constFind(sleutel);
         if (it == opslag.cend()) {
             if (opslag.size() > 256) opslag.clear();
@@ -120,6 +122,6 @@ private:
     Wacht wacht_;
     QHash<QString, std::shared_ptr<Opdracht>> statements_;
     QHash<QString, std::shared_ptr<const Tabelinfo>> tabellen_;
-    QHash<QByteArray, QString> schrijfteksten_;
+    QHash<QByteArray, std::shared_ptr<Opdracht>> schrijfopdrachten_;
     QHash<QString, Tekstvorm> tekstvormen_;
 };
