@@ -29,6 +29,9 @@ Verbinding::Verbinding(QString qtNaam, Dialect dialect, Wachtbeleid wachten)
 
 Verbinding::~Verbinding() {
     terugdraaien();
+    // Every prepared statement goes before the connection closes: the caches share them.
+    tekstvormen_.clear();
+    schrijfopdrachten_.clear();
     statements_.clear();
     if (sqlite_) sqlite3_busy_handler(sqlite_, nullptr, nullptr);
     db_.close();

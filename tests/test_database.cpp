@@ -244,6 +244,39 @@ TEST_P(DatabaseTest, EenVerbindingPerVerbindingstekst) {
     EXPECT_EQ(db.pool().verbinding(db.cs()).get(), eerste.get());
 }
 
+namespace {
+QStringList sluitmeldingen;
+void vangMelding(QtMsgType, const QMessageLogContext&, const QString& melding) { sluitmeldingen << melding; }
+} // namespace
+
+TEST_P(DatabaseTest, EenVerbindingSluitZonderOpenstaandeOpdrachten) {
+    // A pool of its own on the same database: its statements, read and written, are all
+    // gone before its connection closes, or the driver refuses to close it.
+    Databasekeuze k;
+    k.sqliteMap = db.map();
+    if (QString(GetParam().naam) == "odbc_sqlite") {
+        k.stuurprogramma = "odbc";
+        k.odbcStuurprogramma = "SQLite3";
+        k.odbcDialect = Dialect::Sqlite;
+    } else if (QString(GetParam().naam) != "sqlite") {
+        GTEST_SKIP() << "a site's own database";
+    }
+    {
+        Verbindingspool pool(k);
+        Recordset rs(pool);
+        rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"S1", 1});
+        rs.addNew();
+        rs.zetVeld("art_artikelnr", "S1");
+        rs.update();
+        rs.close();
+        sluitmeldingen.clear();
+        const QtMessageHandler oud = qInstallMessageHandler(vangMelding);
+        pool.laatVallen(db.cs());
+        qInstallMessageHandler(oud);
+    }
+    EXPECT_TRUE(sluitmeldingen.isEmpty()) << sluitmeldingen.join('\n').toStdString();
+}
+
 TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
     QTemporaryDir map;
     Databasekeuze k;
