@@ -9,8 +9,9 @@
 //                                      comparison (default 3)
 // Beside the engine as the batch runs it (its report in memory), the same run without a
 // report and with the report streamed to CSV: the report's cost is their difference.
-//   bench_import --motor N [kaal]   only the engine, in this process (for a profiler);
-//                                   kaal: the run alone, without Start and the report
+//   bench_import --motor N [kaal|csv]   only the engine, in this process (for a profiler);
+//                                       kaal: the run alone, without Start and the report;
+//                                       csv: with the whole report streamed to a file
 #include "Hulp.h"
 #include "Vloer.h"
 #include "common/Tijdzone.h"
@@ -242,8 +243,9 @@ int main(int argc, char** argv) {
     QTemporaryDir basis;
     if ((args.size() == 2 || args.size() == 3) && args[0] == "--motor") {
         const int n = std::max(1, args[1].toInt());
-        const bool kaal = args.size() == 3 && args[2] == "kaal";
-        meld(meetMotor(maakMap(basis.path(), "motor", n), false, kaal ? Verslagwijze::Geen : Verslagwijze::Geheugen));
+        const QString wijze = args.size() == 3 ? args[2] : QString();
+        meld(meetMotor(maakMap(basis.path(), "motor", n), false,
+                       wijze == "kaal" ? Verslagwijze::Geen : wijze == "csv" ? Verslagwijze::Csv : Verslagwijze::Geheugen));
         return 0;
     }
     QList<int> maten;
