@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tijd=${ARTIKELIMPORT_FUZZTIJD:-30}
-jobs=$(nproc)
+jobs=${ARTIKELIMPORT_JOBS:-$(nproc)}
 logs=build-san/logs
 mkdir -p "$logs"
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"${ARTIKELIMPORT_JOBS:-$(nproc)}"
 if [ "${ARTIKELIMPORT_SNEL:-0}" = 1 ] && [ "${CI:-}" != true ]; then
   echo "ARTIKELIMPORT_SNEL=1: sanitizer build and fuzz targets skipped."
   exit 0
