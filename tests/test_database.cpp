@@ -237,6 +237,24 @@ TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmg
     EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Omgevingsfout);
 }
 
+TEST_P(DatabaseTest, EenMisluktCommitLaatGeenTransactieOpenStaan) {
+    // A check deferred to the commit fails it. The connection must not stay inside the
+    // failed transaction: what it writes afterwards stands alone, seen by everyone.
+    if (!db.isSqlite() || QString(GetParam().naam) == "odbc_site") GTEST_SKIP() << "a deferred check of SQLite";
+    db.sql("CREATE TABLE ouder (id INTEGER PRIMARY KEY)");
+    db.sql("CREATE TABLE kind (ouder INTEGER REFERENCES ouder (id) DEFERRABLE INITIALLY DEFERRED)");
+    db.sql("PRAGMA foreign_keys = ON");
+    const auto v = db.pool().verbinding(db.cs());
+    v->begin();
+    db.sql("INSERT INTO kind VALUES (99)");
+    artikel("IN-DE-MISLUKTE", 1);
+    EXPECT_THROW(v->commit(), Fout);
+    EXPECT_FALSE(v->inTransactie());
+    artikel("ERNA", 1);
+    const QString bestand = db.map() + "/HOST.sqlite";
+    EXPECT_EQ(waarde(bestand, "SELECT group_concat(art_artikelnr) FROM artikelstam").toString(), "ERNA");
+}
+
 TEST_P(DatabaseTest, EenVerbindingPerVerbindingstekst) {
     cat.HaalopFiliaalnummers();
     auto eerste = db.pool().verbinding(db.cs());

@@ -370,18 +370,21 @@ TEST(Importloop, WatNietGelezenIsWordtNietGeschreven) {
     }
 }
 
-TEST(Importloop, GeenRecordOnderLeverancierOfGroepNul) {
+TEST(Importloop, GeenRecordOnderLeverancierOfGroepNulOfZonderArtikel) {
     const struct {
         const char* naam;
         const char* regel;
         const char* vervangendeLeverancier;
         int overgeslagen;
+        bool alleenPrijsupdate = false;
     } gevallen[] = {
         // Leverancier in column 3, Artikelgroep in column 4.
         {"korte regel", "B1;5", "17", 2 + 2 + 1},
         {"leverancier 0.3 rondt af op 0", "B1;5;0.3;10", "17", 1},
         {"artikelgroep 0.4 rondt af op 0", "B1;5;17;0.4", "17", 1},
         {"vervangende leverancier 0.4", "B1;5;0;10", "0.4", 1},
+        // An unknown article under "Alleen prijsupdate" has no internal number.
+        {"alleen prijsupdate, onbekend artikel", "B1;5;17;10", "17", 0, true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -389,6 +392,10 @@ TEST(Importloop, GeenRecordOnderLeverancierOfGroepNul) {
         f.map(Veld::Leverancier, 3);
         f.map(Veld::Artikelgroep, 4);
         f.form->txtVervangendeLeverancier.setText(g.vervangendeLeverancier);
+        if (g.alleenPrijsupdate) {
+            f.form->optie(Optie::AlleenPrijsupdate).setValue(1);
+            voerUit(f.db(), "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES ('GOED', 10)");
+        }
         f.kies(QByteArray(g.regel) + "\r\nGOED;1;17;10\r\n");
         f.run();
         EXPECT_EQ(f.form->tellers().overgeslagen, g.overgeslagen);
@@ -396,6 +403,9 @@ TEST(Importloop, GeenRecordOnderLeverancierOfGroepNul) {
         EXPECT_GT(f.intern("GOED"), 0);
         EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_Levnr = 0").toInt(), 0);
         EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelgroep = 0").toInt(), 0);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_internartikelnr NOT IN "
+                                 "(SELECT art_internartikelnr FROM artikelstam)").toInt(), 0);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_internartikelnr = ?", {f.intern("GOED")}).toInt(), 1);
     }
 }
 

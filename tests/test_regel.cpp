@@ -50,6 +50,8 @@ struct Veldgeval {
     std::function<void(const ImportRegel&)> controle;
     int fouten = 0;
     const char* locale = "nl_NL";
+    const char* factorVerkoop = "1";
+    const char* factorInkoop = "1";
 };
 
 #define LID(lid, verwacht) [](const ImportRegel& r) { EXPECT_EQ(r.lid, verwacht); }
@@ -65,6 +67,9 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
         {"verkoopprijs € 1.234,50 leest 1.234", Veld::Verkoopprijs, QString::fromUtf8("€ 1.234,50"), GETAL(Verkoopprijs, 1.234)},
         {"verkoopprijs 1e3 leest 13", Veld::Verkoopprijs, "1e3", GETAL(Verkoopprijs, 13)},
         {"inkoopprijs 8.10", Veld::Inkoopprijs, "8.10", GETAL(Inkoopprijs, 8.1)},
+        // Each price takes its own factor.
+        {"verkoopprijs 12,50 maal factor 2", Veld::Verkoopprijs, "12,50", GETAL(Verkoopprijs, 25), 0, "nl_NL", "2", "3"},
+        {"inkoopprijs 8,10 maal factor 3", Veld::Inkoopprijs, "8,10", GETAL(Inkoopprijs, 24.3), 0, "nl_NL", "2", "3"},
         {"prijseenheid 100", Veld::Prijseenheid, "100", LID(Prijseenheid, 100)},
         {"prijseenheid 0 geeft 1", Veld::Prijseenheid, "0", LID(Prijseenheid, 1)},
         {"prijseenheid leeg geeft 1", Veld::Prijseenheid, "", LID(Prijseenheid, 1)},
@@ -98,6 +103,8 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
         Landinstelling l(QString::fromLatin1(g.locale));
         Bedieningset set;
         set.merkcode.setText("12");
+        set.factorVerkoop.setText(g.factorVerkoop);
+        set.factorInkoop.setText(g.factorInkoop);
         set.map(g.veld, 1);
         if (g.veld != Veld::Artikelnummer) set.map(Veld::Artikelnummer, 2);
         const ImportRegel r = lezer.lees({g.tekst, "NR-1"}, set);

@@ -108,10 +108,14 @@ TEST_P(Schrijvers, NieuwArtikel) {
                     {"art_StatiegeldinternArtikelnr", 0}}); // no deposit: not written
     EXPECT_GE(db.waarde("SELECT TmsCreate FROM artikelstam WHERE art_artikelnr = 'ab-12/x'").toDateTime(), voor);
 
-    // The same number in another group is another article.
+    // The same number in another group is another article; without a brand it has no
+    // TecDoc code.
     r.Artikelgroep = 99;
+    r.TecdocMerkcode = 0;
     EXPECT_EQ(stam(r).soort, Schrijfuitkomst::Aangemaakt);
     EXPECT_EQ(aantal("artikelstam WHERE art_artikelnr = 'ab-12/x'"), 2);
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'ab-12/x' AND art_artikelgroep = 99",
+                   {{"COALESCE(art_TDkode, '')", ""}, {"art_TDMerkLevkode", 0}});
 }
 
 TEST_P(Schrijvers, BijwerkenOnderVoorwaarden) {
@@ -147,6 +151,11 @@ TEST_P(Schrijvers, BijwerkenOnderVoorwaarden) {
     set.optie(Optie::IsLoodtoeslag).setValue(0);
     set.optie(Optie::OmschrijvingOverschrijven).setValue(1);
     r.EANnummer = "871";
+    // A new EAN without its option: the stored one stays.
+    set.optie(Optie::EanOverschrijven).setValue(0);
+    stam(r);
+    db.verwachtRij("artikelstam WHERE art_artikelnr = 'A1'", {{"art_Barcode", "123"}, {"art_Omschrijving", "nieuw"}});
+    set.optie(Optie::EanOverschrijven).setValue(1);
     stam(r);
     db.verwachtRij("artikelstam WHERE art_artikelnr = 'A1'", {{"art_VerwbijdrinternArtikelnr", toeslag.verwbijdrage},
                                                               {"art_Omschrijving", "nieuw"},
