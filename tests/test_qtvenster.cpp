@@ -367,7 +367,7 @@ TEST(QtVenster, IndelingswaarschuwingBovenDeToewijzing) {
             box->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/indeling-vraag.png");
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_FALSE(f.omgeving.vraagJaNee(verschil + "\r\n\r\nToch starten?"));
+    EXPECT_FALSE(f.omgeving.vraagJaNee(verschil + "\r\n\r\nToch starten?", tk::Antwoord::Nee));
     EXPECT_EQ(gevraagd, verschil + "\n\nToch starten?");
 }
 
@@ -395,6 +395,125 @@ TEST(QtVenster, ResultaatTabbladMarkeertFoutenInRood) {
     EXPECT_EQ(boom->topLevelItem(0)->background(prijs).style(), Qt::NoBrush);
     boom->scrollToItem(boom->topLevelItem(14));
     f.afbeelding("resultaat.png");
+}
+
+TEST(QtVenster, ElkeVraagHeeftHetVeiligeAntwoordOnderEnter) {
+    // Every question the window asks, answered with Enter in the real box: the answer under
+    // Enter is the one that stores nothing the operator did not expect.
+    Landinstelling nl("nl_NL");
+    laadQtVertaling(*qApp);
+    auto profielVan = [](QtFixture& f, const char* naam) {
+        f.omgeving.tekstAntwoord = [naam](const QString&, const QString&) -> std::optional<QString> { return QString(naam); };
+        QTest::mouseClick(f.w<QPushButton>("cmdProfielOpslaan"), Qt::LeftButton);
+    };
+    const struct {
+        const char* vraag; // how the question ends
+        bool ja;           // the answer under Enter
+        std::function<void(QtFixture&)> vraagOp;
+        std::function<void(QtFixture&)> gevolg;
+    } vragen[] = {
+        {"De eerste regel lijkt een kopregel: beginnen bij regel 2?", true,
+         [](QtFixture& f) {
+             f.kiesDemo();
+             f.typDemo();
+             f.w<QLineEdit>("txtVanafregel")->selectAll();
+             QTest::keyClicks(f.w<QLineEdit>("txtVanafregel"), "1");
+             f.form->CheckProefimport.setValue(1);
+             QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+         },
+         [](QtFixture& f) {
+             EXPECT_EQ(f.form->txtVanafregel.text(), "2");
+             EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::ProefGereed);
+         }},
+        {"past bij deze lijst. Toepassen?", true,
+         [](QtFixture& f) {
+             Leveranciersprofiel p;
+             p.naam = "Van Dijk";
+             p.vervangendeLeverancier = "17";
+             p.kolommen[int(Veld::Artikelnummer)] = "1";
+             ASSERT_TRUE(f.form->bewaarProfiel(p));
+             QTest::keyClicks(f.w<QLineEdit>("txtVervangendeLeverancier"), "17");
+             f.kiesDemo();
+         },
+         [](QtFixture& f) { EXPECT_EQ(f.form->vak(Veld::Artikelnummer).text(), "1"); }},
+        {"Toch starten?", false,
+         [&](QtFixture& f) {
+             f.kiesDemo();
+             f.typDemo();
+             profielVan(f, "Van Dijk");
+             f.kiesDemo(true);
+             QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+         },
+         [](QtFixture& f) {
+             EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Geweigerd);
+             EXPECT_EQ(waarde(f.map.filePath("HOST.sqlite"), "SELECT COUNT(*) FROM artikelinkoop").toInt(), 4);
+         }},
+        {"bestaat al. Overschrijven?", false,
+         [&](QtFixture& f) {
+             f.kiesDemo();
+             f.typDemo();
+             profielVan(f, "Van Dijk");
+             f.form->vak(Veld::Verkoopprijs).setText("5");
+             profielVan(f, "Van Dijk");
+         },
+         [](QtFixture& f) { EXPECT_EQ(f.form->profielen().at(0).kolommen[int(Veld::Verkoopprijs)], "4"); }},
+        {"verwijderen?", false,
+         [&](QtFixture& f) {
+             profielVan(f, "Van Dijk");
+             QTest::mouseClick(f.w<QPushButton>("cmdProfielVerwijderen"), Qt::LeftButton);
+         },
+         [](QtFixture& f) { EXPECT_EQ(f.form->profielen().size(), 1); }},
+        {"De import loopt. Stoppen na de huidige regel?", false,
+         [](QtFixture& f) {
+             f.kies(genummerdeRegels(400, "A%1;1;17;10"));
+             for (auto [veld, tekst] : {std::pair{Veld::Artikelnummer, "1"}, {Veld::Verkoopprijs, "2"}})
+                 f.form->vak(veld).setText(tekst);
+             f.form->txtVervangendeLeverancier.setText("17");
+             f.form->txtVervangendeArtikelgroep.setText("10");
+             f.form->CheckProefimport.setValue(1);
+             // Closed once, at a refresh of the counters, while the run lets events in.
+             QTimer sluiter;
+             QObject::connect(&sluiter, &QTimer::timeout, [&] {
+                 if (!f.form->bezig()) return;
+                 sluiter.stop();
+                 f.venster->close();
+             });
+             sluiter.start(0);
+             QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+         },
+         [](QtFixture& f) {
+             EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::ProefGereed);
+             EXPECT_EQ(f.form->eindstand().voortgang, 400); // the run went on to the end
+             EXPECT_TRUE(f.venster->isVisible());
+         }},
+    };
+    for (const auto& v : vragen) {
+        SCOPED_TRACE(v.vraag);
+        QtFixture f;
+        voerScriptUit(f.map.filePath("HOST.sqlite"), bronmap() + "/demo/catalogus.sql");
+        f.omgeving.vraagAntwoord = nullptr;
+        QStringList gesteld;
+        std::vector<bool> jaOnderEnter;
+        QTimer enter;
+        QObject::connect(&enter, &QTimer::timeout, [&] {
+            QWidget* modaal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modaal);
+            if (!box) {
+                if (auto* d = qobject_cast<QDialog*>(modaal)) d->reject(); // the report after a dry run
+                return;
+            }
+            gesteld << box->text();
+            jaOnderEnter.push_back(box->defaultButton() == box->button(QMessageBox::Yes));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        enter.start(10);
+        v.vraagOp(f);
+        enter.stop();
+        ASSERT_EQ(gesteld.size(), 1) << gesteld.join(" | ").toStdString();
+        EXPECT_TRUE(gesteld[0].endsWith(v.vraag)) << gesteld[0].toStdString();
+        EXPECT_EQ(jaOnderEnter[0], v.ja);
+        v.gevolg(f);
+    }
 }
 
 TEST(Verslagvenster, SorterenFilterenEnOpslaan) {

@@ -334,18 +334,30 @@ TEST(Start, BronbestandKanNietOpenen) {
     EXPECT_FALSE(f.omgeving.beeindigd());
 }
 
-TEST(Stop, SluitenTijdensDeRunWerktAlsStop) {
-    Startfixture f;
-    f.kies(genummerdeRegels(250));
-    bool magSluiten = true;
-    f.omgeving.bijGebeurtenissen = [&] { magSluiten = f.form->SluitVerzoek(); };
-    f.form->cmd.klik();
-    EXPECT_FALSE(magSluiten);
-    EXPECT_TRUE(f.omgeving.beeindigd());
-    EXPECT_EQ(f.form->tellers().voortgang, 100);
-    EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), 100);
-    EXPECT_NE(f.laatsteBericht(), "Onderbroken!");
-    EXPECT_TRUE(f.form->SluitVerzoek()); // idle: closes at once
+TEST(Stop, SluitenTijdensDeRunVraagtEerst) {
+    // Ja acts as Stop and ends the program once the line is done; Nee lets the run go on.
+    for (const bool ja : {true, false}) {
+        SCOPED_TRACE(ja ? "Ja" : "Nee");
+        Startfixture f;
+        f.kies(genummerdeRegels(250));
+        bool magSluiten = true;
+        int gesloten = 0;
+        f.omgeving.jaNeeAntwoorden = {ja};
+        f.omgeving.bijGebeurtenissen = [&] {
+            if (gesloten++ == 0) magSluiten = f.form->SluitVerzoek();
+        };
+        f.form->cmd.klik();
+        EXPECT_FALSE(magSluiten);
+        EXPECT_EQ(f.omgeving.vragen, QStringList{frmMain::sluitvraag});
+        EXPECT_EQ(f.omgeving.standaardantwoorden, QVector{tk::Antwoord::Nee});
+        EXPECT_TRUE(f.omgeving.beeindigd()); // after the stop, or after "Gereed!"
+        EXPECT_EQ(f.form->eindstand().voortgang, ja ? 100 : 250);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), ja ? 100 : 250);
+        EXPECT_EQ(f.laatsteBericht() == "Gereed!", !ja);
+        EXPECT_NE(f.laatsteBericht(), "Onderbroken!");
+        EXPECT_TRUE(f.form->SluitVerzoek()); // idle: closes at once, unasked
+        EXPECT_EQ(f.omgeving.vragen.size(), 1);
+    }
 }
 
 TEST(Start, BronGewijzigdTijdensDeRun) {

@@ -19,8 +19,9 @@ void HeadlessOmgeving::toonBericht(const QString& tekst, Icoon icoon) {
     if (bijBericht) bijBericht(berichten.back());
 }
 
-bool HeadlessOmgeving::vraagJaNee(const QString& tekst) {
+bool HeadlessOmgeving::vraagJaNee(const QString& tekst, Antwoord standaard) {
     vragen << tekst;
+    standaardantwoorden << standaard;
     if (bijVraag) return bijVraag(tekst);
     if (jaNeeAntwoorden.empty()) return false;
     const bool ja = jaNeeAntwoorden.front();

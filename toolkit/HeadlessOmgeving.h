@@ -19,7 +19,7 @@ public:
 
     Dialooguitkomst toonBestandsdialoog(const Bestandsdialoog& d) override;
     void toonBericht(const QString& tekst, Icoon icoon) override;
-    bool vraagJaNee(const QString& tekst) override;
+    bool vraagJaNee(const QString& tekst, Antwoord standaard) override;
     std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) override;
     void herteken() override {
         ++hertekeningen;
@@ -37,6 +37,7 @@ public:
     // Answers for the next questions, in order; with none left the answer is Nee.
     std::deque<bool> jaNeeAntwoorden;
     QStringList vragen;
+    QVector<Antwoord> standaardantwoorden; // beside `vragen`: the answer each offered under Enter
     // Answers the questions instead of the list when set (a batch decides by the question).
     std::function<bool(const QString&)> bijVraag;
     // Answers for the next text questions; with none left the question is cancelled.

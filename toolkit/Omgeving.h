@@ -22,14 +22,19 @@ struct Dialooguitkomst {
 
 enum class Icoon { Geen, Informatie };
 
+// The answer a question gives under Enter. Each question names its own: the one that
+// stores nothing the operator did not expect.
+enum class Antwoord { Ja, Nee };
+
 class Omgeving {
 public:
     virtual ~Omgeving() = default;
     virtual Dialooguitkomst toonBestandsdialoog(const Bestandsdialoog& d) = 0;
     // Modal: returns when the operator has closed it. The caption is the program's title.
     virtual void toonBericht(const QString& tekst, Icoon icoon) = 0;
-    // A modal question with the buttons Ja and Nee; true for Ja. Caption as toonBericht.
-    virtual bool vraagJaNee(const QString& tekst) = 0;
+    // A modal question with the buttons Ja and Nee, `standaard` under Enter; true for Ja.
+    // Caption as toonBericht.
+    virtual bool vraagJaNee(const QString& tekst, Antwoord standaard) = 0;
     // Asks for a line of text, the field holding `voorstel` at first; nothing when the
     // operator cancels.
     virtual std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) = 0;

@@ -136,7 +136,8 @@ void frmMain::cmdProfielOpslaan_Click() {
     }
     const qsizetype bestaand = zoekProfiel(profielen_, naam);
     if (bestaand >= 0 &&
-        !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" bestaat al. Overschrijven?").arg(profielen_[bestaand].naam)))
+        !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" bestaat al. Overschrijven?").arg(profielen_[bestaand].naam),
+                              tk::Antwoord::Nee))
         return;
     const Leveranciersprofiel p = invoerAlsProfiel(naam);
     if (!bewaarProfiel(p)) return;
@@ -146,7 +147,8 @@ void frmMain::cmdProfielOpslaan_Click() {
 
 void frmMain::cmdProfielVerwijderen_Click() {
     const QString naam = cboProfiel.tekst();
-    if (naam.isEmpty() || !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" verwijderen?").arg(naam))) return;
+    if (naam.isEmpty() || !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" verwijderen?").arg(naam), tk::Antwoord::Nee))
+        return;
     try {
         verwijderProfiel(profielbestand(), naam);
     } catch (const Fout& f) {
@@ -196,7 +198,10 @@ void frmMain::biedProfielAan() {
     if (beste < 0) return;
     const Leveranciersprofiel& p = profielen_[beste];
     if (toegepast_ && toegepast_->naam.compare(p.naam, Qt::CaseInsensitive) == 0) return;
-    if (!omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" past bij deze lijst. Toepassen?").arg(p.naam))) return;
+    // Applying only fills the boxes: Enter takes the fitting profile.
+    if (!omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" past bij deze lijst. Toepassen?").arg(p.naam),
+                              tk::Antwoord::Ja))
+        return;
     cboProfiel.setIndex(int(beste));
     cmdProfielVerwijderen.setEnabled(!bezig_);
     pasProfielToe(p);
@@ -231,7 +236,8 @@ void frmMain::invoerGewijzigd() {
 bool frmMain::vraagVoorStart() {
     const QStringList waarschuwingen = indelingswaarschuwingen();
     if (!waarschuwingen.isEmpty() &&
-        !omgeving_.vraagJaNee(waarschuwingen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nToch starten?")))
+        !omgeving_.vraagJaNee(waarschuwingen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nToch starten?"),
+                              tk::Antwoord::Nee))
         return false;
 
     // The most common slip: a header imported as an article. Start line 1 (or one that
@@ -243,7 +249,8 @@ bool frmMain::vraagVoorStart() {
     }
     Kolomtoewijzing k;
     for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
-    if (startregel <= 1 && !eersteRegel_.isEmpty() && lijktKopregel(eersteRegel_, k) && omgeving_.vraagJaNee(kopregelvraag))
+    if (startregel <= 1 && !eersteRegel_.isEmpty() && lijktKopregel(eersteRegel_, k) &&
+        omgeving_.vraagJaNee(kopregelvraag, tk::Antwoord::Ja)) // Enter keeps the header out of the articles
         txtVanafregel.setText(QStringLiteral("2"));
     return true;
 }

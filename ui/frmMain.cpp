@@ -139,8 +139,13 @@ void frmMain::Load() {
     werkProfielenBij(QString());
 }
 
+const QString frmMain::sluitvraag = QStringLiteral("De import loopt. Stoppen na de huidige regel?");
+
 bool frmMain::SluitVerzoek() {
     if (!bezig_) return true;
+    if (sluitenGevraagd_) return false; // already on its way out
+    // A close by accident must not cut the list in two: Enter lets the run go on.
+    if (!omgeving_.vraagJaNee(sluitvraag, tk::Antwoord::Nee)) return false;
     stopverzoek_ = true;
     sluitenGevraagd_ = true;
     return false;

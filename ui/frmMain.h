@@ -31,9 +31,11 @@ public:
     void Load();
     // The unload event has nothing to do.
     void Unload() {}
-    // The window's close button. True when the window may close now; during a run the
-    // close acts as Stop and the program ends once the current line is done.
+    // The window's close button. True when the window may close now; during a run it asks
+    // first (sluitvraag): Ja acts as Stop and the program ends once the current line is
+    // done, Nee lets the run go on.
     bool SluitVerzoek();
+    static const QString sluitvraag;
 
     const QString& caption() const { return caption_; }
     static constexpr int clientBreedte = tk::px(14040);

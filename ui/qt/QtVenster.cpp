@@ -132,14 +132,15 @@ void QtOmgeving::toonBericht(const QString& tekst, tk::Icoon icoon) {
     box.exec();
 }
 
-bool QtOmgeving::vraagJaNee(const QString& tekst) {
+bool QtOmgeving::vraagJaNee(const QString& tekst, tk::Antwoord standaard) {
     if (vraagAntwoord) return vraagAntwoord(tekst);
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(QMessageBox::Question, titel, t, QMessageBox::Yes | QMessageBox::No, venster);
     // Texts from a list or a profile name are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(standaard == tk::Antwoord::Ja ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

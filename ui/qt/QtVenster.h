@@ -14,7 +14,7 @@ class QtOmgeving : public tk::Omgeving {
 public:
     tk::Dialooguitkomst toonBestandsdialoog(const tk::Bestandsdialoog& d) override;
     void toonBericht(const QString& tekst, tk::Icoon icoon) override;
-    bool vraagJaNee(const QString& tekst) override;
+    bool vraagJaNee(const QString& tekst, tk::Antwoord standaard) override;
     std::optional<QString> vraagTekst(const QString& vraag, const QString& voorstel) override;
     void herteken() override;
     void verwerkGebeurtenissen() override;
