@@ -2,6 +2,7 @@
 #include "common/Fout.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -138,6 +139,35 @@ QString systeemformaat(double waarde) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(waarde, 'f', QLocale::FloatingPointShortest);
+}
+
+char* toonvorm(double waarde, char* begin) {
+    // A value that rounds to 0 shows as 0, not as "-0".
+    if (std::abs(waarde) < 0.00005) waarde = 0;
+    const auto [eind, fout] = std::to_chars(begin, begin + toonvormMax, waarde, std::chars_format::fixed, 4);
+    if (fout != std::errc()) return nullptr;
+    char* e = eind;
+    if (std::find(begin, e, '.') == e) return e; // nan, inf
+    while (e[-1] == '0') --e;
+    if (e[-1] == '.') --e;
+    return e;
+}
+
+QString toonvorm(double waarde) {
+    char buf[toonvormMax];
+    const char* eind = toonvorm(waarde, buf);
+    if (!eind) return systeemformaat(waarde);
+    QString t = QString::fromLatin1(buf, eind - buf);
+    // The digits in the regional form: its decimal symbol, minus sign and digits.
+    const QLocale l;
+    QString uit;
+    for (const QChar c : t) {
+        if (c == u'.') uit += l.decimalPoint();
+        else if (c == u'-') uit += l.negativeSign();
+        else if (c.isDigit()) uit += l.toString(c.digitValue());
+        else uit += c;
+    }
+    return uit;
 }
 
 } // namespace getal

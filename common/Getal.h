@@ -39,4 +39,14 @@ inline QString plat(int32_t waarde) { return plat(static_cast<int64_t>(waarde));
 // shortest digits that read back to the same value (2.5 is "2,5" under Dutch settings).
 QString systeemformaat(double waarde);
 
+// A number as people write it, for the operator's eyes and the report's CSV: regional
+// decimal symbol, no grouping, at most 4 decimals with trailing zeros dropped (23,7375;
+// 171,15; 12), so binary noise such as 171,14999999999998 never shows. Only the form: the
+// value stored stays as it is.
+QString toonvorm(double waarde);
+// The same digits into a buffer of at least `toonvormMax` characters, "." as the decimal
+// symbol; returns the end, or nullptr when the number does not fit (beyond about 1e60).
+constexpr int toonvormMax = 72;
+char* toonvorm(double waarde, char* begin);
+
 } // namespace getal

@@ -25,7 +25,8 @@ public:
     mutable std::optional<QString> raiGroep; // the supplier's group the lookup was asked for
 };
 
-QString getaltekst(double w) { return getal::systeemformaat(w); }
+// As people write it: a price of 23.7375 computed as 23.737499999999997 shows as 23,7375.
+QString getaltekst(double w) { return getal::toonvorm(w); }
 
 QString waardeVan(const ImportRegel& r, Veld v) {
     switch (v) {

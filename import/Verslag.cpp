@@ -63,14 +63,14 @@ public:
         uit_.append(buf, eind - buf);
         return *this;
     }
-    // The shortest digits that read back to the price, with the regional decimal symbol,
+    // The price as people write it (at most 4 decimals), with the regional decimal symbol,
     // as a spreadsheet with the same settings reads it.
     Csvrij& prijs(const std::optional<double>& p) {
         scheid();
         if (!p) return *this;
-        char buf[40];
-        const auto [eind, fout] = std::to_chars(buf, buf + sizeof buf, *p, std::chars_format::fixed);
-        if (fout != std::errc()) { // beyond 40 digits: no price, but written all the same
+        char buf[getal::toonvormMax];
+        char* eind = getal::toonvorm(*p, buf);
+        if (!eind) { // beyond the buffer: no price, but written all the same
             uit_ += getal::systeemformaat(*p).toUtf8();
             return *this;
         }
@@ -117,7 +117,7 @@ std::optional<double> wijziging(const Schrijfuitkomst::Prijs& p) {
     return (*p.nieuw - *p.oud) / *p.oud * 100;
 }
 
-QString procent(double d) { return getal::systeemformaat(std::round(d * 10) / 10); }
+QString procent(double d) { return getal::toonvorm(std::round(d * 10) / 10); }
 
 } // namespace
 

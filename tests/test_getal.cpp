@@ -95,6 +95,36 @@ TEST(Weergave, Systeemformaat) {
     }
 }
 
+TEST(Weergave, ToonvormZoalsMensenSchrijven) {
+    // At most 4 decimals, trailing zeros dropped, the regional decimal symbol; never the
+    // binary noise of a computed price, never "-0".
+    const struct {
+        double waarde;
+        const char* nl;
+        const char* en;
+    } gevallen[] = {
+        {23.737499999999997, "23,7375", "23.7375"}, // 18,99 x 1,25
+        {171.14999999999998, "171,15", "171.15"},
+        {0.1 + 0.2, "0,3", "0.3"},
+        {12, "12", "12"},
+        {-2.5, "-2,5", "-2.5"},
+        {0.12346, "0,1235", "0.1235"},
+        {-0.00001, "0", "0"},
+        {1234567.891, "1234567,891", "1234567.891"},
+        {1e20, "100000000000000000000", "100000000000000000000"},
+    };
+    for (const auto& g : gevallen) {
+        {
+            Landinstelling nl(QStringLiteral("nl_NL"));
+            EXPECT_EQ(toonvorm(g.waarde), g.nl) << g.waarde;
+        }
+        Landinstelling en(QStringLiteral("en_US"));
+        EXPECT_EQ(toonvorm(g.waarde), g.en) << g.waarde;
+    }
+    // Beyond the buffer it is still the number, whole.
+    EXPECT_EQ(toonvorm(1e300), systeemformaat(1e300));
+}
+
 TEST(Filters, HoudenHunTekens) {
     using namespace filters;
     EXPECT_EQ(FilterGetal(QString::fromUtf8("€ 1.234,50")), "1.23450");

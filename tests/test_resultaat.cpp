@@ -109,6 +109,9 @@ TEST(Resultaat, VolgtDeInvoerZolangHetTabbladOpenStaat) {
     f.form->tabVoorbeeld.kies(1);
     f.form->txtFactorVerkoop.setText("2");
     EXPECT_EQ(f.cel(0, Veld::Verkoopprijs), "37,98");
+    // 18,99 x 1,25 computes to 23,737499999999997: shown as people write it.
+    f.form->txtFactorVerkoop.setText("1,25");
+    EXPECT_EQ(f.cel(0, Veld::Verkoopprijs), "23,7375");
     f.form->txtFactorVerkoop.setText("twee");
     EXPECT_FALSE(f.fout(0, Veld::Verkoopprijs).isEmpty());
     f.form->ListView1.klikKolomkop(5);

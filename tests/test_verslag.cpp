@@ -155,7 +155,7 @@ TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
     // Texts from the supplier's file: a delimiter, quotes, a line end, a formula.
     v.voegToe(Verslagregel{5, "Kolom Omschrijving", "Remblok; \"extra\"\nset", "tekst te lang voor art_Omschrijving (60)",
                            1, Schrijfuitkomst::Aangemaakt, 42, "=HYPERLINK(\"x\")"});
-    v.voegToe(prijzen(12.5, 1250, 5, 7.25));
+    v.voegToe(prijzen(12.5, 1250, 171, 171.14999999999998)); // binary noise of a computed price
     v.voegToe(prijzen(-0.5, 1e300));
     ASSERT_TRUE(v.sluit());
     const QByteArray bytes = inhoud(map.filePath("v.csv"));
@@ -169,8 +169,8 @@ TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
     EXPECT_EQ(rijen[1], (QStringList{"5", "melding", "Kolom Omschrijving", "Remblok; \"extra\"\nset",
                                      "tekst te lang voor art_Omschrijving (60)", "1", "aangemaakt", "42",
                                      "'=HYPERLINK(\"x\")", "", "", "", "", ""}));
-    EXPECT_EQ(rijen[2], (QStringList{"1", "prijs", "", "", "", "", "bijgewerkt", "0", "A1", "12,5", "1250", "5",
-                                     "7,25", "verkoopprijs +9900 %"}));
+    EXPECT_EQ(rijen[2], (QStringList{"1", "prijs", "", "", "", "", "bijgewerkt", "0", "A1", "12,5", "1250", "171",
+                                     "171,15", "verkoopprijs +9900 %"}));
 
     // The window saves what it holds, in line order, with the same columns.
     const QString opgeslagen = map.filePath("opgeslagen.csv");

@@ -26,7 +26,7 @@ constexpr int redenkolom = 4;
 
 QVariant prijs(const std::optional<double>& p, int rol) {
     if (!p) return rol == sorteerrol ? QVariant(-1e300) : QVariant();
-    return rol == sorteerrol ? QVariant(*p) : QVariant(getal::systeemformaat(*p));
+    return rol == sorteerrol ? QVariant(*p) : QVariant(getal::toonvorm(*p));
 }
 
 QVariant geheel(int64_t n, int rol, bool leegBijNul = false) {
