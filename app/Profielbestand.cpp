@@ -1,4 +1,5 @@
 #include "app/Profielbestand.h"
+#include "common/Codetabel.h"
 #include "common/Fout.h"
 
 #include <QFile>
@@ -81,8 +82,8 @@ QString decodeer(QByteArray bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString tekst = utf8.decode(bytes);
     if (!utf8.hasError()) return tekst;
-    QStringDecoder ansi("windows-1252");
-    return ansi.isValid() ? ansi.decode(bytes) : tekst;
+    const Codetabel ansi(QStringLiteral("windows-1252"));
+    return ansi.geldig() ? ansi.decodeer(bytes) : tekst;
 }
 
 } // namespace

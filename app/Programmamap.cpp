@@ -1,6 +1,7 @@
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +9,14 @@
 
 namespace {
 
-// The folder of the running executable. Linux names it in /proc; elsewhere the first
-// argument holds the full path (Windows) or is resolved against the working folder.
-QString mapVanUitvoerbaarBestand(const char* argv0) {
-    const QFileInfo proc(QStringLiteral("/proc/self/exe"));
-    if (proc.exists()) return QFileInfo(proc.symLinkTarget()).absolutePath();
-    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+// The folder for the tool's settings in the user's own profile: the XDG configuration
+// folder (~/.config), on Windows the roaming application data (%APPDATA%).
+QString gebruikersbasis() {
+#ifdef Q_OS_WIN
+    const QString appdata = qEnvironmentVariable("APPDATA");
+    if (!appdata.isEmpty()) return QDir::fromNativeSeparators(appdata);
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
 bool heeftInstellingen(const QString& map) {
@@ -63,13 +66,13 @@ Programmamap kiesProgrammamap(const Programmamapbronnen& b) {
     return m;
 }
 
-Programmamapbronnen programmamapbronnen(const QString& opdrachtregel, const char* argv0) {
+Programmamapbronnen programmamapbronnen(const QString& opdrachtregel) {
     Programmamapbronnen b;
     b.opdrachtregel = opdrachtregel;
     b.omgeving = qEnvironmentVariable("ARTIKELIMPORT_MAP");
-    b.programma = mapVanUitvoerbaarBestand(argv0);
-    // XDG_CONFIG_HOME, else ~/.config; the user's application data folder on Windows.
-    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // The executable's real path, whatever the working folder or the name it was started by.
+    b.programma = QCoreApplication::applicationDirPath();
+    const QString basis = gebruikersbasis();
     if (!basis.isEmpty()) b.gebruiker = basis + QStringLiteral("/artikelimport");
     return b;
 }

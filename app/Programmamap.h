@@ -20,7 +20,8 @@ struct Programmamapbronnen {
     QString opdrachtregel;  // --programmamap; empty: not given
     QString omgeving;       // ARTIKELIMPORT_MAP; empty: not set
     QString programma;      // the executable's folder
-    QString gebruiker;      // the user's own folder for the tool ($XDG_CONFIG_HOME/artikelimport)
+    QString gebruiker;      // the user's own folder for the tool ($XDG_CONFIG_HOME/artikelimport,
+                            // %APPDATA%\artikelimport on Windows)
 };
 
 // Applies the rule. The user's folder is created when it is chosen (and left empty: the
@@ -29,5 +30,5 @@ struct Programmamapbronnen {
 Programmamap kiesProgrammamap(const Programmamapbronnen& bronnen);
 
 // The sources of this process: its command-line value, ARTIKELIMPORT_MAP, the executable's
-// folder and the user's configuration folder.
-Programmamapbronnen programmamapbronnen(const QString& opdrachtregel, const char* argv0);
+// folder and the user's configuration folder. Needs the QCoreApplication.
+Programmamapbronnen programmamapbronnen(const QString& opdrachtregel);

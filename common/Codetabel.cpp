@@ -1,20 +1,19 @@
 #include "common/Codetabel.h"
 #include "common/Bestandsfout.h"
+#include "common/Codepagina.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
-Codetabel::Codetabel(const QString& naam) : naam_(naam) {
-    QStringDecoder proef(naam.toUtf8().constData());
-    geldig_ = proef.isValid();
+Codetabel::Codetabel(const QString& naam)
+    : naam_(naam), decoder_(std::make_shared<const Codepaginadecoder>(naam)) {
+    geldig_ = decoder_->geldig();
 }
 
 QString Codetabel::decodeer(const QByteArray& bytes) const {
-    // A fresh decoder per call, stateless: a character cut off at the end of the bytes is
-    // replaced, not silently dropped (a multi-byte page).
-    QStringDecoder d(naam_.toUtf8().constData(), QStringDecoder::Flag::Stateless);
-    return d(bytes);
+    // Stateless: a character cut off at the end of the bytes is replaced, not silently
+    // dropped (a multi-byte page).
+    return decoder_->decodeer(bytes);
 }
 
 QStringList Codetabel::leesRegels(const QString& pad) const {

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class Codepaginadecoder;
+
 // Single-byte text of the installation's code page. Windows-1252 is the default; it is
 // not Latin-1 (bytes 0x80 to 0x9F differ), so a real converter decodes it.
 class Codetabel {
@@ -19,6 +23,7 @@ public:
 
 private:
     QString naam_;
+    std::shared_ptr<const Codepaginadecoder> decoder_; // shared by copies: a page's table is made once
     bool geldig_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The C library looks the local time zone up again on every clock reading when TZ is not
-// set (a file check per call). Naming the machine's zone once at start-up makes the readings
-// cheap; the zone itself stays the same. Does nothing where TZ is set or on Windows.
+// The machine's own time zone, fixed at start-up. Linux: the C library looks the zone up
+// again on every clock reading when TZ is not set (a file check per call), so the zone file
+// is named once, which makes the readings cheap; a TZ already set stays. Windows: the zone
+// of Windows' settings, so a TZ left by a Unix-like shell is dropped.
 void vastTijdzone();

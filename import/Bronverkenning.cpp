@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include "common/Codepagina.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +71,16 @@ private:
 // decoding the blocks.
 class Codetabelproef {
 public:
-    explicit Codetabelproef(const Codetabel& codetabel) : naam_(codetabel.naam().toUtf8()) {
+    explicit Codetabelproef(const Codetabel& codetabel) : naam_(codetabel.naam()) {
         QByteArray alle(256, '\0');
         for (int i = 0; i < 256; ++i) alle[i] = char(i);
-        QStringDecoder d(naam_.constData(), QStringDecoder::Flag::Stateless);
-        const QString s = d(alle);
+        const QString s = codetabel.decodeer(alle);
         snel_ = s.size() == 256;
         for (int i = 0; snel_ && i < 256; ++i) {
             tabel_[i] = s[i] == QChar::ReplacementCharacter;
             if (i < 128 && (tabel_[i] || s[i] != QChar(i))) snel_ = false;
         }
-        if (!snel_) decoder_.emplace(naam_.constData());
+        if (!snel_) decoder_.emplace(naam_, Codepaginadecoder::Staat::Met);
     }
     // True when the upper bytes alone tell: feed them to hoog(); otherwise blok().
     bool snel() const { return snel_; }
@@ -94,10 +93,10 @@ public:
     qint64 vervangen() { return vervangen_; }
 
 private:
-    QByteArray naam_;
+    QString naam_;
     bool snel_ = false;
     std::array<bool, 256> tabel_{};
-    std::optional<QStringDecoder> decoder_;
+    std::optional<Codepaginadecoder> decoder_;
     qint64 vervangen_ = 0;
 };
 

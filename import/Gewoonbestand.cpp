@@ -4,6 +4,14 @@
 
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <windows.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -57,23 +65,66 @@ Bestandsstand bestandsstand(const QFile& bestand) {
 
 #else
 
-// Elsewhere (Windows) a pipe or device has no name in a folder the dialog offers: asking
-// the path before opening is enough, and the path tells size and time.
+namespace {
+QString systeemfout(DWORD code) {
+    wchar_t* tekst = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<wchar_t*>(&tekst), 0, nullptr);
+    const QString uit = tekst ? QString::fromWCharArray(tekst).trimmed() : QStringLiteral("fout %1").arg(code);
+    LocalFree(tekst);
+    return uit;
+}
+} // namespace
+
 void openGewoonBestand(QFile& bestand, const QString& pad) {
     bestand.close();
     bestand.setFileName(pad);
     if (pad.isEmpty()) throw Fout(QStringLiteral("Bestandsnaam of -nummer is onjuist"));
-    const QFileInfo info(pad);
-    if (info.isDir()) throw Fout(geenGewoonBestand(pad, "een map"));
-    if (info.exists() && !info.isFile()) throw Fout(geenGewoonBestand(pad, "geen bestand"));
-    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw bestandsfout(pad, bestand.error());
+    // Shared for writing and deleting: the supplier's tool may still write, and the file
+    // may be replaced; the change check notices. BACKUP_SEMANTICS opens a folder, to refuse it.
+    const std::wstring naam = QDir::toNativeSeparators(pad).toStdWString();
+    const HANDLE h = CreateFileW(naam.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        throw bestandsfout(pad, e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION ? QFileDevice::PermissionsError
+                                                                                          : QFileDevice::OpenError);
+    }
+    const char* soort = nullptr;
+    switch (GetFileType(h)) {
+    case FILE_TYPE_DISK: {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(h, &info)) soort = "onleesbaar";
+        else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) soort = "een map";
+        break;
+    }
+    case FILE_TYPE_PIPE: soort = "een pijp"; break;
+    case FILE_TYPE_CHAR: soort = "een apparaat"; break;
+    default: soort = "geen bestand"; break;
+    }
+    if (soort) {
+        CloseHandle(h);
+        throw Fout(geenGewoonBestand(pad, soort));
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        throw bestandsfout(pad, QFileDevice::OpenError);
+    }
+    if (!bestand.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        _close(fd);
+        throw bestandsfout(pad, bestand.error());
+    }
 }
 
 Bestandsstand bestandsstand(const QFile& bestand) {
-    QFileInfo info(bestand.fileName());
-    info.setCaching(false);
-    if (!info.exists()) throw Omgevingsfout(QStringLiteral("het bestand is niet meer te vinden"));
-    return {info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(bestand.handle()));
+    if (h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h, &info)) throw Omgevingsfout(systeemfout(GetLastError()));
+    const qint64 grootte = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+    // FILETIME: 100 ns steps since 1601; the epoch is 11644473600 s later.
+    const quint64 tijd = (quint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    return {grootte, (qint64(tijd) - 116444736000000000LL) * 100};
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include "app/Opstart.h"
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
+#include "common/Console.h"
 #include "common/Fout.h"
 #include "common/Tijdzone.h"
 #include "db/Databasekeuze.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr int wachttijdModaalMs = 2000;
 
 // The program folder by the rule; prints why there is none.
-bool vindProgrammamap(const QString& opdrachtregel, const char* argv0, Programmamap& map) {
-    map = kiesProgrammamap(programmamapbronnen(opdrachtregel, argv0));
+bool vindProgrammamap(const QString& opdrachtregel, Programmamap& map) {
+    map = kiesProgrammamap(programmamapbronnen(opdrachtregel));
     if (map.fout.isEmpty()) return true;
     QTextStream(stderr) << map.fout << "\n(zie artikelimport --help)\n";
     return false;
@@ -88,16 +89,16 @@ void sluitModaleVensters(QObject* eigenaar, bool& opgehouden) {
     wachter->start(wachttijdModaalMs);
 }
 
-int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht, const char* argv0) {
+int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht) {
     if (!beeldschermBeschikbaar()) {
         QTextStream(stderr) << geenBeeldschermMelding(QStringLiteral("DISPLAY en WAYLAND_DISPLAY zijn niet gezet"));
         return 2;
     }
-    Programmamap map;
-    if (!vindProgrammamap(opdracht.programmamap, argv0, map)) return 2;
     vangGeenBeeldscherm(true);
     QApplication app(argc, argv);
     vangGeenBeeldscherm(false);
+    Programmamap map;
+    if (!vindProgrammamap(opdracht.programmamap, map)) return 2;
     laadQtVertaling(app);
     const Installatie inst = Installatie::lees(map.pad);
     if (!codetabelGeldig(inst)) return 2;
@@ -144,16 +145,17 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << fout << "\n(zie artikelimport --help)\n";
         return 2;
     }
+    if (opdracht.stand != Opdrachtregel::Stand::Venster) koppelAanConsole();
     switch (opdracht.stand) {
     case Opdrachtregel::Stand::Hulp: QTextStream(stdout) << batchHulp(); return 0;
     case Opdrachtregel::Stand::Versie: QTextStream(stdout) << versieregel() << "\n"; return 0;
-    case Opdrachtregel::Stand::Venster: return toonVenster(argc, argv, opdracht, argv[0]);
+    case Opdrachtregel::Stand::Venster: return toonVenster(argc, argv, opdracht);
     case Opdrachtregel::Stand::Instellingen:
     case Opdrachtregel::Stand::Batch: break;
     }
     QCoreApplication app(argc, argv);
     Programmamap map;
-    if (!vindProgrammamap(opdracht.programmamap, argv[0], map)) return 2;
+    if (!vindProgrammamap(opdracht.programmamap, map)) return 2;
     if (opdracht.stand == Opdrachtregel::Stand::Instellingen) return toonInstellingen(map);
     const Installatie inst = Installatie::lees(map.pad);
     if (!codetabelGeldig(inst)) return 2;

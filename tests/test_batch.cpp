@@ -209,6 +209,7 @@ TEST(Batch, WelkeProgrammamap) {
     f.metProgrammamap = false;
     QTemporaryDir config;
     f.omgeving.insert("XDG_CONFIG_HOME", config.path());
+    f.omgeving.insert("APPDATA", QDir::toNativeSeparators(config.path())); // the same on Windows
     // The test build's folder holds no settings: the user's own folder, made empty.
     Uitvoer u = f.draai({"--toon-instellingen"});
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
@@ -221,6 +222,23 @@ TEST(Batch, WelkeProgrammamap) {
     u = f.draai({"--toon-instellingen"});
     EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + f.map.path() + " (gekozen met ARTIKELIMPORT_MAP)\nServer: (local)\nDatabase: HOST\n"))
         << u.uit.toStdString();
+
+    // Started by its bare name through PATH from another folder, a copy of the executable
+    // beside settings finds them there.
+    f.omgeving.remove("ARTIKELIMPORT_MAP");
+    const QString naam = QFileInfo(QStringLiteral(ARTIKELIMPORT_EXE)).fileName();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ARTIKELIMPORT_EXE), f.map.filePath(naam)));
+    const QByteArray pad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(QDir::toNativeSeparators(f.map.path())) + QDir::listSeparator().toLatin1() + pad);
+    QProcess kopie;
+    kopie.setProcessEnvironment(f.omgeving);
+    kopie.setWorkingDirectory(config.path());
+    kopie.start(QFileInfo(naam).completeBaseName(), {"--toon-instellingen"});
+    qputenv("PATH", pad);
+    ASSERT_TRUE(kopie.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(kopie.readAllStandardOutput())
+                    .contains("\nProgrammamap: " + f.map.path() + " (de map van het programma: daar staat"))
+        << kopie.readAllStandardError().toStdString();
 
     // A named folder that is not there stops the tool, in every mode.
     for (const QStringList& args : {QStringList{"--toon-instellingen"}, QStringList{"--batch", f.bron("A1;1\r\n")}, QStringList{}}) {

@@ -101,6 +101,40 @@ TEST(Bronverkenning, CoderingRegeleindeEnTelling) {
     }
 }
 
+// The same characters on every system: Linux decodes through ICU, Windows by the page's
+// number; a byte the page leaves undefined is U+FFFD on both, a C1 control stays itself.
+TEST(Codetabel, DecodeertElkeBytePerPagina) {
+    const struct {
+        const char* pagina;
+        QByteArray bytes;
+        QString tekst;
+    } gevallen[] = {
+        {"windows-1252", "\x80\x81\x8D\x8F\x90\x9D\x9F\xE9\xFF",
+         QString::fromUtf8("€\u0081\u008D\u008F\u0090\u009DŸéÿ")},
+        {"windows-1253", "\xE1\xD2\xFF\x81\xA2", QString::fromUtf8("α\uFFFD\uFFFD\u0081Ά")},
+        {"windows-1257", "\xA1\xA5\xE8", QString::fromUtf8("\uFFFD\uFFFDč")},
+        {"windows-1255", "\xCA\xE0\xFF", QString::fromUtf8("\uFFFDא\uFFFD")},
+        {"windows-1250", "\x8A\x81\xF8", QString::fromUtf8("Š\u0081ř")},
+        {"windows-1251", "\xC0\x98", QString::fromUtf8("А\u0098")},
+        {"cp1252", "\x80", QString::fromUtf8("€")},
+        {"Windows-1252", "\x80", QString::fromUtf8("€")},
+        {"IBM850", "\x82\x9C", QString::fromUtf8("é£")},
+        {"ISO-8859-15", "\xA4\x80", QString::fromUtf8("€\u0080")},
+        {"ISO-8859-1", "\xA4\x80", QString::fromUtf8("¤\u0080")},
+        {"UTF-8", "\xC3\xAB\xFF", QString::fromUtf8("ë\uFFFD")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pagina);
+        const Codetabel cp(QString::fromLatin1(g.pagina));
+        ASSERT_TRUE(cp.geldig());
+        EXPECT_EQ(cp.decodeer(g.bytes), g.tekst);
+    }
+    for (const char* onbekend : {"windows-99999", "geen-pagina", ""}) {
+        SCOPED_TRACE(onbekend);
+        EXPECT_FALSE(Codetabel(QString::fromLatin1(onbekend)).geldig());
+    }
+}
+
 TEST(Bronbestand, RegelsLezenOverslaanEnAfkappen) {
     QTemporaryDir map;
     const QString pad = map.filePath("groot.txt");

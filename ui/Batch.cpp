@@ -4,19 +4,19 @@
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
 #include "Versie.h"
+#include "common/Console.h"
+#include "common/Stopsignaal.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 std::atomic<bool> stopSignaal{false};
-extern "C" void bijSignaal(int) { stopSignaal = true; }
+void bijStopsignaal() { stopSignaal = true; }
 
 // The names --optie accepts: the batch names of the options table.
 QStringList batchOptienamen() {
@@ -33,6 +33,13 @@ QStringList veldnamen() {
 
 enum class Groep { Invoer, Batch, Uitvoer };
 
+// The user's own folder, as the operator knows it on this system.
+#ifdef Q_OS_WIN
+#define EIGEN_MAP "%APPDATA%\\artikelimport (leeg aangemaakt)"
+#else
+#define EIGEN_MAP "$XDG_CONFIG_HOME/artikelimport (meestal ~/.config/artikelimport, leeg aangemaakt)"
+#endif
+
 struct Optiedef {
     Groep groep;
     const char* naam;
@@ -47,8 +54,7 @@ struct Optiedef {
 const Optiedef optiedefs[] = {
     {Groep::Invoer, "programmamap", nullptr, "MAP",
      "map met artikelimport.ini, iodb.sys en de SQLite-database. Zonder deze optie: de map in ARTIKELIMPORT_MAP, "
-     "anders de map van het programma als daar artikelimport.ini of iodb.sys staat, anders "
-     "$XDG_CONFIG_HOME/artikelimport (meestal ~/.config/artikelimport, leeg aangemaakt)",
+     "anders de map van het programma als daar artikelimport.ini of iodb.sys staat, anders " EIGEN_MAP,
      "verwacht een map", nullptr, false},
     {Groep::Invoer, "batch", nullptr, "BESTAND", "importeert BESTAND zonder venster, zoals Start in het venster",
      "verwacht een bestand", nullptr, false},
@@ -340,7 +346,7 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
         uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
     };
-    const bool terminal = isatty(fileno(stderr));
+    const bool terminal = naarTerminal(stderr);
     int vorigeLengte = 0;
     // What the window's progress bar shows at the same moment: lines, speed, time left.
     omgeving.bijHertekenen = [&] {
@@ -421,11 +427,9 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
             fout << "Let op: " << venster.lblProefVergrendeling.caption() << Qt::endl;
     }
 
-    struct sigaction sa {};
-    sa.sa_handler = bijSignaal;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    vangStopsignalen(bijStopsignaal);
     venster.cmd.klik();
+    stopsignalenAfgehandeld();
     beeindigVoortgang();
 
     // The run's own counters: after "Onderbroken!" the window has reset its labels.
