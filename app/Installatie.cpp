@@ -56,12 +56,17 @@ Installatie Installatie::lees(const QString& map) {
     geheel("Poort", i.poort, 1, 65535);
     geheel("Wachttijd", i.wachttijd, 0);
     // "50", "12,5" or "12.5", a "%" after it allowed.
-    QString drempel;
-    tekst("Prijsdrempel", drempel);
-    drempel = drempel.trimmed();
-    if (drempel.endsWith(u'%')) drempel.chop(1);
-    bool ok = false;
-    const double d = drempel.trimmed().replace(u',', u'.').toDouble(&ok);
-    if (ok && d > 0 && d < 1e9) i.prijsdrempel = d;
+    auto getal = [&](const char* sleutel, double& doel, auto&& geldig) {
+        QString w;
+        tekst(sleutel, w);
+        w = w.trimmed();
+        if (w.endsWith(u'%')) w.chop(1);
+        bool ok = false;
+        const double d = w.trimmed().replace(u',', u'.').toDouble(&ok);
+        if (ok && geldig(d)) doel = d;
+    };
+    getal("Prijsdrempel", i.prijsdrempel, [](double d) { return d > 0 && d < 1e9; });
+    getal("Prijsmaximum", i.prijsmaximum, [](double d) { return d > 0 && d < 1e300; });
+    getal("Foutgrens", i.foutgrens, [](double d) { return d >= 0 && d <= 100; });
     return i;
 }

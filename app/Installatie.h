@@ -25,6 +25,11 @@ struct Installatie {
     int regelsPerTransactie = 100;
     // The price check flags a price that rose or fell by more than this many percent.
     double prijsdrempel = 50;
+    // A new sales or purchase price above this is "onwaarschijnlijk hoog" (> 0).
+    double prijsmaximum = 100000;
+    // The mapping guard: above this share (in %, 0 to 100) of skipped lines or unlikely prices
+    // in a run's first block, the run asks before it stores anything; 0 turns it off.
+    double foutgrens = 50;
     QString codetabel = QStringLiteral("windows-1252");
 
     // Path of a file in the program's folder, joined with the native separator.

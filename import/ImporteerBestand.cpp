@@ -4,9 +4,12 @@
 #include "db/Databasefout.h"
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
+#include "import/Indelingscontrole.h"
+#include "import/Koppelingsbewaking.h"
 #include "import/LeesImportRegel.h"
 #include "import/Overslaanregel.h"
 #include "import/Transactieblok.h"
+#include "import/Vingerafdruk.h"
 #include "import/Voortgangsmeter.h"
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
@@ -67,15 +70,21 @@ public:
     // A line the database lost is written again: its failures come again too.
     void vergeet() { teMelden_.clear(); }
 
+    // What a line came to, for the mapping guard: skipped, or a price the check flags.
+    struct Regeluitkomst {
+        bool verdacht = false;
+        QStringList redenen;
+    };
+
     // One line of the file, from its text to its records. A line the reader could not take
     // is its `leesfout`: one failing step, and nothing more.
-    void verwerk(int64_t nummer, const QString& regel, const QString& leesfout) {
+    Regeluitkomst verwerk(int64_t nummer, const QString& regel, const QString& leesfout) {
         stappen_.zetRegel(nummer);
         if (!leesfout.isEmpty()) {
             stappen_.fout(u"bestand", leesfout);
             tel();
             if (verslag_) meld();
-            return;
+            return {true, {Verslag::redensoort(leesfout)}};
         }
         QStringList velden;
         stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
@@ -83,15 +92,26 @@ public:
         const bool gelezen = !r.Artikelnummer.isEmpty();
         BepaalArtikelnummer(r, regelctx_);
         const std::optional<Veld> ontbreekt = ontbrekendLid(r);
+        QString overslaan;
         if (ontbreekt == Veld::Artikelnummer && gelezen)
-            stappen_.fout(veldinfo(Veld::Artikelnummer).naam,
-                          QStringLiteral("artikel niet gevonden via artikelnummer leverancier"));
+            overslaan = QStringLiteral("artikel niet gevonden via artikelnummer leverancier");
         else if (ontbreekt)
-            stappen_.fout(veldinfo(*ontbreekt).naam, QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower()));
+            overslaan = QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower());
+        if (ontbreekt) stappen_.fout(veldinfo(*ontbreekt).naam, overslaan);
         tel();
+        // Remarks on the line as it stands: it is imported all the same.
+        auto merkOp = [&](Schrijfuitkomst::Soort geschreven, int32_t intern) {
+            if (!verslag_) return;
+            if (r.grondletters) verslag_->telGrondletters();
+            const QString afwijking = veldaantalAfwijking(int(velden.size()), lijstvelden_);
+            if (!afwijking.isEmpty())
+                verslag_->voegToe(Verslagregel{nummer, verslagveld(QStringLiteral("bestand")), regel, afwijking, 1,
+                                               geschreven, intern, r.Artikelnummer, true});
+        };
         if (ontbreekt) {
             if (verslag_) meld(velden, Schrijfuitkomst::Niets, 0, r.Artikelnummer);
-            return;
+            merkOp(Schrijfuitkomst::Niets, 0);
+            return {true, {overslaan}};
         }
         const Schrijfuitkomst stam = VerwerkArtikelstam(r, toeslag_, schrijfctx_);
         telSchrijver(stam, true);
@@ -102,15 +122,27 @@ public:
             inkoop = VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx_);
             telSchrijver(inkoop, false);
         }
-        if (!verslag_) return;
+        if (!verslag_) return {};
         const int32_t intern = voorraad.internArtikelnr > 0 ? voorraad.internArtikelnr : stam.internBekend.value_or(0);
         meld(velden, stam.soort, intern, r.Artikelnummer);
-        if (stam.soort == Schrijfuitkomst::Niets && inkoop.soort == Schrijfuitkomst::Niets) return;
+        merkOp(stam.soort, intern);
+        if (stam.soort == Schrijfuitkomst::Niets && inkoop.soort == Schrijfuitkomst::Niets) return {};
         Schrijfuitkomst::Prijs inkoopprijs = inkoop.inkoopprijs;
         // Without a purchase price column a new purchase record's 0 is not the supplier's.
         if (!inkoopprijs.oud && !b_.kolommen.gemapt(Veld::Inkoopprijs)) inkoopprijs = {};
-        verslag_->voegToe(Prijsregel{nummer, r.Artikelnummer, intern, stam.soort, stam.verkoopprijs, inkoopprijs});
+        Prijsregel p{nummer, r.Artikelnummer, intern, stam.soort, stam.verkoopprijs, inkoopprijs};
+        Regeluitkomst uit;
+        if (const unsigned signalen = verslag_->bepaalSignalen(p)) {
+            uit.verdacht = true;
+            for (int i = 0; i < aantalPrijssignalen; ++i)
+                if (signalen & (1u << i)) uit.redenen << verslag_->signaaltekst(Prijssignaal(1u << i));
+        }
+        verslag_->voegToe(std::move(p));
+        return uit;
     }
+
+    // The number of fields most of the list's first lines have; 0: not known.
+    void zetLijstvelden(int n) { lijstvelden_ = n; }
 
 private:
     void telSchrijver(const Schrijfuitkomst& u, bool artikelstam) {
@@ -148,6 +180,7 @@ private:
     Toeslagartikelen toeslag_;
     Verslag* verslag_;
     std::vector<Stapfout> teMelden_;
+    int lijstvelden_ = 0;
 };
 
 } // namespace
@@ -158,7 +191,11 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     Verslag* const verslag = staat.verslag;
     Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken, verslag);
     Stappen& stappen = werk.stappen();
-    Transactieblok blok(pool.verbinding(cs), staat.regelsPerTransactie, staat.proef);
+    Koppelingsbewaking bewaking(staat.foutgrens);
+    // The guard's first block: the lines of the first commit (which comes after 100 lines at
+    // the latest). A run without transactions holds its first block in one, to undo it.
+    const int eersteBlok = staat.regelsPerTransactie > 0 ? std::min(staat.regelsPerTransactie, 100) : 100;
+    Transactieblok blok(pool.verbinding(cs), bewaking.bezig() ? eersteBlok : staat.regelsPerTransactie, staat.proef);
     const Voortgangsmeter meter;
     auto toonVoortgang = [&](bool klaar) {
         if (b.voortgang) meter.toon(*b.voortgang, t.voortgang, t.aantalRegels, klaar);
@@ -212,6 +249,13 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         return uitkomst;
     }
 
+    // The list's own number of fields, from its first lines: a line that differs is said.
+    try {
+        werk.zetLijstvelden(kolomaantal(maakVingerafdruk(b.lblBestand->caption(), codetabel, 25, &bron.verkenning())));
+    } catch (const Fout&) {
+        // Read as the run reads it a moment later; a file that fails now fails there.
+    }
+
     // Lines before the start line are read and passed over; a start line that is not a
     // number passes over nothing.
     double startregel = 1;
@@ -245,14 +289,29 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
         blok.herhaald();
     };
+    // The mapping guard, before the first block is committed: above the limit the run goes
+    // on only when the answer says so; a dry run never asks and says it in its result.
+    struct BovenFoutgrens {};
+    auto toetsFoutgrens = [&] {
+        if (!bewaking.bezig()) return;
+        if (!bewaking.boven()) return;
+        uitkomst.foutgrensmelding = bewaking.melding();
+        if (verslag) verslag->zetFoutgrensmelding(uitkomst.foutgrensmelding);
+        if (blok.proef()) return;
+        if (staat.doorgaanBovenFoutgrens && staat.doorgaanBovenFoutgrens(uitkomst.foutgrensmelding)) return;
+        throw BovenFoutgrens{};
+    };
     // Before a block is committed, the file must still be the one that was opened: a changed
     // file ends the run (Omgevingsfout) and the open block is rolled back.
     auto sluitBlok = [&] {
         bron.controleerOngewijzigd();
+        toetsFoutgrens();
         if (blok.sluit()) markeer();
         else herhaal();
+        blok.zetRegelsPerTransactie(staat.regelsPerTransactie); // the guard's first block is done
     };
 
+    try {
     while (true) {
         if (stappen.test(bestand, [&] { return bron.eof(); })) break;
         if (staat.stopverzoek) {
@@ -279,7 +338,8 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
         blok.bewaar(t.voortgang, regel, leesfout);
         try {
-            werk.verwerk(t.voortgang, regel, leesfout);
+            const auto u = werk.verwerk(t.voortgang, regel, leesfout);
+            bewaking.telRegel(u.verdacht, u.redenen);
         } catch (const Transactieverlies& e) {
             stappen.neem(); // the lines are counted again as they are written again
             werk.vergeet();
@@ -290,6 +350,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             blok.geefOp();
             herhaal();
         }
+        if (bewaking.bezig() && bewaking.regels() >= eersteBlok) toetsFoutgrens();
         if (blok.vol()) sluitBlok();
 
         if (++t.verversteller == 100) {
@@ -302,6 +363,15 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
     }
     sluitBlok();
+    } catch (const BovenFoutgrens&) {
+        // Nothing is stored; the report keeps the lines that were looked at.
+        blok.breekAf(t);
+        werk.toonOvergeslagen();
+        markeer();
+        uitkomst.einde = Runuitkomst::BovenFoutgrens;
+        eindeVanRun();
+        return uitkomst;
+    }
     if (blok.proef()) blok.draaiTerug();
     werk.tel();
     meld();

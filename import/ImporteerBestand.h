@@ -6,11 +6,18 @@
 #include "import/Verslag.h"
 #include "toolkit/Omgeving.h"
 
+#include <functional>
+
 // How a run ended. With BestandNietGeopend the source file could not be opened: that
 // counted as one failing step and nothing was read.
+// With BovenFoutgrens the first block held more suspect lines than the mapping guard allows
+// and the answer was not to go on: the block was rolled back, nothing is stored.
 struct Runuitkomst {
-    enum Einde { Voltooid, Gestopt, BestandNietGeopend } einde = Voltooid;
+    enum Einde { Voltooid, Gestopt, BestandNietGeopend, BovenFoutgrens } einde = Voltooid;
     QString foutmelding;
+    // The mapping guard's finding when the first block lay above the limit (also when the
+    // run went on, and in a dry run, which never asks); empty otherwise.
+    QString foutgrensmelding;
 };
 
 // The program-wide state a run shares with the window.
@@ -25,6 +32,11 @@ struct Runstaat {
     // A dry run: everything in one transaction that is rolled back at the end. When the
     // database loses it on the way, the run ends with an Omgevingsfout instead of writing.
     bool proef = false;
+    // The mapping guard's limit in percent of the first block's lines; 0: off.
+    double foutgrens = 0;
+    // Asked with the guard's finding when the first block lies above the limit: true goes
+    // on. None: the run does not go on.
+    std::function<bool(const QString& melding)> doorgaanBovenFoutgrens = nullptr;
 };
 
 // The import run: the check of the writers' columns, the branch list and surcharge articles

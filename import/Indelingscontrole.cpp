@@ -104,3 +104,8 @@ bool lijktKopregel(const QStringList& velden, const Kolomtoewijzing& k) {
     }
     return bekeken > 0;
 }
+
+QString veldaantalAfwijking(int velden, int lijst) {
+    if (lijst <= 0 || velden == 0 || velden == lijst) return {};
+    return QStringLiteral("regel heeft %1 velden, de lijst %2").arg(velden).arg(lijst);
+}

@@ -31,3 +31,8 @@ bool leestAlsGetal(const QString& veld);
 // A first line that looks like a header to the run: none of its mapped price fields reads
 // as a number (empty fields and fields beyond the line do not count; at least one must).
 bool lijktKopregel(const QStringList& velden, const Kolomtoewijzing& k);
+
+// A line whose number of fields is not the list's: "regel heeft 9 velden, de lijst 8"; empty
+// when it fits, for an empty line (it fails on its own) and when the list's number is not
+// known (0).
+QString veldaantalAfwijking(int velden, int lijst);

@@ -9,14 +9,32 @@ using filters::FilterGetal;
 using filters::FilterTekst;
 using filters::VerwijderSpecialeTekens;
 
-namespace {
-
 // Prices and units accept "," or "." as decimal point and ignore all but digits, "." and "-".
+// With more than one of "," and "." the last is the decimal point and the others group
+// thousands ("1.234,50" and "1,234.50" are 1234.5); a single one is the decimal point.
 double prijsgetal(const QString& waarde) {
     QString t = waarde;
-    t.replace(u',', u'.');
+    qsizetype laatste = -1, tekens = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] == u',' || t[i] == u'.') {
+            laatste = i;
+            ++tekens;
+        }
+    if (tekens > 1) {
+        QString zonder;
+        zonder.reserve(t.size());
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (i == laatste) zonder += u'.';
+            else if (t[i] != u',' && t[i] != u'.') zonder += t[i];
+        }
+        t = std::move(zonder);
+    } else {
+        t.replace(u',', u'.');
+    }
     return getal::val(FilterGetal(t));
 }
+
+namespace {
 
 // A member that could not be read gets its value for an unmapped field, without a step of
 // its own: the failure has been counted once already. Supplier, group and article number
@@ -59,6 +77,7 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     auto gemapt = [&](Veld v) { return s.test(naam(v), [&] { return k.gemapt(v); }); };
     auto vervangendeMerkcode = [&] { return getal::rondAfInt32(getal::val(b.txtVervangendeMerkcode->text())); };
     const std::size_t eersteFout = s.lopend().size();
+    bool grond[3] = {}; // the texts whose letters FilterTekst replaced
 
     s.stap(naam(Veld::Artikelnummer), [&] { r.Artikelnummer = tekst::trimSpaties(VerwijderSpecialeTekens(kol(Veld::Artikelnummer))).left(25); });
 
@@ -88,7 +107,7 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     else s.stap(naam(Veld::EANnummer), [&] { r.EANnummer.clear(); });
 
     if (gemapt(Veld::Omschrijving)) {
-        s.stap(naam(Veld::Omschrijving), [&] { r.Omschrijving = FilterTekst(kol(Veld::Omschrijving).left(60)); });
+        s.stap(naam(Veld::Omschrijving), [&] { r.Omschrijving = FilterTekst(kol(Veld::Omschrijving).left(60), &grond[0]); });
     } else {
         s.stap(naam(Veld::Omschrijving), [&] { r.Omschrijving.clear(); });
         // Without a description column existing descriptions must be kept.
@@ -112,7 +131,7 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     }
 
     if (gemapt(Veld::Verpakkingseenheid))
-        s.stap(naam(Veld::Verpakkingseenheid), [&] { r.Verpakkingseenheid = FilterTekst(kol(Veld::Verpakkingseenheid).left(10)); });
+        s.stap(naam(Veld::Verpakkingseenheid), [&] { r.Verpakkingseenheid = FilterTekst(kol(Veld::Verpakkingseenheid).left(10), &grond[1]); });
     else s.stap(naam(Veld::Verpakkingseenheid), [&] { r.Verpakkingseenheid = QStringLiteral("st"); });
 
     if (gemapt(Veld::Verkoopeenheid)) s.stap(naam(Veld::Verkoopeenheid), [&] { r.Verkoopeenheid = prijsgetal(kol(Veld::Verkoopeenheid)); });
@@ -120,7 +139,7 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
     if (gemapt(Veld::Besteleenheid)) s.stap(naam(Veld::Besteleenheid), [&] { r.Besteleenheid = prijsgetal(kol(Veld::Besteleenheid)); });
     else s.stap(naam(Veld::Besteleenheid), [&] { r.Besteleenheid = 1; });
 
-    if (gemapt(Veld::Popcode)) s.stap(naam(Veld::Popcode), [&] { r.Popcode = FilterTekst(kol(Veld::Popcode).left(8)); });
+    if (gemapt(Veld::Popcode)) s.stap(naam(Veld::Popcode), [&] { r.Popcode = FilterTekst(kol(Veld::Popcode).left(8), &grond[2]); });
     else s.stap(naam(Veld::Popcode), [&] { r.Popcode.clear(); });
 
     // Deposit, disposal fee, minimum and maximum follow the regional settings.
@@ -137,6 +156,8 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
         if (gemapt(veld)) s.stap(naam(veld), [&] { r.*lid = getal::leesLocale(FilterTekst(kol(veld).left(8))); });
         else s.stap(naam(veld), [&] { r.*lid = 0; });
     }
+
+    r.grondletters = grond[0] || grond[1] || grond[2];
 
     // The steps record the member they belong to.
     const std::vector<Stapfout>& fouten = s.lopend();

@@ -28,6 +28,9 @@ public:
     ~Transactieblok() { v_.terugdraaien(); }
 
     bool actief() const { return proef_ || regelsPerTransactie_ > 0; }
+    // From the next block on (the mapping guard holds the first block of a run without
+    // transactions in one, so that it can still be undone).
+    void zetRegelsPerTransactie(int n) { regelsPerTransactie_ = n; }
     bool proef() const { return proef_; }
     // Before a line: opens the transaction when none is open, remembering the counters.
     // True when it opened one.

@@ -111,10 +111,11 @@ const char* geschrevenLetterlijk(Schrijfuitkomst::Soort s) {
     return "niets";
 }
 
-// The change from old to new in percent; empty without an old price above 0.
+// The change from old to new in percent, rounded to 0.1 %: a rise of exactly the threshold
+// is not more than it for want of a bit. Empty without an old price above 0.
 std::optional<double> wijziging(const Schrijfuitkomst::Prijs& p) {
     if (!p.oud || !p.nieuw || !(*p.oud > 0)) return std::nullopt;
-    return (*p.nieuw - *p.oud) / *p.oud * 100;
+    return std::round((*p.nieuw - *p.oud) / *p.oud * 1000) / 10;
 }
 
 QString procent(double d) { return getal::toonvorm(std::round(d * 10) / 10); }
@@ -131,8 +132,10 @@ QString verslagveld(const QString& onderwerp) {
     return onderwerp;
 }
 
-Verslag::Verslag(double drempelProcent, bool proef)
-    : drempel_(drempelProcent), proef_(proef), decimaalteken_(regionaalDecimaalteken()) {}
+const QString Verslag::grondletterreden = QStringLiteral("tekens vervangen door hun grondletter");
+
+Verslag::Verslag(double drempelProcent, bool proef, double prijsmaximum)
+    : drempel_(drempelProcent), prijsmaximum_(prijsmaximum), proef_(proef), decimaalteken_(regionaalDecimaalteken()) {}
 Verslag::~Verslag() { sluit(); }
 
 void Verslag::schrijfNaar(const QString& pad) {
@@ -144,15 +147,20 @@ void Verslag::schrijfNaar(const QString& pad) {
     markeer();
 }
 
+void Verslag::telReden(const QString& soort, int64_t aantal) {
+    auto it = perReden_.find(soort);
+    if (it != perReden_.end()) *it += aantal;
+    else if (perReden_.size() < maxRedenen) perReden_.insert(soort, aantal);
+    else perReden_[overigeRedenen] += aantal;
+}
+
+void Verslag::telGrondletters() { telReden(grondletterreden, 1); }
+
 void Verslag::voegToe(Verslagregel r) {
     if (r.gevonden.size() > maxGevonden) r.gevonden.truncate(maxGevonden);
     ++aantalRegels_;
-    totaal_ += r.aantal;
-    const QString soort = redensoort(r.reden);
-    auto it = perReden_.find(soort);
-    if (it != perReden_.end()) *it += r.aantal;
-    else if (perReden_.size() < maxRedenen) perReden_.insert(soort, r.aantal);
-    else perReden_[overigeRedenen] += r.aantal;
+    if (!r.opmerking) totaal_ += r.aantal;
+    telReden(redensoort(r.reden), r.aantal);
     if (bestand_) csv(wachtrij_, r);
     if (regels_.size() < maxInGeheugen) regels_.push_back(std::move(r));
 }
@@ -173,6 +181,9 @@ unsigned Verslag::bepaalSignalen(const Prijsregel& p) const {
     };
     verloop(p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
     verloop(p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
+    // A price no article has: most often a column that holds something else (an EAN).
+    for (const Schrijfuitkomst::Prijs* prijs : {&p.verkoopprijs, &p.inkoopprijs})
+        if (prijs->nieuw && *prijs->nieuw > prijsmaximum_) s |= OnwaarschijnlijkHoog;
     // The sales price the article ends with: the new one, else the one it kept.
     const std::optional<double> verkoop = p.verkoopprijs.nieuw ? p.verkoopprijs.nieuw : p.verkoopprijs.oud;
     if (verkoop && p.inkoopprijs.nieuw && *p.inkoopprijs.nieuw > *verkoop) s |= InkoopBovenVerkoop;
@@ -238,6 +249,7 @@ QString Verslag::signaaltekst(Prijssignaal s) const {
     case VerkoopNul: return QStringLiteral("nieuwe verkoopprijs 0");
     case InkoopNul: return QStringLiteral("nieuwe inkoopprijs 0");
     case InkoopBovenVerkoop: return QStringLiteral("inkoopprijs boven verkoopprijs");
+    case OnwaarschijnlijkHoog: return QStringLiteral("onwaarschijnlijk hoge prijs");
     }
     return {};
 }
@@ -254,6 +266,7 @@ QString Verslag::signalen(const Prijsregel& p) const {
     verloop("verkoopprijs", p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
     verloop("inkoopprijs", p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
     if (p.signalen & InkoopBovenVerkoop) uit << signaaltekst(InkoopBovenVerkoop);
+    if (p.signalen & OnwaarschijnlijkHoog) uit << signaaltekst(OnwaarschijnlijkHoog);
     return uit.join(QStringLiteral("; "));
 }
 
@@ -276,7 +289,7 @@ QString Verslag::geschrevenTekst(Schrijfuitkomst::Soort s) { return QString::fro
 void Verslag::csv(QByteArray& uit, const Verslagregel& r) const {
     Csvrij(uit, decimaalteken_)
         .geheel(r.regel)
-        .letterlijk("melding")
+        .letterlijk(r.opmerking ? "opmerking" : "melding")
         .tekst(r.veld)
         .tekst(r.gevonden)
         .tekst(r.reden)

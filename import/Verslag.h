@@ -22,6 +22,9 @@ struct Verslagregel {
     Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets; // what the line did to its article master
     int32_t intern = 0;    // the line's internal article number; 0 when none
     QString artikelnummer; // the line's article number as read
+    // A remark, not a failure: the line was imported as it stands (a line with more or fewer
+    // fields than the list). Counted in the totals, not in the skipped steps.
+    bool opmerking = false;
     bool operator==(const Verslagregel&) const = default;
 };
 
@@ -34,8 +37,9 @@ enum Prijssignaal : unsigned {
     VerkoopNul = 1u << 4,
     InkoopNul = 1u << 5,
     InkoopBovenVerkoop = 1u << 6,
+    OnwaarschijnlijkHoog = 1u << 7, // a new sales or purchase price above the maximum
 };
-constexpr int aantalPrijssignalen = 7;
+constexpr int aantalPrijssignalen = 8;
 
 // An article a line wrote, with its prices before and after.
 struct Prijsregel {
@@ -69,7 +73,8 @@ public:
     static constexpr std::size_t maxInGeheugen = 10000;
     static constexpr int maxRedenen = 1000; // distinct reasons; more fold into one
 
-    explicit Verslag(double drempelProcent = 50, bool proef = false);
+    static constexpr double standaardPrijsmaximum = 100000;
+    explicit Verslag(double drempelProcent = 50, bool proef = false, double prijsmaximum = standaardPrijsmaximum);
     ~Verslag();
     Verslag(const Verslag&) = delete;
     Verslag& operator=(const Verslag&) = delete;
@@ -81,6 +86,10 @@ public:
     void voegToe(Verslagregel r);
     // Sets the entry's signals; counts it.
     void voegToe(Prijsregel p);
+    // A line whose texts had letters replaced by their base letters: one total, no entry.
+    void telGrondletters();
+    // The price check's signals of an entry, as voegToe sets them.
+    unsigned bepaalSignalen(const Prijsregel& p) const;
 
     void markeer();
     void herstel();
@@ -103,7 +112,11 @@ public:
     int64_t totaal() const { return totaal_; }
     const Prijstelling& prijstelling() const { return tellingPrijs_; }
     double drempel() const { return drempel_; }
+    double prijsmaximum() const { return prijsmaximum_; }
     bool proef() const { return proef_; } // the report of a dry run
+    // The mapping guard's finding, when the run's first block lay above its limit.
+    void zetFoutgrensmelding(const QString& m) { foutgrensmelding_ = m; }
+    const QString& foutgrensmelding() const { return foutgrensmelding_; }
     // Nothing to show: no failure, no remarkable price.
     bool leeg() const { return aantalRegels_ == 0 && tellingPrijs_.opvallend == 0; }
 
@@ -120,15 +133,18 @@ public:
     // What the totals count a reason under: its numbers written as "n", so that "kolom 9 ligt
     // buiten de regel (7 velden)" and "kolom 4 ligt buiten de regel (0 velden)" add up.
     static QString redensoort(const QString& reden);
+    static const QString grondletterreden; // "tekens vervangen door hun grondletter"
 
 private:
     // Appends the entry's CSV row.
     void csv(QByteArray& uit, const Verslagregel& r) const;
     void csv(QByteArray& uit, const Prijsregel& p) const;
-    unsigned bepaalSignalen(const Prijsregel& p) const;
+    void telReden(const QString& soort, int64_t aantal);
 
     double drempel_;
+    double prijsmaximum_;
     bool proef_;
+    QString foutgrensmelding_;
     char decimaalteken_; // of the CSV's prices: the regional one
     std::vector<Verslagregel> regels_;
     std::vector<Prijsregel> prijzen_;

@@ -33,6 +33,9 @@ struct ImportRegel {
     double Min = 0;
     double Max = 0;
 
+    // A text of the line had letters replaced by their base letters ("naïef" as "naief").
+    bool grondletters = false;
+
     bool mislukt(Veld v) const { return mislukteLeden.test(static_cast<std::size_t>(v)); }
     void markeerMislukt(Veld v) { mislukteLeden.set(static_cast<std::size_t>(v)); }
     std::bitset<aantalVelden> mislukteLeden;

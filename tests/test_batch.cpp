@@ -71,15 +71,19 @@ TEST(Batch, VolledigeRun) {
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
     EXPECT_EQ(u.uit.split('\n'),
               (QStringList{"Marqolin Artikelimport programma voor Textbestanden. Versie: 2:0:1 [(local)\\HOST]",
-                           "Codering: windows-1252", "Regeleinde: CR LF", "Decimaalteken: ','", "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
+                           "Codering: windows-1252", "Regeleinde: CR LF", "Decimaalteken: ','",
+                           "Vervangende leverancier: 17 = Lev", "Vervangende artikelgroep: 10 = Groep",
+                           "Bericht: Gereed!", "Aantal regels:  3", "Voortgang: 3", "Overgeslagen: 1", "Aangemaakt: 2",
                            "Geupdate: 0", "Reden: kolom n ligt buiten de regel (n velden): 1",
+                           "Reden: regel heeft n velden, de lijst n: 1",
                            "Prijscontrole: gecontroleerde artikelen: 2",
                            "Prijscontrole: verkoopprijs meer dan 50 % gestegen: 0",
                            "Prijscontrole: verkoopprijs meer dan 50 % gedaald: 0",
                            "Prijscontrole: inkoopprijs meer dan 50 % gestegen: 0",
                            "Prijscontrole: inkoopprijs meer dan 50 % gedaald: 0",
                            "Prijscontrole: nieuwe verkoopprijs 0: 0", "Prijscontrole: nieuwe inkoopprijs 0: 0",
-                           "Prijscontrole: inkoopprijs boven verkoopprijs: 0", ""}));
+                           "Prijscontrole: inkoopprijs boven verkoopprijs: 0",
+                           "Prijscontrole: onwaarschijnlijk hoge prijs: 0", ""}));
     EXPECT_EQ(f.artikelen(), 2);
     EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_StatieGeld FROM artikelstam WHERE art_artikelnr = 'A1'").toDouble(), 0.1);
 }
@@ -176,7 +180,7 @@ TEST(Batch, CoderingEnRegeleindeVanDeLijst) {
     const Uitvoer u = f.draai(QStringList{"--batch", pad, "--vanaf-regel", "2"} + goedeInvoer);
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
     EXPECT_TRUE(u.uit.contains("]\nCodering: UTF-8\nRegeleinde: LF\nDecimaalteken: ','\n"
-                               "Let op: 1 teken is ongeldig in UTF-8 en vervangen\nBericht: Gereed!\n"))
+                               "Let op: 1 teken is ongeldig in UTF-8 en vervangen\nVervangende leverancier: 17 = Lev\n"))
         << u.uit.toStdString();
     EXPECT_TRUE(u.uit.contains("Aantal regels:  3\n"));
     EXPECT_EQ(f.artikelen(), 2);
@@ -398,7 +402,7 @@ TEST(Batch, ProfielBewarenEnToepassen) {
     u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs;Actie\r\nA1;1,50;9\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "Lev 17"} +
                 goedeInvoer);
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
-    EXPECT_TRUE(u.uit.endsWith("Prijscontrole: inkoopprijs boven verkoopprijs: 0\nProfiel bewaard: Lev 17\n"))
+    EXPECT_TRUE(u.uit.endsWith("Prijscontrole: onwaarschijnlijk hoge prijs: 0\nProfiel bewaard: Lev 17\n"))
         << u.uit.toStdString();
 
     // Next month: the profile gives every input; what the command line adds goes over it.

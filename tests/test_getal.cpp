@@ -131,7 +131,7 @@ TEST(Filters, HoudenHunTekens) {
     EXPECT_EQ(FilterGetal("1e3"), "13");
     EXPECT_EQ(VerwijderSpecialeTekens(QString::fromUtf8(" \"AB-12'*\" ")), " AB-12 ");
     EXPECT_EQ(VerwijderSpecialeTekens("a&b"), "ab");
-    EXPECT_EQ(FilterTekst(QString::fromUtf8("Re\tmblok ñ é")), QString::fromUtf8("Remblok  é"));
+    EXPECT_EQ(FilterTekst(QString::fromUtf8("Re\tmblok ¤ é")), QString::fromUtf8("Remblok  é"));
     EXPECT_EQ(FilterCijfersHoofdletters("AB-12/x"), "AB12");
     EXPECT_EQ(tekstWhitelist().size(), 118);
     // Of the printable ASCII characters the whitelist lacks exactly " & ' *.
@@ -139,6 +139,32 @@ TEST(Filters, HoudenHunTekens) {
     for (char16_t c = 32; c < 127; ++c)
         if (!tekstWhitelist().contains(QChar(c))) ontbreekt += QChar(c);
     EXPECT_EQ(ontbreekt, "\"&'*");
+}
+
+TEST(Filters, LettersBuitenDeLijstWordenHunGrondletter) {
+    using namespace filters;
+    const struct {
+        const char* in;
+        const char* uit;
+        bool vervangen;
+    } gevallen[] = {
+        {"naïef", "naief", true},          {"boîte", "boite", true},      {"KEČAP", "KECAP", true},
+        {"señor", "senor", true},          {"smørrebrød", "smorrebrod", true}, {"Straße", "Strasse", true},
+        {"Łódź", "Lódz", true},            {"œuvre", "oeuvre", true},     {"ﬁlter", "filter", true},
+        // On the list: kept exactly as they are.
+        {"ëéçüÆ", "ëéçüÆ", false},
+        // No letter, or no base letter on the list: dropped as before.
+        {"Ω€½	→", "", false},             {"日本", "", false},
+        // A mark on its own (decomposed input) is no letter: dropped, the letter stays.
+        {"e\u0301", "e", false},
+    };
+    for (const auto& g : gevallen) {
+        bool vervangen = !g.vervangen;
+        EXPECT_EQ(FilterTekst(QString::fromUtf8(g.in), &vervangen), QString::fromUtf8(g.uit)) << g.in;
+        EXPECT_EQ(vervangen, g.vervangen) << g.in;
+    }
+    // The shortened article number keeps its rule: only digits and A to Z.
+    EXPECT_EQ(FilterCijfersHoofdletters(QString::fromUtf8("KEČAP-1")), "KEAP1");
 }
 
 TEST(Filters, LangerDan32767TekensIsEenFout) {

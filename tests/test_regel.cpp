@@ -64,7 +64,16 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
         {"artikelnummer gefilterd en getrimd", Veld::Artikelnummer, " \"AB-12'*\" ", LID(Artikelnummer, "AB-12")},
         {"artikelnummer 30 tekens: de eerste 25", Veld::Artikelnummer, QString(30, u'A') + "", LID(Artikelnummer, QString(25, u'A'))},
         {"verkoopprijs 12,50", Veld::Verkoopprijs, "12,50", GETAL(Verkoopprijs, 12.5)},
-        {"verkoopprijs € 1.234,50 leest 1.234", Veld::Verkoopprijs, QString::fromUtf8("€ 1.234,50"), GETAL(Verkoopprijs, 1.234)},
+        // More than one "," or ".": the last is the decimal point, the others group thousands.
+        {"verkoopprijs € 1.234,50", Veld::Verkoopprijs, QString::fromUtf8("€ 1.234,50"), GETAL(Verkoopprijs, 1234.5)},
+        {"verkoopprijs 53.128,39", Veld::Verkoopprijs, "53.128,39", GETAL(Verkoopprijs, 53128.39)},
+        {"verkoopprijs 1,234.50", Veld::Verkoopprijs, "1,234.50", GETAL(Verkoopprijs, 1234.5)},
+        {"verkoopprijs 2,850,07", Veld::Verkoopprijs, "2,850,07", GETAL(Verkoopprijs, 2850.07)},
+        {"prijseenheid 1.000,00", Veld::Prijseenheid, "1.000,00", LID(Prijseenheid, 1000)},
+        {"besteleenheid 1,000.5", Veld::Besteleenheid, "1,000.5", GETAL(Besteleenheid, 1000.5)},
+        // A single one is the decimal point, as it always was.
+        {"verkoopprijs 1.234 leest 1.234", Veld::Verkoopprijs, "1.234", GETAL(Verkoopprijs, 1.234)},
+        {"statiegeld 1.234,50 volgt de landinstelling", Veld::Statiegeld, "1.234,50", GETAL(Statiegeld, 1234.5)},
         {"verkoopprijs 1e3 leest 13", Veld::Verkoopprijs, "1e3", GETAL(Verkoopprijs, 13)},
         {"inkoopprijs 8.10", Veld::Inkoopprijs, "8.10", GETAL(Inkoopprijs, 8.1)},
         // Each price takes its own factor.
@@ -86,7 +95,7 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
         {"max abc faalt", Veld::Max, "abc", GETAL(Max, 0), 1},
         {"verwijderingsbijdrage 1,25", Veld::Verwijderingsbijdrage, "1,25", GETAL(Verwijderingsbijdrage, 1.25)},
         {"popcode ABC-123-XYZ", Veld::Popcode, "ABC-123-XYZ", LID(Popcode, "ABC-123-")},
-        {"omschrijving zonder TAB en ñ, met é", Veld::Omschrijving, QString::fromUtf8("Rem\tblok ñé"), LID(Omschrijving, QString::fromUtf8("Remblok é"))},
+        {"omschrijving zonder TAB, ñ als n, met é", Veld::Omschrijving, QString::fromUtf8("Rem\tblok ñé"), LID(Omschrijving, QString::fromUtf8("Remblok né"))},
         {"omschrijving: eerst 60 tekens", Veld::Omschrijving, QString(70, u'x'), LID(Omschrijving, QString(60, u'x'))},
         {"verpakkingseenheid leeg blijft leeg", Veld::Verpakkingseenheid, "", LID(Verpakkingseenheid, "")},
         {"verpakkingseenheid: eerst 10 tekens", Veld::Verpakkingseenheid, "doos van twaalf", LID(Verpakkingseenheid, "doos van t")},

@@ -448,3 +448,70 @@ TEST(Start, ProefimportVerslagknopEnVoortgang) {
     EXPECT_EQ(getoond.size(), 1u);
     EXPECT_TRUE(f.omgeving.beeindigd());
 }
+
+// The mapping guard: a first block with more suspect lines than Foutgrens asks before it is
+// committed; Nee stores nothing.
+TEST(Foutgrens, DeEersteRegelsBeslissen) {
+    auto lijst = [](int goed, int slecht, int daarna = 0) {
+        QByteArray b;
+        for (int i = 1; i <= goed; ++i) b += QByteArray("G-") + QByteArray::number(i) + ";10,00\r\n";
+        // Last month's mapping on a list with an inserted column: the EAN lands on the price.
+        for (int i = 1; i <= slecht + daarna; ++i) b += QByteArray("S-") + QByteArray::number(i) + ";8712345678901\r\n";
+        return b;
+    };
+    const struct {
+        const char* naam;
+        QByteArray ini;
+        QByteArray lijst;
+        bool proef;
+        bool antwoord;
+        bool gevraagd;
+        frmMain::Uitkomst uitkomst;
+        int artikelen; // created by the run
+    } gevallen[] = {
+        {"alles verdacht, Nee", "", lijst(0, 150), false, false, true, frmMain::Uitkomst::BovenFoutgrens, 0},
+        {"alles verdacht, Ja", "", lijst(0, 150), false, true, true, frmMain::Uitkomst::Gereed, 150},
+        {"51 van 100 is boven 50 %", "", lijst(49, 51), false, false, true, frmMain::Uitkomst::BovenFoutgrens, 0},
+        {"50 van 100 is niet boven 50 %", "", lijst(50, 50), false, false, false, frmMain::Uitkomst::Gereed, 100},
+        {"alleen na het eerste blok", "", lijst(100, 0, 80), false, false, false, frmMain::Uitkomst::Gereed, 180},
+        {"minder regels dan een blok", "", lijst(1, 2), false, false, true, frmMain::Uitkomst::BovenFoutgrens, 0},
+        {"Foutgrens 0 zet hem uit", "Foutgrens=0\n", lijst(0, 150), false, false, false, frmMain::Uitkomst::Gereed, 150},
+        {"eigen grens", "Foutgrens=10\n", lijst(85, 15), false, false, true, frmMain::Uitkomst::BovenFoutgrens, 0},
+        {"zonder transacties ook niets opgeslagen", "RegelsPerTransactie=0\n", lijst(0, 150), false, false, true,
+         frmMain::Uitkomst::BovenFoutgrens, 0},
+        {"blokken van 10: de eerste 10 beslissen", "RegelsPerTransactie=10\n", lijst(10, 90), false, false, false,
+         frmMain::Uitkomst::Gereed, 100},
+        {"proefimport vraagt niets", "", lijst(0, 150), true, false, false, frmMain::Uitkomst::ProefGereed, 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Importfixture f("Databasestuurprogramma=sqlite\n" + g.ini);
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 2);
+        f.kies(g.lijst);
+        const int voor = waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt();
+        f.form->CheckProefimport.setValue(g.proef ? 1 : 0);
+        f.omgeving.jaNeeAntwoorden.push_back(g.antwoord);
+        f.form->cmd.klik();
+        const QStringList vragen = f.omgeving.vragen.filter(frmMain::koppelingsvraag);
+        EXPECT_EQ(!vragen.isEmpty(), g.gevraagd);
+        EXPECT_EQ(f.form->laatsteUitkomst(), g.uitkomst);
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt() - voor, g.artikelen);
+        if (g.gevraagd) {
+            ASSERT_EQ(vragen.size(), 1);
+            EXPECT_TRUE(vragen[0].contains(" van de eerste ")) << vragen[0].toStdString();
+            EXPECT_TRUE(vragen[0].contains("onwaarschijnlijk hoge prijs")) << vragen[0].toStdString();
+            EXPECT_EQ(f.form->verslag()->foutgrensmelding().isEmpty(), false);
+        }
+        if (g.uitkomst == frmMain::Uitkomst::BovenFoutgrens) {
+            // The window stays usable, the counters say nothing was stored.
+            EXPECT_TRUE(f.form->cmd.enabled());
+            EXPECT_FALSE(f.omgeving.beeindigd());
+            EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
+        }
+        if (g.proef) {
+            EXPECT_TRUE(f.omgeving.berichten.last().tekst.contains("Let op: 100 van de eerste 100 regels"))
+                << f.omgeving.berichten.last().tekst.toStdString();
+        }
+    }
+}

@@ -114,6 +114,14 @@ TEST(Verslag, Prijscontrole) {
         {"verkoop x100: centen in plaats van euro's", prijzen(12.5, 1250), VerkoopGestegen, "verkoopprijs +9900 %"},
         {"verkoop meer dan gehalveerd", prijzen(10, 4.9), VerkoopGedaald, "verkoopprijs -51 %"},
         {"precies de drempel", prijzen(10, 15, 10, 5), 0, ""},
+        // Factor 1,5 on 0,05 computes +50.000000000000014 %: in tenths of a percent it is the threshold.
+        {"precies de drempel na een factor", prijzen(0.05, 0.05 * 1.5), 0, ""},
+        {"een tiende boven de drempel", prijzen(10, 15.01), VerkoopGestegen, "verkoopprijs +50,1 %"},
+        {"nieuw artikel boven het prijsmaximum", prijzen({}, 8.7e12), OnwaarschijnlijkHoog, "onwaarschijnlijk hoge prijs"},
+        {"inkoop boven het prijsmaximum bij een update", prijzen(10, 10, 5, 100000.01),
+         InkoopGestegen | InkoopBovenVerkoop | OnwaarschijnlijkHoog,
+         "inkoopprijs +1999900,2 %; inkoopprijs boven verkoopprijs; onwaarschijnlijk hoge prijs"},
+        {"precies het prijsmaximum", prijzen({}, 100000), 0, ""},
         {"inkoop gestegen en boven de verkoopprijs", prijzen(10, 10, 2, 12), InkoopGestegen | InkoopBovenVerkoop,
          "inkoopprijs +500 %; inkoopprijs boven verkoopprijs"},
         {"inkoop gedaald", prijzen(10, 10, 8, 3), InkoopGedaald, "inkoopprijs -62,5 %"},
@@ -145,6 +153,10 @@ TEST(Verslag, Prijscontrole) {
     EXPECT_EQ(streng.opvallendePrijzen().at(0).signalen, unsigned(VerkoopGestegen));
     EXPECT_EQ(streng.signaaltekst(VerkoopGestegen), "verkoopprijs meer dan 10 % gestegen");
     EXPECT_EQ(streng.signalen(streng.opvallendePrijzen().at(0)), "verkoopprijs +15 %");
+    // So is the maximum.
+    Verslag laag(50, false, 500);
+    laag.voegToe(prijzen({}, 500.5));
+    EXPECT_EQ(laag.opvallendePrijzen().at(0).signalen, unsigned(OnwaarschijnlijkHoog));
 }
 
 TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
@@ -175,8 +187,9 @@ TEST(Verslag, CsvVoorEenSpreadsheetMetNederlandseInstellingen) {
     // The window saves what it holds, in line order, with the same columns.
     const QString opgeslagen = map.filePath("opgeslagen.csv");
     v.bewaarAlsCsv(opgeslagen);
-    // (an unremarkable price is not kept in memory: only the streamed file has it)
-    EXPECT_EQ(leesCsv(inhoud(opgeslagen)), (QList<QStringList>{rijen[0], rijen[2], rijen[1]}));
+    // (both prices are remarkable: an unremarkable one is kept in the streamed file only)
+    EXPECT_EQ(rijen[3][13], "onwaarschijnlijk hoge prijs");
+    EXPECT_EQ(leesCsv(inhoud(opgeslagen)), (QList<QStringList>{rijen[0], rijen[2], rijen[3], rijen[1]}));
     EXPECT_THROW(v.bewaarAlsCsv(map.filePath("bestaat/niet/v.csv")), Fout);
     Verslag w;
     EXPECT_THROW(w.schrijfNaar(map.filePath("bestaat/niet/v.csv")), Fout);
@@ -280,7 +293,8 @@ TEST(Proefimport, DeDemolijstEerstProefDanEcht) {
     // The three bad lines, with their reasons; the totals add up to Overgeslagen.
     const Verslag& proef = *f.form->verslag();
     std::map<int64_t, int64_t> perRegel;
-    for (const Verslagregel& r : proef.regels()) perRegel[r.regel] += r.aantal;
+    for (const Verslagregel& r : proef.regels())
+        if (!r.opmerking) perRegel[r.regel] += r.aantal;
     EXPECT_EQ(perRegel, (std::map<int64_t, int64_t>{{8, 15}, {15, 17}, {22, 1}}));
     EXPECT_EQ(proef.totaal(), 33);
     const Verslagregel& onvolledig = proef.regels().front();
@@ -290,12 +304,16 @@ TEST(Proefimport, DeDemolijstEerstProefDanEcht) {
     EXPECT_EQ(onvolledig.artikelnummer, "VD-ONVOLLEDIG");
     EXPECT_EQ(onvolledig.geschreven, Schrijfuitkomst::Niets); // without a group it writes nothing
     EXPECT_EQ(onvolledig.intern, 0);
+    EXPECT_EQ(proef.regels()[15].reden, "regel heeft 2 velden, de lijst 14"); // line 8, imported as it stands
     EXPECT_EQ(proef.regels().back().veld, "Kolom Artikelnummer");
     EXPECT_EQ(proef.regels().back().reden, "geen artikelnummer");
     EXPECT_EQ(proef.regels().back().geschreven, Schrijfuitkomst::Niets);
-    EXPECT_EQ(proef.totalen(), (std::vector<Verslag::Totaal>{{"kolom n ligt buiten de regel (n velden)", 30},
+    // Besides: the lines whose "Š" and "Ø" became "S" and "O", and the short line 8.
+    EXPECT_EQ(proef.totalen(), (std::vector<Verslag::Totaal>{{"tekens vervangen door hun grondletter", 36},
+                                                             {"kolom n ligt buiten de regel (n velden)", 30},
                                                              {"geen artikelnummer", 2},
-                                                             {"geen artikelgroep", 1}}));
+                                                             {"geen artikelgroep", 1},
+                                                             {"regel heeft n velden, de lijst n", 1}}));
     // The demo's four existing articles all change price by far more than 50 %.
     const Prijstelling& p = proef.prijstelling();
     EXPECT_EQ(p.gecontroleerd, 293 + 4);
@@ -380,7 +398,7 @@ TEST(Verslag, RedenenVeldenEnGevondenTeksten) {
                "W1;4;1;;;;;;0\r\n");        // refused by the database
         f.run();
         const auto& r = f.verslag.regels();
-        ASSERT_EQ(r.size(), 5u);
+        ASSERT_EQ(r.size(), 6u);
         const struct {
             int64_t regel;
             QString veld, gevonden, reden;
@@ -388,6 +406,8 @@ TEST(Verslag, RedenenVeldenEnGevondenTeksten) {
         } verwacht[] = {
             {1, "Kolom Statiegeld", "", "kolom 9 ligt buiten de regel (7 velden)", Schrijfuitkomst::Aangemaakt},
             {1, "Kolom Min vrd", "abc", "geen getal", Schrijfuitkomst::Aangemaakt},
+            // A remark, not a failure: the line has fewer fields than the other three.
+            {1, "Bestand", "A1;1;abc;;;;", "regel heeft 7 velden, de lijst 9", Schrijfuitkomst::Aangemaakt},
             {2, "Kolom Artikelnummer", "", "geen artikelnummer", Schrijfuitkomst::Niets},
             {3, "art_TDkode", QString(60, u'T'), "tekst te lang voor art_TDkode (60)",
              Schrijfuitkomst::Aangemaakt},
@@ -401,6 +421,7 @@ TEST(Verslag, RedenenVeldenEnGevondenTeksten) {
             EXPECT_EQ(r[i].reden, verwacht[i].reden);
             EXPECT_EQ(r[i].geschreven, verwacht[i].geschreven);
             EXPECT_EQ(r[i].intern > 0, verwacht[i].geschreven == Schrijfuitkomst::Aangemaakt);
+            EXPECT_EQ(r[i].opmerking, i == 2);
         }
         EXPECT_EQ(r[0].intern, f.intern("A1"));
         EXPECT_EQ(f.verslag.totaal(), f.form->tellers().overgeslagen);

@@ -1,4 +1,7 @@
 #include "ui/Batch.h"
+#include "common/Fout.h"
+#include "common/Getal.h"
+#include "db/Catalogus.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
 #include "ui/frmMain.h"
@@ -87,6 +90,9 @@ const Optiedef optiedefs[] = {
     {Groep::Batch, "negeer-indeling", nullptr, nullptr,
      "importeert ook als de lijst niet meer de indeling van het profiel heeft (andere kolommen, kopregel of "
      "scheidingsteken); zonder deze optie wordt zo'n run geweigerd"},
+    {Groep::Batch, "negeer-foutgrens", nullptr, nullptr,
+     "importeert ook als meer van de eerste regels dan de Foutgrens (artikelimport.ini) overgeslagen zijn of een "
+     "onwaarschijnlijke prijs hebben; zonder deze optie stopt de run dan voor er iets is opgeslagen (afsluitcode 1)"},
     {Groep::Batch, "proef", nullptr, nullptr,
      "Proefimport (niets opslaan): alles als bij een echte run, in een transactie die aan het eind wordt "
      "teruggedraaid"},
@@ -186,6 +192,35 @@ QString omgebroken(const QString& kop, const QString& tekst, int inspring, int b
 
 QString alsLijst(const QStringList& namen) { return namen.join(QStringLiteral(", ")); }
 
+// What Start shows beside the substitute boxes, for a batch that has no window: the
+// supplier's and the group's name or "NIET GEVONDEN!", and the brand code when given.
+QStringList vervangingen(frmMain& venster) {
+    QStringList uit;
+    const Catalogus catalogus(venster.pool(), venster.verbindingsinstellingen().Connectionstring);
+    auto regel = [&](const char* kop, const tk::TextBox& vak, auto&& opzoeken) {
+        const QString tekst = vak.text().trimmed();
+        if (tekst.isEmpty()) return;
+        QString naam;
+        try {
+            const double nummer = getal::val(tekst);
+            if (getal::pastInInt32(nummer)) naam = opzoeken(getal::rondAfInt32(nummer)).trimmed();
+        } catch (const Fout&) {
+        }
+        uit << QStringLiteral("%1: %2 %3").arg(QLatin1String(kop), tekst, naam.isEmpty() ? QStringLiteral("NIET GEVONDEN!") : naam);
+    };
+    try {
+        regel("Vervangende leverancier", venster.txtVervangendeLeverancier,
+              [&](int32_t n) { return catalogus.HaalopLeveranciernaam(n); });
+        regel("Vervangende artikelgroep", venster.txtVervangendeArtikelgroep,
+              [&](int32_t n) { return catalogus.HaalopArtikelgroepnaam(n); });
+    } catch (const std::exception&) {
+        // The database cannot be asked: Start says so in its own words.
+    }
+    if (!venster.txtVervangendeMerkcode.text().trimmed().isEmpty())
+        uit << QStringLiteral("Vervangende merkcode: ") + venster.txtVervangendeMerkcode.text().trimmed();
+    return uit;
+}
+
 } // namespace
 
 QString versieregel() {
@@ -226,7 +261,7 @@ QString batchHulp() {
           "<aantal>', de prijscontrole als 'Prijscontrole: ...' (en 'Profiel bewaard: NAAM'). Waarschuwingen "
           "over de indeling van de lijst gaan naar de foutuitvoer.",
           "Afsluitcode: 0 Gereed! of een voltooide proefimport, 1 ingaven geweigerd (ook een lijst met een andere "
-          "indeling dan het profiel), 2 kon niet (verder) draaien (database, bestand, instellingen, verslag), "
+          "indeling dan het profiel, of eerste regels boven de Foutgrens), 2 kon niet (verder) draaien (database, bestand, instellingen, verslag), "
           "3 Onderbroken!",
           "Ctrl+C of SIGTERM tijdens een run werkt als Stop: de regel in bewerking wordt afgemaakt. Wacht de "
           "tool op de database (een slot van een ander programma, de aanmelding bij de server), dan stopt dat "
@@ -314,6 +349,7 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
     b.bewaarProfiel = p.value(QStringLiteral("bewaar-profiel")).trimmed();
     if (p.isSet(QStringLiteral("bewaar-profiel")) && b.bewaarProfiel.isEmpty()) return zonderWaarde(*genoemdeOptie(QStringLiteral("--bewaar-profiel")));
     b.negeerIndeling = p.isSet(QStringLiteral("negeer-indeling"));
+    b.negeerFoutgrens = p.isSet(QStringLiteral("negeer-foutgrens"));
     for (const char* soort : {"optie", "zonder-optie"})
         for (const QString& w : p.values(QLatin1String(soort))) {
             const QString naam = vindNaam(w, batchOptienamen());
@@ -370,6 +406,15 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     // The window's questions before Start: a batch cannot be asked, so its options answer.
     omgeving.bijVraag = [&](const QString& vraag) {
         beeindigVoortgang();
+        if (vraag.endsWith(frmMain::koppelingsvraag)) {
+            fout << (opdracht.negeerFoutgrens ? "Let op: " : "") << vraag.chopped(frmMain::koppelingsvraag.size()).trimmed()
+                 << Qt::endl;
+            if (!opdracht.negeerFoutgrens)
+                fout << "Klopt de koppeling van de kolommen? Er is niets opgeslagen; met --negeer-foutgrens wordt "
+                        "toch geimporteerd."
+                     << Qt::endl;
+            return opdracht.negeerFoutgrens;
+        }
         if (vraag == frmMain::kopregelvraag) {
             // The run stays as asked; the operator hears of the likely header.
             fout << "Let op: " << vraag << " (geef dan --vanaf-regel 2)" << Qt::endl;
@@ -428,6 +473,7 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     }
 
     vangStopsignalen(bijStopsignaal);
+    for (const QString& regel : vervangingen(venster)) uit << regel << Qt::endl;
     venster.cmd.klik();
     stopsignalenAfgehandeld();
     beeindigVoortgang();
@@ -457,7 +503,8 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     switch (venster.laatsteUitkomst()) {
     case frmMain::Uitkomst::Gereed:
     case frmMain::Uitkomst::ProefGereed: return 0;
-    case frmMain::Uitkomst::Geweigerd: return 1;
+    case frmMain::Uitkomst::Geweigerd:
+    case frmMain::Uitkomst::BovenFoutgrens: return 1;
     case frmMain::Uitkomst::Onderbroken: return 3;
     default: return 2;
     }

@@ -18,6 +18,7 @@ struct Batchopdracht {
     bool negeerIndeling = false; // --negeer-indeling: run although the list left the profile's layout
     QString verslag;        // --verslag: the report's CSV file; empty: no file
     bool proef = false;     // --proef: a dry run
+    bool negeerFoutgrens = false; // --negeer-foutgrens: go on past the mapping guard
 };
 
 // What the command line asks for.
@@ -44,5 +45,6 @@ QString versieregel();
 // Runs the import; prints the title, the messages, the counters and the report's totals to
 // standard output, the warnings about the list's layout to standard error.
 // Exit code: 0 "Gereed!" or a finished dry run, 1 inputs refused (a list that left its
-// profile's layout among them), 2 could not run, 3 "Onderbroken!".
+// profile's layout among them, a first block above the mapping guard's limit), 2 could not
+// run, 3 "Onderbroken!".
 int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);

@@ -41,6 +41,8 @@ const Veld vergrendelvolgorde[] = {
 };
 } // namespace
 
+const QString frmMain::koppelingsvraag = QStringLiteral("Klopt de koppeling van de kolommen? Toch doorgaan?");
+
 Tellerweergave frmMain::tellerweergave() { return {&lblProgress, &lblAangemaakt, &lblGeupdate}; }
 
 Importbedieningen frmMain::importbedieningen() {
@@ -194,7 +196,7 @@ void frmMain::cmd_Click() {
 
     // A report file asked for is opened first: a run that cannot write it writes nothing.
     const bool proef = CheckProefimport.value() == 1;
-    auto verslag = std::make_unique<Verslag>(inst_.prijsdrempel, proef);
+    auto verslag = std::make_unique<Verslag>(inst_.prijsdrempel, proef, inst_.prijsmaximum);
     if (!verslagbestand.isEmpty()) {
         try {
             verslag->schrijfNaar(verslagbestand);
@@ -215,10 +217,12 @@ void frmMain::cmd_Click() {
     QString fout;
     try {
         Importbedieningen b = importbedieningen();
-        run = ImporteerBestand(b,
-                               Runstaat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie,
-                                        verslag_.get(), proef},
-                               *pool_, verbinding_.Connectionstring, codetabel_, omgeving_);
+        Runstaat staat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie, verslag_.get(), proef};
+        staat.foutgrens = inst_.foutgrens;
+        staat.doorgaanBovenFoutgrens = [this](const QString& melding) {
+            return omgeving_.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag);
+        };
+        run = ImporteerBestand(b, staat, *pool_, verbinding_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
             mislukt = true;
             fout = run.foutmelding;
@@ -252,11 +256,26 @@ void frmMain::cmd_Click() {
         tellerweergave().toon(tellers_);
         return;
     }
+    if (run.einde == Runuitkomst::BovenFoutgrens) {
+        // The operator said the mapping is wrong: nothing is stored, the report shows why.
+        stopverzoek_ = false;
+        uitkomst_ = Uitkomst::BovenFoutgrens;
+        vergrendel(false);
+        toonVerslagAlsNodig();
+        tellers_.nulVoorNieuweRun();
+        tellerweergave().toon(tellers_);
+        pbVoortgang.zet(0, tellers_.aantalRegels, QString());
+        return;
+    }
     if (!stopverzoek_ && proef) {
         // Nothing was stored: the operator adjusts and starts again. The counters stay on
         // screen beside the report; the next run counts from 0 as every run does.
         uitkomst_ = Uitkomst::ProefGereed;
-        omgeving_.toonBericht(QStringLiteral("Proefimport gereed: niets opgeslagen."), tk::Icoon::Informatie);
+        QString bericht = QStringLiteral("Proefimport gereed: niets opgeslagen.");
+        if (!run.foutgrensmelding.isEmpty())
+            bericht += QStringLiteral("\r\n\r\nLet op: ") + run.foutgrensmelding +
+                       QStringLiteral(". Klopt de koppeling van de kolommen? Een echte run vraagt hier of hij door moet gaan.");
+        omgeving_.toonBericht(bericht, tk::Icoon::Informatie);
         vergrendel(false);
         toonVerslagAlsNodig();
         return;

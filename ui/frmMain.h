@@ -42,7 +42,7 @@ public:
     static constexpr int clientHoogte = tk::px(11550);
 
     // How the last Start ended, for the batch mode's exit code.
-    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken, ProefGereed };
+    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken, ProefGereed, BovenFoutgrens };
     Uitkomst laatsteUitkomst() const { return uitkomst_; }
     bool bezig() const { return bezig_; }
 
@@ -155,6 +155,8 @@ public:
     // The inputs as the last Start accepted them, before the run could change any.
     const std::optional<Leveranciersprofiel>& aanvaardeInvoer() const { return aanvaard_; }
     static const QString kopregelvraag;
+    // The end of the mapping guard's question, after its finding.
+    static const QString koppelingsvraag;
     // The fingerprint of the chosen list; empty when none is chosen.
     const Vingerafdruk& lijst() const { return lijst_; }
 

@@ -154,6 +154,8 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
                                                                   .arg(verslag.totaal())
                                                                   .arg(verslag.aantalRegels())),
                            this);
+    if (!verslag.foutgrensmelding().isEmpty())
+        kop->setText(QStringLiteral("Foutgrens: ") + verslag.foutgrensmelding() + QStringLiteral(".\n") + kop->text());
     kop->setObjectName(QStringLiteral("lblVerslagkop"));
     laag->addWidget(kop);
     totalen_ = new QTreeWidget(this);
@@ -167,7 +169,7 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     totalen_->header()->setStretchLastSection(false);
     totalen_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalen_->setMaximumHeight(totalen_->fontMetrics().height() * 6 + 12);
-    totalen_->setVisible(verslag.aantalRegels() > 0);
+    totalen_->setVisible(!verslag.totalen().empty());
     laag->addWidget(totalen_);
 
     tabbladen_ = new QTabWidget(this);
