@@ -463,6 +463,20 @@ TEST(QtVenster, ElkeVraagHeeftHetVeiligeAntwoordOnderEnter) {
              QTest::mouseClick(f.w<QPushButton>("cmdProfielVerwijderen"), Qt::LeftButton);
          },
          [](QtFixture& f) { EXPECT_EQ(f.form->profielen().size(), 1); }},
+        {"Klopt de koppeling van de kolommen? Toch doorgaan?", false,
+         [](QtFixture& f) {
+             // Last month's mapping on a list with an inserted column: EANs as prices.
+             f.kies(genummerdeRegels(120, "K%1;Artikel;8712345678901;12,50"));
+             for (auto [veld, tekst] : {std::pair{Veld::Artikelnummer, "1"}, {Veld::Verkoopprijs, "3"}})
+                 f.form->vak(veld).setText(tekst);
+             f.form->txtVervangendeLeverancier.setText("17");
+             f.form->txtVervangendeArtikelgroep.setText("10");
+             QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+         },
+         [](QtFixture& f) {
+             EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::BovenFoutgrens);
+             EXPECT_EQ(waarde(f.map.filePath("HOST.sqlite"), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'K%'").toInt(), 0);
+         }},
         {"De import loopt. Stoppen na de huidige regel?", false,
          [](QtFixture& f) {
              f.kies(genummerdeRegels(400, "A%1;1;17;10"));

@@ -220,7 +220,7 @@ void frmMain::cmd_Click() {
         Runstaat staat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie, verslag_.get(), proef};
         staat.foutgrens = inst_.foutgrens;
         staat.doorgaanBovenFoutgrens = [this](const QString& melding) {
-            return omgeving_.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag);
+            return omgeving_.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag, tk::Antwoord::Nee);
         };
         run = ImporteerBestand(b, staat, *pool_, verbinding_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
