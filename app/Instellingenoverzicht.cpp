@@ -1,4 +1,5 @@
 #include "app/Instellingenoverzicht.h"
+#include "app/Opstartcontrole.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,14 +14,8 @@ QStringList instellingenoverzicht(const Installatie& inst, const Verbindingsinst
     QStringList regels{decimaaltekenregel(), QStringLiteral("Server uit: ") + bron(h.server),
                        QStringLiteral("Database uit: ") + bron(h.database),
                        QStringLiteral("Wachtwoord uit: ") + bron(h.wachtwoord)};
-    // The embedded client, or ODBC onto SQLite's driver: the file <database>.sqlite.
-    const bool sqlite = inst.databasestuurprogramma == QLatin1String("sqlite") ||
-                        (inst.databasestuurprogramma == QLatin1String("odbc") &&
-                         inst.odbcStuurprogramma.contains(QLatin1String("sqlite"), Qt::CaseInsensitive));
-    if (sqlite) {
-        const QString pad = QDir(inst.sqliteMap).absoluteFilePath(v.Databasenaam + QStringLiteral(".sqlite"));
-        regels << QStringLiteral("Databasebestand: ") + QDir::toNativeSeparators(pad) +
-                      (QFileInfo(pad).isFile() ? QString() : QStringLiteral(" (bestaat niet)"));
-    }
+    if (const std::optional<QString> pad = sqliteDatabasebestand(inst, v))
+        regels << QStringLiteral("Databasebestand: ") + QDir::toNativeSeparators(*pad) +
+                      (QFileInfo(*pad).isFile() ? QString() : QStringLiteral(" (bestaat niet)"));
     return regels;
 }

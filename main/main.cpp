@@ -112,15 +112,8 @@ int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht) {
     if (!afdruk.isEmpty()) sluitModaleVensters(&venster, opgehouden);
     // A picture shows the window as it opens: no profile is offered for its file.
     if (!afdruk.isEmpty()) form.profielAanbieden = false;
-    if (!opdracht.bestand.isEmpty()) {
-        // As if the operator had chosen this file in the dialog.
-        const QString pad = QFileInfo(opdracht.bestand).absoluteFilePath();
-        omgeving.dialoogAntwoord = [&omgeving, &pad](const tk::Bestandsdialoog&) {
-            omgeving.dialoogAntwoord = nullptr; // once; the closure is gone after this line
-            return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, pad, {}};
-        };
-        form.cmdZoekBestand.klik();
-    }
+    // As if the operator had chosen this file in the dialog.
+    if (!opdracht.bestand.isEmpty()) venster.kiesBestand(opdracht.bestand);
     if (!afdruk.isEmpty()) {
         // A picture of the window for people without a desktop: grab it and quit.
         QTimer::singleShot(300, &venster, [&] {

@@ -16,14 +16,17 @@ for f in bin/artikelimport share/applications/artikelimport.desktop \
          share/doc/artikelimport/voortgang.png share/doc/artikelimport/verslag.png \
          share/doc/artikelimport/prijscontrole.png share/doc/artikelimport/profiel.png \
          share/doc/artikelimport/indeling.png share/doc/artikelimport/indeling-vraag.png \
-         share/doc/artikelimport/resultaat.png \
+         share/doc/artikelimport/resultaat.png share/doc/artikelimport/venster-1366x768.png \
+         share/doc/artikelimport/venster-1920x1080.png share/doc/artikelimport/opstartband.png \
          share/artikelimport/schema/host-sqlite.sql share/artikelimport/schema/host-sqlserver.sql \
          share/artikelimport/demo/artikelimport.ini share/artikelimport/demo/iodb.sys \
          share/artikelimport/demo/DEMO.sqlite share/artikelimport/demo/prijslijst.txt; do
   [ -s "$prefix/$f" ] || fout "$f ontbreekt of is leeg"
 done
 desktop-file-validate "$prefix/share/applications/artikelimport.desktop"
-grep -qx 'Exec=artikelimport' "$prefix/share/applications/artikelimport.desktop" || fout "Exec is niet artikelimport"
+grep -qx 'Exec=artikelimport %f' "$prefix/share/applications/artikelimport.desktop" || fout "Exec is niet artikelimport %f"
+grep -qx 'MimeType=text/plain;text/csv;text/tab-separated-values;' "$prefix/share/applications/artikelimport.desktop" ||
+  fout "MimeType ontbreekt"
 man=$(zcat "$prefix/share/man/man1/artikelimport.1.gz")
 grep -q 'programmamap' <<<"$man" || fout "man-pagina zonder opties"
 grep -q '## For developers' "$prefix/share/doc/artikelimport/handleiding.md" && fout "handleiding met het ontwikkeldeel"

@@ -56,6 +56,12 @@ TEST(Opdrachtregel, Standen) {
     };
     for (const auto& g : gevallen) EXPECT_EQ(lees(g.args).stand, g.stand) << g.args.join(' ').toStdString();
     EXPECT_EQ(lees({"--programmamap", "a", "--programmamap=b"}).programmamap, "b");
+    // A file manager opens a list with the tool: the file alone, as --bestand.
+    for (const QStringList& args : {QStringList{"/lijsten/prijslijst 2025.txt"}, {"--bestand", "/lijsten/prijslijst 2025.txt"}}) {
+        const Opdrachtregel o = lees(args);
+        EXPECT_EQ(o.stand, Opdrachtregel::Stand::Venster);
+        EXPECT_EQ(o.bestand, "/lijsten/prijslijst 2025.txt");
+    }
 }
 
 TEST(Opdrachtregel, FoutenNoemenDeDichtstbijzijndeNaam) {
@@ -77,6 +83,8 @@ TEST(Opdrachtregel, FoutenNoemenDeDichtstbijzijndeNaam) {
         {{"--batch", "f", "--kolom", "Min"}, "--kolom verwacht VELD=TEKST, niet \"Min\""},
         {{"--help=ja"}, "--help neemt geen waarde"},
         {{"--batch", "f", "g"}, "Onverwacht argument \"g\""},
+        {{"a.txt", "b.txt"}, "Onverwacht argument \"b.txt\""},
+        {{"--bestand", "a.txt", "b.txt"}, "Onverwacht argument \"b.txt\""},
         {{"--kolom", "Min=1"}, "--kolom geldt alleen bij --batch"},
     };
     for (const auto& g : gevallen) {

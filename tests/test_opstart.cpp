@@ -2,6 +2,7 @@
 #include "Hulp.h"
 #include "app/Installatie.h"
 #include "app/Opstart.h"
+#include "app/Opstartcontrole.h"
 #include "app/Programmamap.h"
 #include "db/Verbindingstekst.h"
 
@@ -358,3 +359,40 @@ TEST_F(OpstartTest, GeenGeheugendumpMetWachtwoord) {
     }
 }
 #endif
+
+TEST(Opstartcontrole, ZegtWatEenVerseInstallatieMist) {
+    // Files only, before any Start: which settings file or database is missing, and where it goes.
+    const struct {
+        const char* naam;
+        const char* ini;  // artikelimport.ini; nullptr: none
+        const char* iodb; // iodb.sys; nullptr: none
+        const char* database; // the SQLite file made in the folder; nullptr: none
+        const char* begin;    // how the one line begins; nullptr: no line
+        const char* einde;
+    } gevallen[] = {
+        {"lege map", nullptr, nullptr, nullptr, "Geen database gevonden: %1/KORVA.sqlite. ", "Zet artikelimport.ini en iodb.sys in %1."},
+        {"alleen de database", nullptr, nullptr, "KORVA", "Geen instellingen gevonden in %1: de standaardwaarden gelden (server (local), database KORVA). ", "Zet artikelimport.ini en iodb.sys in %1."},
+        {"database ontbreekt", "Databasestuurprogramma=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", nullptr, "Geen database gevonden: %1/HOST.sqlite. ", "(artikelimport --toon-instellingen)."},
+        {"alles aanwezig", "Databasestuurprogramma=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", "HOST", nullptr, nullptr},
+        {"SQL Server", "Databasestuurprogramma=odbc\n", "srv\r\nHOST\r\n\r\n\r\n\r\n", nullptr, nullptr, nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir map;
+        if (g.ini) schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
+        if (g.iodb) schrijfBestand(map.filePath("iodb.sys"), g.iodb);
+        if (g.database) maakHostDatabase(map.path(), g.database);
+        const Installatie inst = Installatie::lees(map.path());
+        Herkomst herkomst;
+        const Verbindingsinstellingen v = Opstart(inst).voerUit(&herkomst);
+        const QStringList regels = opstartcontrole(inst, v, herkomst);
+        if (!g.begin) {
+            EXPECT_TRUE(regels.isEmpty()) << regels.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(regels.size(), 1);
+        const QString m = QDir::toNativeSeparators(map.path());
+        EXPECT_TRUE(regels[0].startsWith(QString::fromUtf8(g.begin).arg(m))) << regels[0].toStdString();
+        EXPECT_TRUE(regels[0].endsWith(QString::fromUtf8(g.einde).arg(m))) << regels[0].toStdString();
+    }
+}

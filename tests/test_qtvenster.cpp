@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QComboBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -38,14 +41,14 @@ struct QtFixture {
     std::unique_ptr<QtVenster> venster;
     QStringList berichten;
 
-    explicit QtFixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\n") {
+    explicit QtFixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\n", bool metDatabase = true) {
         // A test before may have ended the program (beeindig): until the application's loop
         // has run once more, every modal box would return at once.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();
         schrijfBestand(map.filePath("artikelimport.ini"), ini);
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
-        maakHostDatabase(map.path(), "HOST");
+        if (metDatabase) maakHostDatabase(map.path(), "HOST");
         form = std::make_unique<frmMain>(Installatie::lees(map.path()), omgeving);
         form->Load();
         venster = std::make_unique<QtVenster>(*form, omgeving);
@@ -99,11 +102,11 @@ struct QtFixture {
     }
     // With ARTIKELIMPORT_AFBEELDINGEN set, the window as the test left it goes to that folder
     // (scripts/afbeeldingen.sh makes the README's pictures this way).
-    void afbeelding(const char* naam) {
+    void afbeelding(const QString& naam) {
         const QString map = qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN");
         if (map.isEmpty()) return;
         QCoreApplication::processEvents();
-        EXPECT_TRUE(venster->grab().save(map + "/" + naam)) << naam;
+        EXPECT_TRUE(venster->grab().save(map + "/" + naam)) << naam.toStdString();
     }
     void klikKop(int i) {
         QHeaderView* h = w<QTreeWidget>("ListView1")->header();
@@ -164,10 +167,218 @@ TEST(QtVenster, BedieningenStaanOpHunPlaats) {
         EXPECT_EQ(w->geometry(), QRect(b->links(), b->boven(), b->breedte(), b->hoogte())) << b->naam().toStdString();
     }
     EXPECT_TRUE(tabs->isAncestorOf(f.venster->widget("ListView1")));
-    EXPECT_EQ(f.w<QPushButton>("cmdZoekBestand")->text(), "|Zoek bestand");
+    EXPECT_EQ(f.w<QPushButton>("cmdZoekBestand")->text(), "|&Zoek bestand"); // Alt+Z
     EXPECT_FALSE(f.w<QPushButton>("cmdStop")->isEnabled());
     EXPECT_EQ(f.w<QLabel>("lblGeselecteerdeKolom")->font().pointSizeF(), 13.5);
     EXPECT_TRUE(f.w<QLineEdit>("txtKolomLeverancier")->alignment() & Qt::AlignHCenter);
+}
+
+namespace {
+
+QScreen* scherm(const char* naam) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(naam)) return s;
+    ADD_FAILURE() << "geen scherm " << naam << " (tests/CMakeLists.txt)";
+    return QGuiApplication::primaryScreen();
+}
+
+// The place of a control in the window, scrolled as little as needed to bring its far edge
+// into sight.
+QRect inZicht(QtVenster& v, QWidget* w) {
+    QScrollArea* schuif = v.schuifvlak();
+    const QRect r(w->mapTo(schuif->widget(), QPoint(0, 0)), w->size());
+    const QSize zicht = schuif->viewport()->size();
+    for (auto [balk, eind, maat] : {std::tuple{schuif->verticalScrollBar(), r.y() + r.height(), zicht.height()},
+                                    {schuif->horizontalScrollBar(), r.x() + r.width(), zicht.width()}})
+        balk->setValue(std::clamp(eind - maat, balk->minimum(), balk->maximum()));
+    QCoreApplication::processEvents();
+    return QRect(w->mapTo(&v, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+TEST(QtVenster, PastOpElkScherm) {
+    // On a screen that holds it the window opens at its designed size; on a smaller one it
+    // opens maximised, its title bar on the screen, and every control can be scrolled to,
+    // whole, inside the part of the window that shows.
+    const struct {
+        const char* scherm;
+        bool gemaximaliseerd;
+    } schermen[] = {{"a-1920x1080", false}, {"b-1366x768", true}, {"c-1280x720", true}};
+    for (const auto& g : schermen) {
+        SCOPED_TRACE(g.scherm);
+        QtFixture f;
+        f.kiesDemo();
+        QScreen* s = scherm(g.scherm);
+        f.venster->plaatsOp(s->availableGeometry());
+        QTest::qWait(50);
+        EXPECT_EQ(f.venster->isMaximized(), g.gemaximaliseerd);
+        EXPECT_TRUE(s->geometry().contains(f.venster->frameGeometry())) << "title bar and borders on the screen";
+        if (!g.gemaximaliseerd) EXPECT_EQ(f.venster->size(), QSize(frmMain::clientBreedte, frmMain::clientHoogte));
+        const QRect zichtbaar(f.venster->schuifvlak()->viewport()->mapTo(f.venster.get(), QPoint(0, 0)),
+                              f.venster->schuifvlak()->viewport()->size());
+        int bekeken = 0;
+        for (tk::Bediening* b : f.form->bedieningen()) {
+            QWidget* w = f.venster->widget(b->naam());
+            if (!w->isVisibleTo(f.venster.get())) continue; // the page behind the other tab
+            ++bekeken;
+            const QRect plek = inZicht(*f.venster, w);
+            EXPECT_TRUE(zichtbaar.contains(plek)) << b->naam().toStdString() << " " << plek.x() << "," << plek.y() << " "
+                                                  << plek.width() << "x" << plek.height() << " in " << zichtbaar.x() << ","
+                                                  << zichtbaar.y() << " " << zichtbaar.width() << "x" << zichtbaar.height();
+        }
+        EXPECT_EQ(bekeken, int(f.form->bedieningen().size()) - 1);
+        if (g.scherm == std::string("b-1366x768")) f.afbeelding("venster-1366x768.png");
+    }
+}
+
+TEST(QtVenster, GrootVensterGeeftHetVoorbeeldDeRuimte) {
+    // Maximised on 1920x1080: the preview shows all 25 rows and every column of the demo list;
+    // what stands below it moves down, every other control keeps its place and size.
+    QtFixture f;
+    f.kiesDemo();
+    f.venster->showMaximized();
+    QTest::qWait(50);
+    ASSERT_TRUE(f.venster->isMaximized());
+    const int dy = f.venster->schuifvlak()->widget()->height() - frmMain::clientHoogte;
+    const int dx = f.venster->schuifvlak()->widget()->width() - frmMain::clientBreedte;
+    ASSERT_GT(dy, 200);
+    ASSERT_GT(dx, 900);
+    EXPECT_FALSE(f.venster->schuifvlak()->verticalScrollBar()->isVisible());
+    for (const char* naam : {"ListView1", "lvResultaat"}) {
+        SCOPED_TRACE(naam);
+        if (naam == std::string("lvResultaat")) f.form->tabVoorbeeld.kies(1);
+        auto* boom = f.w<QTreeWidget>(naam);
+        ASSERT_EQ(boom->topLevelItemCount(), 25);
+        const QRect laatste = boom->visualItemRect(boom->topLevelItem(24));
+        EXPECT_TRUE(laatste.top() >= 0 && laatste.bottom() < boom->viewport()->height())
+            << laatste.bottom() << " > " << boom->viewport()->height();
+        if (naam == std::string("ListView1")) EXPECT_LE(boom->header()->length(), boom->viewport()->width()) << "15 columns";
+    }
+    f.form->tabVoorbeeld.kies(0);
+    const tk::Bediening& voorbeeld = f.form->tabVoorbeeld;
+    for (tk::Bediening* b : f.form->bedieningen()) {
+        QWidget* w = f.venster->widget(b->naam());
+        if (w->parentWidget() != f.venster->schuifvlak()->widget()) continue; // a page of the preview
+        QRect ontwerp(b->links(), b->boven(), b->breedte(), b->hoogte());
+        if (b == &voorbeeld) ontwerp.adjust(0, 0, dx, dy);
+        else if (b->boven() >= voorbeeld.boven() + voorbeeld.hoogte()) ontwerp.translate(0, dy);
+        EXPECT_EQ(w->geometry(), ontwerp) << b->naam().toStdString();
+    }
+    f.afbeelding("venster-1920x1080.png");
+}
+
+TEST(QtVenster, OpstartbandZegtWatOntbreekt) {
+    // A fresh installation, an empty program folder: said at once, above the controls, whole.
+    QTemporaryDir leeg;
+    QtOmgeving omgeving;
+    frmMain form(Installatie::lees(leeg.path()), omgeving);
+    form.Load();
+    QtVenster venster(form, omgeving);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    QLabel* band = venster.opstartband();
+    ASSERT_TRUE(band->isVisible());
+    const QString map = QDir::toNativeSeparators(leeg.path());
+    EXPECT_EQ(band->text(), "Geen database gevonden: " + map + "/KORVA.sqlite. Zet artikelimport.ini en iodb.sys in " + map + ".");
+    EXPECT_LE(band->geometry().bottom(), venster.schuifvlak()->geometry().top());
+    EXPECT_GE(band->height(), band->heightForWidth(band->width())) << "every line whole";
+    // The window opens large enough for band and controls together; Start is there.
+    EXPECT_EQ(venster.schuifvlak()->viewport()->height(), frmMain::clientHoogte);
+    EXPECT_TRUE(venster.widget("cmd")->isEnabled());
+    if (const QString uit = qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN"); !uit.isEmpty())
+        EXPECT_TRUE(venster.grab().save(uit + "/opstartband.png"));
+    // Others add their lines to the same band.
+    form.voegOpstartmeldingToe("Nog een melding");
+    EXPECT_TRUE(band->text().endsWith(".\nNog een melding"));
+
+    QtFixture goed;
+    EXPECT_FALSE(goed.venster->opstartband()->isVisible());
+}
+
+TEST(QtVenster, BestandSlepenKiestHet) {
+    // Dropped on the window or on one of its boxes: chosen as if picked in the dialog.
+    QtFixture f;
+    const QString pad = f.map.filePath("gesleept.txt");
+    schrijfBestand(pad, "a;b;c\r\n1;2;3\r\n");
+    auto sleep = [&](QWidget* doel) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(pad)});
+        QDragEnterEvent binnen(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(doel, &binnen);
+        if (!binnen.isAccepted()) return false;
+        QDropEvent los(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(doel, &los);
+        return los.isAccepted();
+    };
+    for (QWidget* doel : {static_cast<QWidget*>(f.venster.get()), static_cast<QWidget*>(f.w<QLineEdit>("txtKolomMin"))}) {
+        f.form->lblBestand.setCaption("Zoek bestand eerst op");
+        EXPECT_TRUE(sleep(doel)) << doel->objectName().toStdString();
+        EXPECT_EQ(f.form->lblBestand.caption(), QDir::toNativeSeparators(pad));
+        EXPECT_EQ(f.w<QTreeWidget>("ListView1")->topLevelItemCount(), 2);
+        EXPECT_EQ(f.w<QLineEdit>("txtKolomMin")->text(), "");
+    }
+    // While a run keeps the choice locked, a drop is refused.
+    f.form->lblBestand.setCaption("Zoek bestand eerst op");
+    f.form->cmdZoekBestand.setEnabled(false);
+    EXPECT_FALSE(sleep(f.venster.get()));
+    EXPECT_EQ(f.form->lblBestand.caption(), "Zoek bestand eerst op");
+}
+
+TEST(QtVenster, SneltoetsenMetAlt) {
+    // Alt+letter presses the button, also while a box has the focus (the letter is not typed);
+    // the caption is the designed one with the letter underlined.
+    QtFixture f;
+    QApplication::setActiveWindow(f.venster.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.venster.get()));
+    QLineEdit* vak = f.w<QLineEdit>("txtKolomMin");
+    vak->setFocus();
+    const struct {
+        const char* naam;
+        const char* ontwerp;
+        Qt::Key toets;
+    } knoppen[] = {
+        {"cmdZoekBestand", "|Zoek bestand", Qt::Key_Z}, {"cmd", "Start", Qt::Key_S},
+        {"cmdStop", "Stop", Qt::Key_T},                 {"cmdVerslag", "Verslag\u2026", Qt::Key_V},
+        {"CheckProefimport", "Proefimport (niets opslaan)", Qt::Key_P},
+        {"cmdProfielOpslaan", "Opslaan\u2026", Qt::Key_O}, {"cmdProfielVerwijderen", "Verwijderen", Qt::Key_W},
+    };
+    for (const auto& k : knoppen) {
+        auto* knop = f.w<QAbstractButton>(k.naam);
+        EXPECT_EQ(QString(knop->text()).remove(u'&'), QString::fromUtf8(k.ontwerp)) << k.naam;
+        EXPECT_EQ(QKeySequence::mnemonic(knop->text()), QKeySequence(Qt::ALT | k.toets)) << k.naam;
+    }
+    int dialogen = 0;
+    f.omgeving.dialoogAntwoord = [&](const tk::Bestandsdialoog&) {
+        ++dialogen;
+        return tk::Dialooguitkomst{};
+    };
+    f.omgeving.berichtAntwoord = [&](const QString& t, tk::Icoon) { f.berichten << t; };
+    // A button pressed by its letter clicks a moment later, as it shows itself pressed.
+    QTest::keyClick(vak, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogen == 1; }, 2000));
+    QTest::keyClick(vak, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.form->CheckProefimport.value() == 1; }, 2000));
+    QTest::keyClick(vak, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.berichten.size() == 2; }, 2000)); // after the cancelled dialog's
+    EXPECT_TRUE(f.berichten.last().startsWith("Controleer de ingaven.")) << f.berichten.join("|").toStdString();
+    EXPECT_EQ(vak->text(), "");
+}
+
+TEST(QtVenster, VraagvensterToontZijnHeleTitel) {
+    QtFixture f;
+    ASSERT_GT(f.omgeving.titel.size(), 40) << f.omgeving.titel.toStdString();
+    f.omgeving.tekstAntwoord = nullptr;
+    int breedte = 0;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        breedte = d->width();
+        d->reject();
+    });
+    EXPECT_FALSE(f.omgeving.vraagTekst("Naam van het profiel:", ""));
+    // As a message box measures its title: the title bar's font, and room for its buttons.
+    EXPECT_GE(breedte, QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(f.omgeving.titel) + 50);
 }
 
 TEST(QtVenster, OpschriftenPassenInHunBediening) {
@@ -630,7 +841,8 @@ TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
 
 int main(int argc, char** argv) {
     // Headless unless a display is asked for (the pictures of the README are made under Xvfb).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCHERMEN);
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TEST_XDG_RUNTIME_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

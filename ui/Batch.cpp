@@ -231,7 +231,7 @@ QString batchHulp() {
     const int inspring = 26;
     QString hulp = QStringLiteral(
         "Gebruik:\n"
-        "  artikelimport [--programmamap MAP] [--bestand PAD]           het venster\n"
+        "  artikelimport [--programmamap MAP] [[--bestand] PAD]         het venster\n"
         "  artikelimport [--programmamap MAP] --batch BESTAND [opties]  zonder venster\n"
         "  artikelimport [--programmamap MAP] --toon-instellingen       de instellingen\n"
         "  artikelimport [--programmamap MAP] --schermafdruk PNG        een afbeelding\n");
@@ -312,12 +312,17 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
         for (const QString& w : p.values(QLatin1String(d->naam)))
             if (w.startsWith(QLatin1String("--")) || (!d->leegMag && w.isEmpty())) return zonderWaarde(*d);
     }
-    if (!p.positionalArguments().isEmpty())
-        return QStringLiteral("Onverwacht argument \"%1\"").arg(p.positionalArguments().first());
+    // One file without an option opens the window with it (a file manager's "Open with"),
+    // as --bestand does; anything more is a slip.
+    const QStringList los = p.positionalArguments();
+    const bool alleenVenster = !p.isSet(QStringLiteral("batch")) && !p.isSet(QStringLiteral("bestand")) &&
+                               !p.isSet(QStringLiteral("toon-instellingen"));
+    if (los.size() > (alleenVenster ? 1 : 0))
+        return QStringLiteral("Onverwacht argument \"%1\"").arg(los.at(alleenVenster ? 1 : 0));
 
     uit = {};
     uit.programmamap = p.value(QStringLiteral("programmamap"));
-    uit.bestand = p.value(QStringLiteral("bestand"));
+    uit.bestand = los.isEmpty() ? p.value(QStringLiteral("bestand")) : los.first();
     uit.schermafdruk = p.value(QStringLiteral("schermafdruk"));
     if (p.isSet(QStringLiteral("help"))) uit.stand = Opdrachtregel::Stand::Hulp;
     else if (p.isSet(QStringLiteral("version"))) uit.stand = Opdrachtregel::Stand::Versie;

@@ -1,4 +1,5 @@
 #include "ui/frmMain.h"
+#include "app/Opstartcontrole.h"
 #include "common/Getal.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 } // namespace
 
 frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
-    : cmdZoekBestand(QStringLiteral("cmdZoekBestand"), QStringLiteral("|Zoek bestand"), TW(240, 240, 1695, 375)),
+    : lblOpstart(QStringLiteral("lblOpstart"), QString(), 0, 0, 0, 0),
+      cmdZoekBestand(QStringLiteral("cmdZoekBestand"), QStringLiteral("|Zoek bestand"), TW(240, 240, 1695, 375)),
       lblBestand(QStringLiteral("lblBestand"), QStringLiteral("Zoek bestand eerst op"), TW(2280, 360, 5175, 255)),
       // In the free band right of the path, two lines high: the file's kind and a warning.
       lblBronindeling(QStringLiteral("lblBronindeling"), QString(), TW(7560, 240, 6375, 495)),
@@ -134,12 +136,20 @@ tk::Bediening* frmMain::zoek(const QString& naam) const {
 
 void frmMain::Load() {
     const Opstart opstart(inst_);
-    verbinding_ = opstart.voerUit();
+    Herkomst herkomst;
+    verbinding_ = opstart.voerUit(&herkomst);
     caption_ = opstart.titel(verbinding_);
+    // A fresh installation says what it lacks now, not only at the first Start.
+    for (const QString& regel : opstartcontrole(inst_, verbinding_, herkomst)) voegOpstartmeldingToe(regel);
     werkProfielenBij(QString());
 }
 
 const QString frmMain::sluitvraag = QStringLiteral("De import loopt. Stoppen na de huidige regel?");
+
+void frmMain::voegOpstartmeldingToe(const QString& regel) {
+    opstartmeldingen_ << regel;
+    lblOpstart.setCaption(opstartmeldingen_.join(u'\n'));
+}
 
 bool frmMain::SluitVerzoek() {
     if (!bezig_) return true;

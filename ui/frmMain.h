@@ -62,6 +62,15 @@ public:
     const std::vector<tk::Bediening*>& bedieningen() const { return alle_; }
     tk::Bediening* zoek(const QString& naam) const;
 
+    // Start-up messages, shown in a band above the controls from the moment the window opens
+    // (a missing settings file or database, settings that cannot be used). Anyone may add a
+    // line, at start-up or later; the band shows them all, one per line, in the order added.
+    void voegOpstartmeldingToe(const QString& regel);
+    const QStringList& opstartmeldingen() const { return opstartmeldingen_; }
+    // The band: its caption holds the lines joined by LF, empty when there are none. Not
+    // part of the designed layout (not in bedieningen()): a face puts it above the controls.
+    tk::Label lblOpstart;
+
     // The controls.
     tk::CommandButton cmdZoekBestand;
     tk::Label lblBestand;
@@ -214,6 +223,7 @@ private:
     std::unique_ptr<Verslag> verslag_;
     std::vector<tk::Bediening*> alle_;
 
+    QStringList opstartmeldingen_;
     QVector<Leveranciersprofiel> profielen_;
     QString profielfout_;
     std::optional<Leveranciersprofiel> toegepast_;

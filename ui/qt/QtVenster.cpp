@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -16,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -90,7 +96,49 @@ QFont lettertype(const QString& familie, double punt) {
     return f;
 }
 
+// The canvas of the controls: lays them out again at every change of its size.
+class Vlak : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> bijNieuweMaat;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (bijNieuweMaat) bijNieuweMaat();
+    }
+};
+
+// Alt+letter on the buttons an operator reaches for most; the letter shows underlined, the
+// caption is otherwise as designed.
+const std::pair<const char*, char> sneltoetsen[] = {
+    {"cmdZoekBestand", 'Z'}, {"cmd", 'S'},     {"cmdStop", 't'}, {"cmdVerslag", 'V'},
+    {"CheckProefimport", 'P'}, {"cmdProfielOpslaan", 'O'}, {"cmdProfielVerwijderen", 'w'},
+};
+
+QString metSneltoets(const QString& naam, QString caption) {
+    caption.replace(u'&', QStringLiteral("&&")); // an ampersand of the caption itself stays one
+    for (const auto& [besturing, letter] : sneltoetsen) {
+        if (naam != QLatin1String(besturing)) continue;
+        const qsizetype i = caption.indexOf(QLatin1Char(letter));
+        if (i >= 0) caption.insert(i, u'&');
+    }
+    return caption;
+}
+
+// What a window manager's frame takes around the client area at most: borders and title bar.
+constexpr int randBreedte = 16;
+constexpr int randHoogte = 40;
+
 } // namespace
+
+int titelbreedte(const QString& titel, const QWidget* bij) {
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    int breedte = fm.horizontalAdvance(titel) + 120; // the title bar's icon and buttons beside it
+    if (const QScreen* scherm = bij ? bij->screen() : QGuiApplication::primaryScreen())
+        breedte = std::min(breedte, scherm->availableGeometry().width());
+    return breedte;
+}
 
 QFont vensterlettertype() {
     // The layout was drawn for a small 8-point face. A narrow sans at 12 pixels fits every
@@ -146,10 +194,16 @@ bool QtOmgeving::vraagJaNee(const QString& tekst, tk::Antwoord standaard) {
 
 std::optional<QString> QtOmgeving::vraagTekst(const QString& vraag, const QString& voorstel) {
     if (tekstAntwoord) return tekstAntwoord(vraag, voorstel);
-    bool ok = false;
-    const QString t = QInputDialog::getText(venster, titel, vraag, QLineEdit::Normal, voorstel, &ok);
-    if (!ok) return std::nullopt;
-    return t;
+    QInputDialog dlg(venster);
+    dlg.setWindowTitle(titel);
+    dlg.setLabelText(vraag);
+    dlg.setTextValue(voorstel);
+    // Wide enough for its title (the program's, with the version and the server), as a message
+    // box makes itself; the title bar would cut it otherwise.
+    // (Its layout sets the dialog's own minimum: the line takes the width.)
+    if (auto* regel = dlg.findChild<QLineEdit*>()) regel->setMinimumWidth(titelbreedte(titel, venster));
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.textValue();
 }
 
 void QtOmgeving::herteken() {
@@ -164,22 +218,127 @@ void QtOmgeving::beeindig() {
     QCoreApplication::exit(0);
 }
 
-QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form) {
+QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form), omgeving_(omgeving) {
     setWindowTitle(form.caption());
     setWindowIcon(artikelimportIcoon());
-    setFixedSize(frmMain::clientBreedte, frmMain::clientHoogte);
     setFont(vensterlettertype());
+    setAcceptDrops(true);
     omgeving.venster = this;
     omgeving.titel = form.caption();
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(0);
+
+    // The start-up band: what the installation lacks, before any Start.
+    band_ = new QLabel(this);
+    band_->setObjectName(QStringLiteral("lblOpstart"));
+    band_->setTextFormat(Qt::PlainText);
+    band_->setWordWrap(true);
+    band_->setMargin(6);
+    band_->setAutoFillBackground(true);
+    QPalette kleuren = band_->palette();
+    kleuren.setColor(QPalette::Window, QColor(0xff, 0xf0, 0xc0));
+    kleuren.setColor(QPalette::WindowText, QColor(0x6b, 0x3a, 0x00));
+    band_->setPalette(kleuren);
+    auto toonBand = [this] {
+        band_->setText(form_.lblOpstart.caption());
+        band_->setVisible(!band_->text().isEmpty());
+    };
+    form.lblOpstart.gewijzigd = toonBand;
+    toonBand();
+    laag->addWidget(band_);
+
+    auto* vlak = new Vlak;
+    vlak->setMinimumSize(frmMain::clientBreedte, frmMain::clientHoogte);
+    vlak->setAcceptDrops(true);
+    vlak_ = vlak;
     for (tk::Bediening* b : form.bedieningen()) bind(b);
+    // The pages of the preview now stand in its tabs; the rest is placed by the canvas.
+    for (tk::Bediening* b : form.bedieningen())
+        if (QWidget* w = widgets_.value(b->naam()); w && w->parentWidget() == vlak_)
+            ontwerp_.emplace_back(w, QRect(b->links(), b->boven(), b->breedte(), b->hoogte()));
+    schuif_ = new QScrollArea(this);
+    schuif_->setObjectName(QStringLiteral("Schuifvlak"));
+    schuif_->setFrameShape(QFrame::NoFrame);
+    schuif_->setWidgetResizable(true);
+    schuif_->setWidget(vlak_);
+    laag->addWidget(schuif_, 1);
+    vlak->bijNieuweMaat = [this] { schik(); };
+    setMinimumSize(320, 240);
+
     form.toonVerslag = [this](const Verslag& v) {
         Verslagvenster venster(v, this);
         venster.exec();
     };
-    if (QScreen* scherm = QGuiApplication::primaryScreen()) {
-        const QRect vlak = scherm->availableGeometry();
-        move(vlak.center() - rect().center());
+    if (QScreen* scherm = QGuiApplication::primaryScreen()) plaatsOp(scherm->availableGeometry());
+}
+
+void QtVenster::plaatsOp(const QRect& vrij) {
+    const int band = band_->text().isEmpty() ? 0 : band_->heightForWidth(frmMain::clientBreedte);
+    const QSize ontwerp(frmMain::clientBreedte, frmMain::clientHoogte + band);
+    if (vrij.width() >= ontwerp.width() + randBreedte && vrij.height() >= ontwerp.height() + randHoogte) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        resize(ontwerp);
+        move(vrij.center() - QPoint((ontwerp.width() + randBreedte) / 2, (ontwerp.height() + randHoogte) / 2));
+        return;
     }
+    // A small screen: all of it, and the controls scroll. Restored, the window still fits.
+    resize(ontwerp.boundedTo(vrij.size() - QSize(randBreedte, randHoogte)));
+    move(vrij.topLeft());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void QtVenster::schik() {
+    // The room beyond the designed size goes to the preview; what stands below it moves down
+    // by as much, everything keeps its size.
+    const int dx = std::max(0, vlak_->width() - frmMain::clientBreedte);
+    const int dy = std::max(0, vlak_->height() - frmMain::clientHoogte);
+    const tk::Bediening& voorbeeld = form_.tabVoorbeeld;
+    const int onder = voorbeeld.boven() + voorbeeld.hoogte();
+    for (const auto& [w, r] : ontwerp_) {
+        if (w->objectName() == voorbeeld.naam()) w->setGeometry(r.adjusted(0, 0, dx, dy));
+        else w->setGeometry(r.top() >= onder ? r.translated(0, dy) : r);
+    }
+}
+
+bool QtVenster::kiesBestand(const QString& pad) {
+    if (!form_.cmdZoekBestand.enabled()) return false;
+    const QString volledig = QDir::toNativeSeparators(QFileInfo(pad).absoluteFilePath());
+    auto vorige = std::exchange(omgeving_.dialoogAntwoord, [volledig](const tk::Bestandsdialoog&) {
+        return tk::Dialooguitkomst{tk::Dialooguitkomst::Gekozen, volledig, {}};
+    });
+    form_.cmdZoekBestand.klik();
+    omgeving_.dialoogAntwoord = std::move(vorige);
+    return true;
+}
+
+QString QtVenster::gesleeptBestand(const QMimeData* m) const {
+    if (!m || !m->hasUrls() || m->urls().size() != 1 || !m->urls().first().isLocalFile()) return {};
+    return m->urls().first().toLocalFile();
+}
+
+void QtVenster::dragEnterEvent(QDragEnterEvent* e) {
+    if (!gesleeptBestand(e->mimeData()).isEmpty() && form_.cmdZoekBestand.enabled()) e->acceptProposedAction();
+}
+
+void QtVenster::dropEvent(QDropEvent* e) {
+    const QString pad = gesleeptBestand(e->mimeData());
+    if (!pad.isEmpty() && kiesBestand(pad)) e->acceptProposedAction();
+}
+
+bool QtVenster::eventFilter(QObject* o, QEvent* e) {
+    // A text box would take a dropped file's name as text: the window chooses the file instead.
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop) {
+        auto* d = static_cast<QDropEvent*>(e);
+        const QString pad = gesleeptBestand(d->mimeData());
+        if (!pad.isEmpty()) {
+            if (!form_.cmdZoekBestand.enabled()) d->ignore();
+            else if (e->type() != QEvent::Drop) d->acceptProposedAction();
+            else if (kiesBestand(pad)) d->acceptProposedAction();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void QtVenster::closeEvent(QCloseEvent* e) {
@@ -194,7 +353,7 @@ void QtVenster::closeEvent(QCloseEvent* e) {
 void QtVenster::bind(tk::Bediening* b) {
     QWidget* w = nullptr;
     if (auto* lbl = dynamic_cast<tk::Label*>(b)) {
-        auto* q = new KlikLabel(this);
+        auto* q = new KlikLabel(vlak_);
         q->setTextFormat(Qt::PlainText);
         q->setAlignment(uitlijning(lbl->uitlijning));
         if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
@@ -212,16 +371,17 @@ void QtVenster::bind(tk::Bediening* b) {
         };
         w = q;
     } else if (auto* tb = dynamic_cast<tk::TextBox*>(b)) {
-        auto* q = new QLineEdit(tb->text(), this);
+        auto* q = new QLineEdit(tb->text(), vlak_);
         q->setAlignment(uitlijning(tb->uitlijning));
         QObject::connect(q, &QLineEdit::textEdited, q, [tb](const QString& t) { tb->setText(t); });
+        q->installEventFilter(this); // a file dropped on a box is chosen, not typed in
         tb->gewijzigd = [tb, q] {
             if (q->text() != tb->text()) q->setText(tb->text());
             q->setEnabled(tb->enabled());
         };
         w = q;
     } else if (auto* cb = dynamic_cast<tk::CheckBox*>(b)) {
-        auto* q = new QCheckBox(cb->caption(), this);
+        auto* q = new QCheckBox(metSneltoets(cb->naam(), cb->caption()), vlak_);
         QObject::connect(q, &QCheckBox::clicked, q, [cb](bool aan) { cb->setValue(aan ? 1 : 0); });
         cb->gewijzigd = [cb, q] {
             q->setChecked(cb->value() == 1);
@@ -229,12 +389,12 @@ void QtVenster::bind(tk::Bediening* b) {
         };
         w = q;
     } else if (auto* knop = dynamic_cast<tk::CommandButton*>(b)) {
-        auto* q = new QPushButton(knop->caption(), this);
+        auto* q = new QPushButton(metSneltoets(knop->naam(), knop->caption()), vlak_);
         QObject::connect(q, &QPushButton::clicked, q, [knop] { knop->klik(); });
         knop->gewijzigd = [knop, q] { q->setEnabled(knop->enabled()); };
         w = q;
     } else if (auto* keuze = dynamic_cast<tk::ComboBox*>(b)) {
-        auto* q = new QComboBox(this);
+        auto* q = new QComboBox(vlak_);
         auto toon = [keuze, q] {
             QStringList getoond;
             for (int i = 0; i < q->count(); ++i) getoond << q->itemText(i);
@@ -253,7 +413,7 @@ void QtVenster::bind(tk::Bediening* b) {
         w = q;
     } else if (auto* tabs = dynamic_cast<tk::Tabbladen*>(b)) {
         // The pages' widgets are already made: they move into the tabs.
-        auto* q = new QTabWidget(this);
+        auto* q = new QTabWidget(vlak_);
         q->setDocumentMode(true);
         for (const auto& t : tabs->tabs())
             if (QWidget* pagina = widgets_.value(t.pagina->naam())) q->addTab(pagina, t.caption);
@@ -265,7 +425,7 @@ void QtVenster::bind(tk::Bediening* b) {
         };
         w = q;
     } else if (auto* balk = dynamic_cast<tk::Voortgangsbalk*>(b)) {
-        auto* q = new QProgressBar(this);
+        auto* q = new QProgressBar(vlak_);
         q->setTextVisible(true);
         q->setAlignment(Qt::AlignCenter);
         auto toon = [balk, q] {
@@ -278,7 +438,7 @@ void QtVenster::bind(tk::Bediening* b) {
         balk->gewijzigd = toon;
         w = q;
     } else if (auto* lv = dynamic_cast<tk::ListView*>(b)) {
-        auto* q = new QTreeWidget(this);
+        auto* q = new QTreeWidget(vlak_);
         q->setRootIsDecorated(false);
         q->setUniformRowHeights(true);
         q->header()->setSectionsClickable(true);
