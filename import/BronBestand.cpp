@@ -1,6 +1,8 @@
 #include "import/BronBestand.h"
 #include "common/Fout.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr qint64 blokgrootte = 1 << 16;
@@ -51,6 +53,7 @@ void BronBestand::open(const QString& pad, const Bronverkenning& verkenning) {
     pad_ = pad;
     verkenning_ = verkenning;
     eindteken_ = verkenning.indeling.lfEindigtRegel() ? '\n' : '\r';
+    ookCr_ = verkenning.indeling.lfEindigtRegel() && verkenning.losseCr + verkenning.crLf > 0;
     openGewoonBestand(bestand_, pad);
     if (!(bestandsstand(bestand_) == verkenning.stand)) {
         bestand_.close();
@@ -130,14 +133,20 @@ QByteArray BronBestand::leesBytes(qsizetype grens, bool bewaar, qsizetype& lengt
     QByteArray regel;
     lengte = 0;
     while (true) {
-        const qsizetype eind = buffer_.indexOf(eindteken_, positie_);
+        qsizetype eind = buffer_.indexOf(eindteken_, positie_);
+        if (ookCr_) {
+            // A CR before the LF ends the line there; looked for up to the LF only.
+            const qsizetype grens = eind >= 0 ? eind : buffer_.size();
+            if (const void* c = std::memchr(buffer_.constData() + positie_, '\r', size_t(grens - positie_)))
+                eind = static_cast<const char*>(c) - buffer_.constData();
+        }
         const qsizetype stuk = (eind >= 0 ? eind : buffer_.size()) - positie_;
         if (bewaar && regel.size() < grens)
             regel.append(buffer_.constData() + positie_, std::min(stuk, grens - regel.size()));
         lengte += stuk;
         if (eind >= 0) {
             positie_ = eind + 1;
-            if (eindteken_ == '\r' && vul() && buffer_[positie_] == '\n') ++positie_;
+            if (buffer_[eind] == '\r' && vul() && buffer_[positie_] == '\n') ++positie_;
             return regel;
         }
         positie_ = buffer_.size();

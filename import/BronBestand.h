@@ -9,7 +9,7 @@
 
 // Sequential reading of a supplier's file in blocks, so a file of any size streams through
 // a small buffer. A line ends at CR LF or a single CR and a lone LF stays in the text, unless
-// the file holds no CR at all: then LF ends a line. A last line without a line end still
+// the file's lone LFs outnumber its CRs: then CR LF, CR and LF all end a line. A last line without a line end still
 // counts. The text is decoded as the file's examination found (a byte-order mark, UTF-8, or
 // the code page).
 class BronBestand {
@@ -58,6 +58,7 @@ private:
     qsizetype positie_ = 0;
     bool einde_ = false;  // the end was reached and found unchanged
     char eindteken_ = '\r';
+    bool ookCr_ = false; // an LF file with CRs in it: a CR ends a line too
     // UTF-16: a byte or a high surrogate left over from the previous block.
     int halveEenheid_ = -1;
     char16_t hoogSurrogaat_ = 0;

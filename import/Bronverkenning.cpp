@@ -102,7 +102,7 @@ private:
 
 // The line count and the first line end from the counted CRs and LFs and the last units.
 struct Einden {
-    qint64 cr = 0, lf = 0;
+    qint64 cr = 0, lf = 0, crlf = 0;
     qint64 lengte = 0;          // units after the byte-order mark
     char16_t laatste = 0, voorlaatste = 0;
     Regeleinde eersteCr = Regeleinde::Geen; // CrLf or Cr, by what follows the first CR
@@ -114,11 +114,18 @@ struct Einden {
     }
     void vulIn(Bronverkenning& v) {
         if (wachtOpNaCr) eersteCr = Regeleinde::Cr;
-        v.indeling.regeleinde = cr > 0 ? eersteCr : lf > 0 ? Regeleinde::Lf : Regeleinde::Geen;
+        // The majority decides: one stray CR in a description must not make a file of LF
+        // lines one single line.
+        const bool lfMeerderheid = lf - crlf > cr;
+        v.indeling.regeleinde = lfMeerderheid ? Regeleinde::Lf : cr > 0 ? eersteCr : Regeleinde::Geen;
+        if (lfMeerderheid) {
+            v.losseCr = cr - crlf;
+            v.crLf = crlf;
+        }
         if (lengte == 0) return;
         // A last line without a line end of its own still counts.
         if (v.indeling.lfEindigtRegel()) {
-            v.regels = lf + (laatste != u'\n' ? 1 : 0);
+            v.regels = cr + lf - crlf + (laatste != u'\n' && laatste != u'\r' ? 1 : 0);
         } else {
             const bool open = laatste != u'\r' && !(laatste == u'\n' && voorlaatste == u'\r');
             v.regels = cr + (open ? 1 : 0);
@@ -135,6 +142,7 @@ public:
         if (n == 0) return;
         if (einden_.wachtOpNaCr) einden_.naEersteCr(p[0]);
         const qint64 crVoor = einden_.cr;
+        bool vorigCr = einden_.lengte > 0 && einden_.laatste == u'\r'; // the unit before p[i]
         qsizetype i = 0;
 #ifdef BRON_SSE2
         // 64 bytes a round; the byte counters take 63 rounds (at most 4 a round) before
@@ -148,16 +156,23 @@ public:
                 const auto* q = reinterpret_cast<const __m128i*>(p + i);
                 const __m128i a = _mm_loadu_si128(q), b = _mm_loadu_si128(q + 1), c = _mm_loadu_si128(q + 2),
                               d = _mm_loadu_si128(q + 3);
-                crTal = _mm_sub_epi8(crTal, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr)),
-                                                         _mm_add_epi8(_mm_cmpeq_epi8(c, cr), _mm_cmpeq_epi8(d, cr))));
-                lfTal = _mm_sub_epi8(lfTal, _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf)),
-                                                         _mm_add_epi8(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(d, lf))));
+                const __m128i ca = _mm_cmpeq_epi8(a, cr), cb = _mm_cmpeq_epi8(b, cr), cc = _mm_cmpeq_epi8(c, cr),
+                              cd = _mm_cmpeq_epi8(d, cr);
+                const __m128i la = _mm_cmpeq_epi8(a, lf), lb = _mm_cmpeq_epi8(b, lf), lc = _mm_cmpeq_epi8(c, lf),
+                              ld = _mm_cmpeq_epi8(d, lf);
+                crTal = _mm_sub_epi8(crTal, _mm_add_epi8(_mm_add_epi8(ca, cb), _mm_add_epi8(cc, cd)));
+                lfTal = _mm_sub_epi8(lfTal, _mm_add_epi8(_mm_add_epi8(la, lb), _mm_add_epi8(lc, ld)));
+                // CR LF pairs, only where the piece holds a CR (and across its start).
+                if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(ca, cb), _mm_or_si128(cc, cd))) != 0) {
+                    const uint64_t mcr = masker(ca, cb, cc, cd), mlf = masker(la, lb, lc, ld);
+                    einden_.crlf += std::popcount((mcr << 1) & mlf) + (vorigCr && (mlf & 1));
+                    vorigCr = mcr >> 63;
+                } else {
+                    einden_.crlf += vorigCr && p[i] == '\n';
+                    vorigCr = false;
+                }
                 if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0 || volgtUtf8Reeks()) {
-                    const uint64_t masker = uint64_t(uint16_t(_mm_movemask_epi8(a))) |
-                                            uint64_t(uint16_t(_mm_movemask_epi8(b))) << 16 |
-                                            uint64_t(uint16_t(_mm_movemask_epi8(c))) << 32 |
-                                            uint64_t(uint16_t(_mm_movemask_epi8(d))) << 48;
-                    bekijk(p + i, 64, masker);
+                    bekijk(p + i, 64, masker(a, b, c, d));
                 }
             }
             einden_.cr += som(crTal);
@@ -167,6 +182,8 @@ public:
         for (; i < n; ++i) {
             einden_.cr += p[i] == '\r';
             einden_.lf += p[i] == '\n';
+            einden_.crlf += vorigCr && p[i] == '\n';
+            vorigCr = p[i] == '\r';
             if (p[i] >= 0x80 || volgtUtf8Reeks()) bekijk(p + i, 1, p[i] >= 0x80);
         }
         if (!codetabelproef_.snel() && !utf8Bom_) codetabelproef_.blok(reinterpret_cast<const char*>(p), n);
@@ -196,6 +213,11 @@ public:
 
 private:
 #ifdef BRON_SSE2
+    // Bit k: byte k of the 64 has its top bit set (a byte compared equal, or one above 127).
+    static uint64_t masker(__m128i a, __m128i b, __m128i c, __m128i d) {
+        return uint64_t(uint16_t(_mm_movemask_epi8(a))) | uint64_t(uint16_t(_mm_movemask_epi8(b))) << 16 |
+               uint64_t(uint16_t(_mm_movemask_epi8(c))) << 32 | uint64_t(uint16_t(_mm_movemask_epi8(d))) << 48;
+    }
     static qint64 som(__m128i tal) {
         const __m128i s = _mm_sad_epu8(tal, _mm_setzero_si128());
         return _mm_cvtsi128_si64(s) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s));
@@ -271,6 +293,7 @@ private:
         if (einden_.wachtOpNaCr) einden_.naEersteCr(u);
         if (u == u'\r' && einden_.cr++ == 0) einden_.wachtOpNaCr = true;
         einden_.lf += u == u'\n';
+        einden_.crlf += u == u'\n' && einden_.lengte > 0 && einden_.laatste == u'\r';
         einden_.voorlaatste = einden_.laatste;
         einden_.laatste = u;
         ++einden_.lengte;

@@ -6,9 +6,10 @@
 
 // How a source file is to be read: which encoding and which line end.
 enum class Codering { Codetabel, Utf8, Utf16LE, Utf16BE };
-// The line end as the file shows it first. Lf means the file holds LF and no CR at all: then
-// LF ends a line. Otherwise the classic rule holds: CR LF or a single CR ends a line, a lone
-// LF stays in the text.
+// The line end of a file. Lf means its lone LFs outnumber its CRs (a file from Unix systems
+// and web shops): then CR LF, CR and LF all end a line. Otherwise the classic rule holds, and
+// CrLf or Cr says what follows the first CR: CR LF or a single CR ends a line, a lone LF
+// stays in the text.
 enum class Regeleinde { Geen, CrLf, Cr, Lf };
 
 struct Bronindeling {
@@ -29,6 +30,9 @@ struct Bronverkenning {
     Bronindeling indeling;
     qint64 regels = 0;    // lines, by the line end in use
     qint64 vervangen = 0; // characters invalid in the encoding, read as U+FFFD
+    // In a file whose line end is Lf: the line ends of the minority kinds, single CRs and
+    // CR LFs (each ends a line too).
+    qint64 losseCr = 0, crLf = 0;
     Bestandsstand stand;  // size and time when the pass began
 };
 

@@ -74,7 +74,8 @@ TEST(Bronverkenning, CoderingRegeleindeEnTelling) {
          {QString(32767, u'a') + emoji + QChar::ReplacementCharacter}, 1},
         {"alleen LF: LF beëindigt de regel", "a;b\nc;d\n", Codering::Codetabel, Regeleinde::Lf, {"a;b", "c;d"}, 0},
         {"alleen LF, laatste regel zonder einde", "a\n\nb", Codering::Codetabel, Regeleinde::Lf, {"a", "", "b"}, 0},
-        {"met CR blijft een losse LF in de tekst", "a\nb\r\nc\n", Codering::Codetabel, Regeleinde::CrLf, {"a\nb", "c\n"}, 0},
+        {"meer CR dan losse LF: een losse LF blijft in de tekst", "a\nb\r\nc\r\n", Codering::Codetabel, Regeleinde::CrLf,
+         {"a\nb", "c"}, 0},
         {"losse CR", "a\rb\r", Codering::Codetabel, Regeleinde::Cr, {"a", "b"}, 0},
         {"CR LF over de blokgrens", QByteArray(65535, 'a') + "\r\nb", Codering::Codetabel, Regeleinde::CrLf,
          {QString(65535, u'a'), "b"}, 0},
@@ -98,6 +99,44 @@ TEST(Bronverkenning, CoderingRegeleindeEnTelling) {
         // The count and the warning say what the reader really gives.
         EXPECT_EQ(v.regels, gelezen.size());
         EXPECT_EQ(vervangingen(gelezen), g.vervangen);
+    }
+}
+
+// Where the lone LFs outnumber the CRs, every kind of line end ends a line and the minority
+// is counted; otherwise the classic rule holds exactly.
+TEST(Bronverkenning, RegeleindenBijMeerderheid) {
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+        Regeleinde regeleinde;
+        QStringList regels;
+        qint64 losseCr, crLf;
+    } gevallen[] = {
+        {"een CR in een omschrijving", "a;x\ry\nb\nc\n", Regeleinde::Lf, {"a;x", "y", "b", "c"}, 1, 0},
+        {"een CR LF tussen LF", "a\nb\r\nc\n", Regeleinde::Lf, {"a", "b", "c"}, 0, 1},
+        {"CR aan het eind", "a\nb\nc\r", Regeleinde::Lf, {"a", "b", "c"}, 1, 0},
+        {"gelijk: de CR-regel", "a\nb\r", Regeleinde::Cr, {"a\nb"}, 0, 0},
+        {"CR LF over de grens van 64 bytes", QByteArray(65535, 'a') + "\r\nb\nc\nd\n", Regeleinde::Lf,
+         {QString(65535, u'a'), "b", "c", "d"}, 0, 1},
+        {"CR LF over de grens van een blok", QByteArray(131071, 'a') + "\r\nb\nc\nd\n", Regeleinde::Lf,
+         {QString(131071, u'a'), "b", "c", "d"}, 0, 1},
+        {"losse CR over de grens van een blok", QByteArray(131071, 'a') + "\rb\nc\nd\n", Regeleinde::Lf,
+         {QString(131071, u'a'), "b", "c", "d"}, 1, 0},
+        {"UTF-16 met een CR", utf16(QString("a\rb\nc\nd\n"), false), Regeleinde::Lf, {"a", "b", "c", "d"}, 1, 0},
+    };
+    QTemporaryDir map;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString pad = map.filePath("bron.txt");
+        schrijfBestand(pad, g.inhoud);
+        const Codetabel cp(QStringLiteral("windows-1252"));
+        const Bronverkenning v = verkenBron(pad, cp);
+        EXPECT_EQ(v.indeling.regeleinde, g.regeleinde);
+        EXPECT_EQ(v.losseCr, g.losseCr);
+        EXPECT_EQ(v.crLf, g.crLf);
+        const QStringList gelezen = alleRegels(pad, cp);
+        EXPECT_EQ(gelezen, g.regels);
+        EXPECT_EQ(v.regels, gelezen.size());
     }
 }
 

@@ -72,7 +72,7 @@ void frmMain::leesVoorbeeld(const QString& pad) {
     lblTotalcount.setCaption(getal::weergave(int64_t(tellers_.aantalRegels)));
     const QStringList kenmerken = bronkenmerken();
     lblBronindeling.setCaption(kenmerken.mid(0, 3).join(QStringLiteral("   ")) +
-                               (kenmerken.size() > 3 ? u'\n' + kenmerken[3] : QString()));
+                               (kenmerken.size() > 3 ? u'\n' + kenmerken.mid(3).join(u'\n') : QString()));
 }
 
 QStringList frmMain::bronkenmerken() const {
@@ -86,6 +86,12 @@ QStringList frmMain::bronkenmerken() const {
         k << QStringLiteral("Let op: %1 %2 ongeldig in %3 en vervangen")
                  .arg(v.vervangen)
                  .arg(v.vervangen == 1 ? QStringLiteral("teken is") : QStringLiteral("tekens zijn"), codering);
+    // The minority's line ends, which end lines all the same.
+    for (const auto& [aantal, naam] : {std::pair{v.losseCr, "CR"}, {v.crLf, "CR LF"}})
+        if (aantal > 0)
+            k << QStringLiteral("Let op: %1 %2 %3 in een bestand met LF")
+                     .arg(aantal)
+                     .arg(aantal == 1 ? QStringLiteral("regeleinde") : QStringLiteral("regeleinden"), QLatin1String(naam));
     return k;
 }
 
