@@ -3,6 +3,7 @@
 #include "common/Getal.h"
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
+#include "import/Indelingscontrole.h"
 #include "import/LeesImportRegel.h"
 #include "import/Overslaanregel.h"
 
@@ -72,6 +73,7 @@ bool lidVan(const QString& onderwerp, Veld& v) {
 }
 
 void voegToe(QString& doel, const QString& reden) {
+    if (reden.isEmpty()) return;
     if (!doel.isEmpty()) doel += u'\n';
     doel += reden;
 }
@@ -89,7 +91,8 @@ const std::array<Veld, aantalVelden>& resultaatvolgorde() {
 }
 
 std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const QString& scheidingsteken,
-                                             const Codetabel& codetabel, const Bronverkenning* verkenning, int aantal) {
+                                             const Codetabel& codetabel, const Bronverkenning* verkenning, int aantal,
+                                             int lijstvelden) {
     // The line reading unticks an option when the description is not mapped: a copy of
     // the options takes that, the window's stay as they are.
     Importbedieningen kopie = b;
@@ -129,6 +132,7 @@ std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const Q
         } catch (const Fout& f) {
             rr.regelfout = f.beschrijving();
         }
+        voegToe(rr.regelfout, veldaantalAfwijking(int(velden.size()), lijstvelden));
         opzoekingen.raiGroep.reset();
         ImportRegel r = LeesImportRegel(velden, ctx);
         const QString uitKolom = r.Artikelnummer;

@@ -27,6 +27,8 @@ const std::array<Veld, aantalVelden>& resultaatvolgorde();
 // at `scheidingsteken`, read as `verkenning` found (without it the file is examined first).
 // The controls are only read: the line reading's change of an option goes to a copy.
 // Throws Fout when the file cannot be opened or has changed since it was examined.
+// A line whose number of fields is not `lijstvelden` (when above 0) gets that as its line
+// failure, as the run remarks it.
 std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const QString& scheidingsteken,
                                              const Codetabel& codetabel, const Bronverkenning* verkenning = nullptr,
-                                             int aantal = 25);
+                                             int aantal = 25, int lijstvelden = 0);

@@ -85,6 +85,9 @@ TEST(Resultaat, DeDrieSlechteRegelsVanDeDemolijst) {
               "geen artikelgroep: de regel wordt overgeslagen");
     EXPECT_TRUE(f.fout(13, V::Artikelnummer).endsWith("geen artikelnummer: de regel wordt overgeslagen"));
     EXPECT_EQ(f.fout(20, V::Artikelnummer), "geen artikelnummer: de regel wordt overgeslagen");
+    // The line itself: only line 8 has another number of fields than the list (an empty line fails on its own).
+    for (int rij = 0; rij < 25; ++rij)
+        EXPECT_EQ(f.grid().rijen()[rij].fout(0), rij == 6 ? "regel heeft 2 velden, de lijst 14" : "") << rij + 2;
     EXPECT_TRUE(f.sql.isEmpty()) << f.sql.join("\n").toStdString();
 }
 

@@ -2,6 +2,7 @@
 // current mapping, failing cells marked with their reason.
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "import/Indelingscontrole.h"
 #include "import/Resultaatvoorbeeld.h"
 #include "ui/frmMain.h"
 
@@ -20,7 +21,8 @@ void frmMain::vulResultaat() {
 
     std::vector<Resultaatregel> regels;
     try {
-        regels = berekenResultaat(importbedieningen(), scheidingsteken_, codetabel_, &bronverkenning_);
+        regels = berekenResultaat(importbedieningen(), scheidingsteken_, codetabel_, &bronverkenning_, 25,
+                                  kolomaantal(lijst_));
     } catch (const Fout& f) {
         const int rij = lvResultaat.voegRijToe(QString());
         lvResultaat.zetFout(rij, 0, f.beschrijving());
