@@ -349,7 +349,7 @@ TEST(Stop, SluitenTijdensDeRunVraagtEerst) {
         f.form->cmd.klik();
         EXPECT_FALSE(magSluiten);
         EXPECT_EQ(f.omgeving.vragen, QStringList{frmMain::sluitvraag});
-        EXPECT_EQ(f.omgeving.standaardantwoorden, QVector{tk::Antwoord::Nee});
+        EXPECT_EQ(f.omgeving.standaardantwoorden, QVector<tk::Antwoord>{tk::Antwoord::Nee});
         EXPECT_TRUE(f.omgeving.beeindigd()); // after the stop, or after "Gereed!"
         EXPECT_EQ(f.form->eindstand().voortgang, ja ? 100 : 250);
         EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), ja ? 100 : 250);
