@@ -10,10 +10,12 @@ QString trimBlanks(const QString& t) {
 }
 } // namespace
 
-QHash<QString, QString> leesInibestand(const QString& pad) {
-    QHash<QString, QString> uit;
+Inibestand leesInibestand(const QString& pad) {
+    Inibestand uit;
     bool eigenSectie = true;
+    int nummer = 0;
     for (const QString& ruw : Codetabel(QStringLiteral("UTF-8")).leesRegels(pad)) {
+        ++nummer;
         const QString regel = trimBlanks(ruw);
         if (regel.isEmpty() || regel.startsWith(u';') || regel.startsWith(u'#')) continue;
         if (regel.startsWith(u'[') && regel.endsWith(u']')) {
@@ -22,7 +24,15 @@ QHash<QString, QString> leesInibestand(const QString& pad) {
         }
         const qsizetype is = regel.indexOf(u'=');
         if (!eigenSectie || is <= 0) continue;
-        uit.insert(trimBlanks(regel.left(is)).toLower(), trimBlanks(regel.mid(is + 1)));
+        Inibestand::Waarde w{trimBlanks(regel.left(is)), trimBlanks(regel.mid(is + 1)), nummer};
+        const QString sleutel = w.sleutel.toLower();
+        auto it = uit.waarden.find(sleutel);
+        if (it != uit.waarden.end()) {
+            uit.vervangen.push_back(std::move(*it));
+            *it = std::move(w);
+        } else {
+            uit.waarden.insert(sleutel, std::move(w));
+        }
     }
     return uit;
 }

@@ -1,12 +1,14 @@
 #include "app/Installatie.h"
 #include "app/Inibestand.h"
+#include "app/Inisleutels.h"
+#include "common/Tekst.h"
 #include "common/Codetabel.h"
 #include "common/Fout.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <limits>
+#include <algorithm>
 
 QString Installatie::inProgrammamap(const QString& naam) const {
     return QDir::toNativeSeparators(programmamap + QLatin1Char('/') + naam);
@@ -20,53 +22,40 @@ Installatie Installatie::lees(const QString& map) {
 
     const QString pad = i.inProgrammamap(QStringLiteral("artikelimport.ini"));
     if (!bestandBestaat(pad)) return i;
-    QHash<QString, QString> ini;
+    Inibestand ini;
     try {
         ini = leesInibestand(pad);
-    } catch (const Fout&) {
-        return i; // unreadable: all defaults
+    } catch (const Fout& f) {
+        // Its settings would silently not apply (another database, another client).
+        i.fouten << f.beschrijving();
+        return i;
     }
-
-    auto tekst = [&](const char* sleutel, QString& doel) {
-        const auto it = ini.constFind(QString::fromLatin1(sleutel).toLower());
-        if (it != ini.cend()) doel = *it;
-    };
-    tekst("PadPakketInstellingen", i.padPakketInstellingen);
-    tekst("PadPakketConfig", i.padPakketConfig);
-    tekst("StandaardServernaam", i.standaardServernaam);
-    tekst("StandaardDatabasenaam", i.standaardDatabasenaam);
-    tekst("StandaardWachtwoord", i.standaardWachtwoord);
-    tekst("Werkstationnaam", i.werkstationnaam);
-    tekst("Databasestuurprogramma", i.databasestuurprogramma);
-    tekst("OdbcStuurprogramma", i.odbcStuurprogramma);
-    tekst("Codetabel", i.codetabel);
-    i.databasestuurprogramma = i.databasestuurprogramma.trimmed().toLower();
-    QString m;
-    tekst("SqliteMap", m);
-    if (!m.isNull()) i.sqliteMap = QDir::cleanPath(QDir(i.programmamap).absoluteFilePath(m));
-    auto geheel = [&](const char* sleutel, int& doel, int minimum, int maximum = std::numeric_limits<int>::max()) {
-        QString w;
-        tekst(sleutel, w);
-        bool ok = false;
-        const int n = w.toInt(&ok);
-        if (ok && n >= minimum && n <= maximum) doel = n;
-    };
-    geheel("Aanmeldtime-out", i.aanmeldTimeout, 1);
-    geheel("RegelsPerTransactie", i.regelsPerTransactie, 0);
-    geheel("Poort", i.poort, 1, 65535);
-    geheel("Wachttijd", i.wachttijd, 0);
-    // "50", "12,5" or "12.5", a "%" after it allowed.
-    auto getal = [&](const char* sleutel, double& doel, auto&& geldig) {
-        QString w;
-        tekst(sleutel, w);
-        w = w.trimmed();
-        if (w.endsWith(u'%')) w.chop(1);
-        bool ok = false;
-        const double d = w.trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok && geldig(d)) doel = d;
-    };
-    getal("Prijsdrempel", i.prijsdrempel, [](double d) { return d > 0 && d < 1e9; });
-    getal("Prijsmaximum", i.prijsmaximum, [](double d) { return d > 0 && d < 1e300; });
-    getal("Foutgrens", i.foutgrens, [](double d) { return d >= 0 && d <= 100; });
+    auto plaats = [&](int regel) { return QStringLiteral("%1, regel %2").arg(pad).arg(regel); };
+    for (const Inisleutel& s : inisleutels()) {
+        const QString naam = QString::fromLatin1(s.naam.data(), qsizetype(s.naam.size()));
+        const auto it = ini.waarden.constFind(naam.toLower());
+        if (it == ini.waarden.cend()) continue;
+        const QString reden = neemWaarde(s, it->waarde, i);
+        if (reden.isEmpty()) continue;
+        // A password is never repeated; a name with a control character is described by it.
+        const bool toon = s.soort != Inisleutel::Soort::Tekst && tekst::stuurteken(it->waarde).isEmpty();
+        i.fouten << QStringLiteral("Ongeldige instelling in %1: %2%3 %4")
+                        .arg(plaats(it->regel), naam, toon ? QStringLiteral("=") + it->waarde : QString(),
+                             toon ? QStringLiteral("(") + reden + u')' : reden);
+    }
+    // In file order: a key given again, a key the tool does not know.
+    std::vector<std::pair<int, QString>> letOp;
+    for (const Inibestand::Waarde& w : ini.vervangen)
+        letOp.emplace_back(w.regel, QStringLiteral("Let op: %1: %2 staat later nog eens in het bestand; de laatste waarde geldt")
+                                        .arg(plaats(w.regel), w.sleutel));
+    for (const Inibestand::Waarde& w : ini.waarden) {
+        bool bekend = false;
+        for (const Inisleutel& s : inisleutels())
+            bekend = bekend || w.sleutel.compare(QLatin1String(s.naam.data(), qsizetype(s.naam.size())), Qt::CaseInsensitive) == 0;
+        if (!bekend)
+            letOp.emplace_back(w.regel, QStringLiteral("Let op: %1: onbekende sleutel %2 wordt niet gebruikt").arg(plaats(w.regel), w.sleutel));
+    }
+    std::sort(letOp.begin(), letOp.end());
+    for (auto& [regel, t] : letOp) i.waarschuwingen << t;
     return i;
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Settings fixed for an installation, read from artikelimport.ini in the program's folder.
-// A missing or unreadable file means all defaults. The window never shows or edits them.
+// A missing file means all defaults. The window never edits them.
 struct Installatie {
     QString programmamap; // absolute, without a trailing separator
 
@@ -31,6 +32,14 @@ struct Installatie {
     // in a run's first block, the run asks before it stores anything; 0 turns it off.
     double foutgrens = 50;
     QString codetabel = QStringLiteral("windows-1252");
+
+    // What artikelimport.ini holds that cannot be used, one Dutch line each naming the file,
+    // the line, the key, the value and what is allowed; such a key keeps its default, and
+    // start-up goes no further than showing these (batch: exit code 2).
+    QStringList fouten;
+    // What the operator should hear of, each line starting "Let op:": a key given twice (the
+    // last line counts), a key the tool does not know.
+    QStringList waarschuwingen;
 
     // Path of a file in the program's folder, joined with the native separator.
     QString inProgrammamap(const QString& naam) const;

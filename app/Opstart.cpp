@@ -94,6 +94,22 @@ QString Opstart::titel(const Verbindingsinstellingen& v) const {
            trimSpaties(v.Servernaam) + u'\\' + trimSpaties(v.Databasenaam) + u']';
 }
 
+QStringList Opstart::naamfouten(const Verbindingsinstellingen& v, const Herkomst& h) const {
+    QStringList uit;
+    auto controleer = [&](const char* wat, const QString& naam, const QString& bron, const char* sleutel) {
+        const QString teken = tekst::stuurteken(naam);
+        if (teken.isEmpty()) return;
+        const QString waar = bron.isEmpty()
+                                 ? QStringLiteral("%1 in %2").arg(QLatin1String(sleutel), inst_.inProgrammamap(QStringLiteral("artikelimport.ini")))
+                                 : bron;
+        uit << QStringLiteral("De %1 uit %2 bevat een stuurteken: %3; er wordt niets opgezocht")
+                   .arg(QLatin1String(wat), waar, teken);
+    };
+    controleer("servernaam", v.Servernaam, h.server, "StandaardServernaam");
+    controleer("databasenaam", v.Databasenaam, h.database, "StandaardDatabasenaam");
+    return uit;
+}
+
 QString versietekst(int major, int minor, int tweak) {
     return trimSpaties(QStringLiteral("%1:%2:%3").arg(major).arg(minor).arg(tweak));
 }

@@ -33,6 +33,10 @@ public:
     // Also turns off core dumps of the process when the settings hold a password.
     Verbindingsinstellingen voerUit(Herkomst* herkomst = nullptr) const;
     QString titel(const Verbindingsinstellingen& v) const;
+    // Why the server or database start-up settled on is no name (a control character in it),
+    // with the file it came from: one line each, empty when both are names. Such a name is
+    // never looked up: a NUL would cut it short on its way to the driver.
+    QStringList naamfouten(const Verbindingsinstellingen& v, const Herkomst& herkomst) const;
 
 private:
     const Installatie& inst_;

@@ -13,4 +13,9 @@ QString trimSpaties(const QString& t);
 // end, ...): what QString::trimmed() would take away.
 bool heeftRandwit(const QString& t);
 
+// The first control character of the text (C0, DEL or C1), described for a message:
+// "TAB (U+0009) op plaats 4"; empty when there is none. A name or path holding one is no
+// name: a NUL cuts it short on its way to the file system or the driver.
+QString stuurteken(const QString& t);
+
 } // namespace tekst

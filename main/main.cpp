@@ -36,18 +36,16 @@ bool vindProgrammamap(const QString& opdrachtregel, Programmamap& map) {
     return false;
 }
 
-bool codetabelGeldig(const Installatie& inst) {
-    if (Codetabel(inst.codetabel).geldig()) return true;
-    QTextStream(stderr) << "Onbekende codetabel \"" << inst.codetabel << "\" in artikelimport.ini\n";
-    return false;
-}
-
 int toonInstellingen(const Programmamap& map) {
     const Installatie inst = Installatie::lees(map.pad);
-    if (!codetabelGeldig(inst)) return 2;
     const Opstart opstart(inst);
     Herkomst herkomst;
     const Verbindingsinstellingen v = opstart.voerUit(&herkomst);
+    QTextStream fout(stderr);
+    for (const QString& w : inst.waarschuwingen) fout << w << "\n";
+    const QStringList fouten = inst.fouten + opstart.naamfouten(v, herkomst);
+    for (const QString& f : fouten) fout << f << "\n";
+    if (!fouten.isEmpty()) return 2;
     QTextStream uit(stdout);
     uit << opstart.titel(v) << "\n"
         << "Programmamap: " << map.pad << " (" << map.reden() << ")\n"
@@ -100,8 +98,8 @@ int toonVenster(int argc, char** argv, const Opdrachtregel& opdracht) {
     Programmamap map;
     if (!vindProgrammamap(opdracht.programmamap, map)) return 2;
     laadQtVertaling(app);
+    // Settings that cannot be used are shown in the window, which keeps Start disabled.
     const Installatie inst = Installatie::lees(map.pad);
-    if (!codetabelGeldig(inst)) return 2;
     QtOmgeving omgeving;
     frmMain form(inst, omgeving);
     form.Load();
@@ -150,7 +148,5 @@ int main(int argc, char** argv) {
     Programmamap map;
     if (!vindProgrammamap(opdracht.programmamap, map)) return 2;
     if (opdracht.stand == Opdrachtregel::Stand::Instellingen) return toonInstellingen(map);
-    const Installatie inst = Installatie::lees(map.pad);
-    if (!codetabelGeldig(inst)) return 2;
-    return voerBatchUit(inst, opdracht.batch);
+    return voerBatchUit(Installatie::lees(map.pad), opdracht.batch);
 }

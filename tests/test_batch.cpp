@@ -174,6 +174,45 @@ TEST(Batch, HulpEnInstellingen) {
                                "Wachttijd bij een vergrendelde database: 5 s\n")) << u.uit.toStdString();
 }
 
+TEST(Batch, InstellingenDieNietKloppenStoppenDeStart) {
+    // A setting out of its range, or a server or database name with a control character,
+    // stops start-up with exit code 2, nothing looked up; a key given twice or not known is a
+    // "Let op:" line, and the run goes on.
+    const struct {
+        const char* naam;
+        QByteArray ini, iodb;
+        int code;
+        const char* fout; // on stderr, after the path of the file named
+    } gevallen[] = {
+        {"poort 70000", "Databasestuurprogramma=sqlite\nPoort=70000\n", {}, 2,
+         "artikelimport.ini, regel 2: Poort=70000 (toegestaan: een geheel getal van 1 tot en met 65535)\n"},
+        {"NUL in de databasenaam", {}, QByteArray("(local)\r\nHOST\0x\r\n\r\n\r\ngeheim\r\n", 27), 2,
+         "iodb.sys bevat een stuurteken: NUL (U+0000) op plaats 5; er wordt niets opgezocht\n"},
+        {"tweemaal en onbekend", "Databasestuurprogramma=sqlite\nPrijsdrempel=40\nPrijsdrempel=60\nPort=1\n", {}, 0,
+         "artikelimport.ini, regel 4: onbekende sleutel Port wordt niet gebruikt\n"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Batchfixture f;
+        if (!g.ini.isEmpty()) schrijfBestand(f.map.filePath("artikelimport.ini"), g.ini);
+        if (!g.iodb.isEmpty()) schrijfBestand(f.map.filePath("iodb.sys"), g.iodb);
+        const Uitvoer u = f.draai(QStringList{"--batch", f.bron("A1;1\r\n")} + goedeInvoer);
+        EXPECT_EQ(u.code, g.code) << u.fout.toStdString();
+        EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.fout))) << u.fout.toStdString();
+        EXPECT_EQ(f.artikelen(), g.code == 0 ? 1 : 0);
+        if (g.code == 0) {
+            EXPECT_TRUE(u.fout.contains("Let op: " + f.map.filePath("artikelimport.ini") +
+                                        ", regel 2: Prijsdrempel staat later nog eens in het bestand; de laatste waarde geldt\n"))
+                << u.fout.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(u.uit.isEmpty()) << u.uit.toStdString();
+        const Uitvoer t = f.draai({"--toon-instellingen"});
+        EXPECT_EQ(t.code, 2);
+        EXPECT_TRUE(t.fout.contains(QString::fromUtf8(g.fout))) << t.fout.toStdString();
+    }
+}
+
 TEST(Batch, CoderingEnRegeleindeVanDeLijst) {
     Batchfixture f;
     const QString pad = f.bron("\xEF\xBB\xBFNr;Prijs\nA1;12,50\nA\xFF;3\n");

@@ -1,5 +1,6 @@
 // Start-up: where the connection settings come from, the connection string, the title.
 #include "Hulp.h"
+#include "app/Inisleutels.h"
 #include "app/Installatie.h"
 #include "app/Opstart.h"
 #include "app/Opstartcontrole.h"
@@ -10,7 +11,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #if defined(__linux__)
+#include <sys/fsuid.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #endif
 
@@ -226,16 +230,92 @@ TEST_F(OpstartTest, GeenIniBetekentStandaardwaarden) {
     EXPECT_EQ(i.sqliteMap, QDir(map.path()).absolutePath());
 }
 
-TEST(Installatie, Prijsdrempel) {
-    const std::pair<const char*, double> gevallen[] = {
-        {"", 50}, {"Prijsdrempel=25\n", 25}, {"Prijsdrempel=12,5\n", 12.5}, {"Prijsdrempel = 12.5 %\n", 12.5},
-        {"Prijsdrempel=0\n", 50}, {"Prijsdrempel=-10\n", 50}, {"Prijsdrempel=veel\n", 50},
+TEST(Installatie, ElkeSleutelHeeftZijnBereik) {
+    // A value that fits is taken; one that does not keeps the default and is one message
+    // naming the file, the line, the key, the value and what is allowed.
+    using G = std::function<bool(const Installatie&)>;
+    const struct {
+        const char* ini;
+        const char* fout; // the message after "<file>, regel 1: "; empty: taken
+        G genomen;
+    } gevallen[] = {
+        {"Poort=1434", "", [](const Installatie& i) { return i.poort == 1434; }},
+        {"Poort=70000", "Poort=70000 (toegestaan: een geheel getal van 1 tot en met 65535)", [](const Installatie& i) { return i.poort == 1433; }},
+        {"Poort=0", "Poort=0 (toegestaan: een geheel getal van 1 tot en met 65535)", [](const Installatie& i) { return i.poort == 1433; }},
+        {"Poort=14x", "Poort=14x (toegestaan: een geheel getal van 1 tot en met 65535)", [](const Installatie& i) { return i.poort == 1433; }},
+        {"Poort=", "Poort= (toegestaan: een geheel getal van 1 tot en met 65535)", [](const Installatie& i) { return i.poort == 1433; }},
+        {"Wachttijd=-5", "Wachttijd=-5 (toegestaan: een geheel getal van 1 tot en met 86400)", [](const Installatie& i) { return i.wachttijd == 30; }},
+        {"Wachttijd=1", "", [](const Installatie& i) { return i.wachttijd == 1; }},
+        {"Aanmeldtime-out=0", "Aanmeldtime-out=0 (toegestaan: een geheel getal van 1 tot en met 86400)", [](const Installatie& i) { return i.aanmeldTimeout == 15; }},
+        {"Aanmeldtime-out= 7 ", "", [](const Installatie& i) { return i.aanmeldTimeout == 7; }},
+        {"RegelsPerTransactie=0", "", [](const Installatie& i) { return i.regelsPerTransactie == 0; }},
+        {"RegelsPerTransactie=-1", "RegelsPerTransactie=-1 (toegestaan: een geheel getal van 0 tot en met 1000000)", [](const Installatie& i) { return i.regelsPerTransactie == 100; }},
+        {"Prijsdrempel=25", "", [](const Installatie& i) { return i.prijsdrempel == 25; }},
+        {"Prijsdrempel=12,5", "", [](const Installatie& i) { return i.prijsdrempel == 12.5; }},
+        {"Prijsdrempel = 12.5 %", "", [](const Installatie& i) { return i.prijsdrempel == 12.5; }},
+        {"Prijsdrempel=0", "", [](const Installatie& i) { return i.prijsdrempel == 0; }},
+        {"Prijsdrempel=1000", "", [](const Installatie& i) { return i.prijsdrempel == 1000; }},
+        {"Prijsdrempel=1000,5", "Prijsdrempel=1000,5 (toegestaan: een getal van 0 tot en met 1000)", [](const Installatie& i) { return i.prijsdrempel == 50; }},
+        {"Prijsdrempel=-10", "Prijsdrempel=-10 (toegestaan: een getal van 0 tot en met 1000)", [](const Installatie& i) { return i.prijsdrempel == 50; }},
+        {"Prijsdrempel=nan", "Prijsdrempel=nan (toegestaan: een getal van 0 tot en met 1000)", [](const Installatie& i) { return i.prijsdrempel == 50; }},
+        {"Codetabel=UTF-8", "", [](const Installatie& i) { return i.codetabel == "UTF-8"; }},
+        {"Codetabel=klingon", "Codetabel=klingon (toegestaan: een codetabel die dit systeem kent, zoals windows-1252 of UTF-8)", [](const Installatie& i) { return i.codetabel == "windows-1252"; }},
+        {"Databasestuurprogramma= ODBC ", "", [](const Installatie& i) { return i.databasestuurprogramma == "odbc"; }},
+        {"Databasestuurprogramma=mysql", "Databasestuurprogramma=mysql (toegestaan: sqlite of odbc)", [](const Installatie& i) { return i.databasestuurprogramma == "sqlite"; }},
+        // Names and paths with a control character are refused, naming the character.
+        {"StandaardServernaam=srv\x01x", "StandaardServernaam bevat een stuurteken: U+0001 op plaats 4", [](const Installatie& i) { return i.standaardServernaam == "(local)"; }},
+        {"StandaardDatabasenaam=DE\x1bMO", "StandaardDatabasenaam bevat een stuurteken: ESC (U+001B) op plaats 3", [](const Installatie& i) { return i.standaardDatabasenaam == "KORVA"; }},
+        {"PadPakketInstellingen=C:\\x\x7f.xml", "PadPakketInstellingen bevat een stuurteken: DEL (U+007F) op plaats 5", [](const Installatie& i) { return i.padPakketInstellingen.endsWith("MqSettings.xml"); }},
+        {"SqliteMap=da\tta", "SqliteMap bevat een stuurteken: TAB (U+0009) op plaats 3", [](const Installatie& i) { return i.sqliteMap == i.programmamap; }},
+        {"SqliteMap=data", "", [](const Installatie& i) { return i.sqliteMap == i.programmamap + "/data"; }},
+        // A password may hold anything, and is never repeated.
+        {"StandaardWachtwoord=a\tb;c", "", [](const Installatie& i) { return i.standaardWachtwoord == "a\tb;c"; }},
     };
-    for (const auto& [ini, drempel] : gevallen) {
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.ini);
         QTemporaryDir map;
-        if (*ini) schrijfBestand(map.filePath("artikelimport.ini"), ini);
-        EXPECT_DOUBLE_EQ(Installatie::lees(map.path()).prijsdrempel, drempel) << ini;
+        const QString pad = map.filePath("artikelimport.ini");
+        schrijfBestand(pad, QByteArray(g.ini) + "\n");
+        const Installatie i = Installatie::lees(map.path());
+        if (*g.fout) EXPECT_EQ(i.fouten, QStringList{"Ongeldige instelling in " + pad + ", regel 1: " + QString::fromUtf8(g.fout)});
+        else EXPECT_EQ(i.fouten, QStringList{});
+        EXPECT_TRUE(g.genomen(i));
+        EXPECT_EQ(i.waarschuwingen, QStringList{});
     }
+}
+
+TEST(Installatie, TweemaalOfOnbekendIsEenLetOp) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("artikelimport.ini");
+    schrijfBestand(pad, "Poort=1434\n; commentaar\nProt=1\npoort = 1435\n[General]\nPoort=1436\n[Ander]\nIets=1\n");
+    const Installatie i = Installatie::lees(map.path());
+    EXPECT_EQ(i.poort, 1436); // the last line counts
+    EXPECT_EQ(i.fouten, QStringList{});
+    EXPECT_EQ(i.waarschuwingen, (QStringList{"Let op: " + pad + ", regel 1: Poort staat later nog eens in het bestand; de laatste waarde geldt",
+                                             "Let op: " + pad + ", regel 3: onbekende sleutel Prot wordt niet gebruikt",
+                                             "Let op: " + pad + ", regel 4: poort staat later nog eens in het bestand; de laatste waarde geldt"}));
+    // Every key of the table is known, in any letter case.
+    QByteArray alle;
+    for (const Inisleutel& s : inisleutels()) alle += QByteArray(s.naam.data(), qsizetype(s.naam.size())).toUpper() + "=\n";
+    schrijfBestand(pad, alle);
+    EXPECT_EQ(Installatie::lees(map.path()).waarschuwingen, QStringList{});
+}
+
+TEST(Installatie, EenOnleesbaarBestandIsEenFout) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("artikelimport.ini");
+    schrijfBestand(pad, "Databasestuurprogramma=odbc\n");
+    ASSERT_EQ(chmod(QFile::encodeName(pad).constData(), 0), 0);
+    // Root reads any file: an ordinary user's file-system identity meanwhile.
+    const bool root = geteuid() == 0;
+    if (root) {
+        chmod(QFile::encodeName(map.path()).constData(), 0777);
+        setfsuid(65534);
+    }
+    const Installatie i = Installatie::lees(map.path());
+    if (root) setfsuid(0);
+    ASSERT_EQ(i.fouten.size(), 1);
+    EXPECT_TRUE(i.fouten[0].contains(pad)) << i.fouten[0].toStdString();
 }
 
 TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {

@@ -75,6 +75,7 @@ TEST(Venster, Beginwaarden) {
     // The window's own controls, the file's kind, the profile bar (five), the preview's second
     // page with its tabs, and the dry run with its note, the progress bar and the report's button.
     EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2 + 4u);
+    EXPECT_EQ(f.lblOpstart.caption(), "");
     EXPECT_EQ(f.lblBronindeling.caption(), "");
     EXPECT_EQ(f.CheckProefimport.value(), 0);
 }
@@ -383,4 +384,40 @@ TEST(Kolomtoewijzing, Vergrendeling) {
     // Setting the value in code raises the click as well.
     f.optie(Optie::ArtikelLeverancier).setValue(1);
     EXPECT_EQ(f.optie(Optie::AlleenPrijsupdate).value(), 1);
+}
+
+TEST(Venster, InstellingenDieNietKloppenHoudenStartUit) {
+    // The start-up band says what start-up found; with a setting that cannot be
+    // used Start stays disabled, and a click all the same does not run.
+    const struct {
+        const char* ini;
+        const char* band;
+        bool start;
+    } gevallen[] = {
+        {"Databasestuurprogramma=sqlite\nWachttijd=-5\n",
+         "artikelimport.ini, regel 2: Wachttijd=-5 (toegestaan: een geheel getal van 1 tot en met 86400)", false},
+        {"Databasestuurprogramma=sqlite\nStandaardServernaam=a\nstandaardservernaam=b\n",
+         "artikelimport.ini, regel 2: StandaardServernaam staat later nog eens", true},
+        {"Databasestuurprogramma=sqlite\n", "", true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.ini);
+        Venster v(g.ini);
+        frmMain& f = *v.form;
+        EXPECT_TRUE(f.lblOpstart.caption().contains(QString::fromUtf8(g.band))) << f.lblOpstart.caption().toStdString();
+        EXPECT_EQ(f.lblOpstart.caption().isEmpty(), !*g.band);
+        EXPECT_EQ(f.cmd.enabled(), g.start);
+        if (g.start) continue;
+        v.kies("A1;1\r\n");
+        f.vak(Veld::Artikelnummer).setText("1");
+        f.vak(Veld::Verkoopprijs).setText("2");
+        f.txtVervangendeLeverancier.setText("17");
+        f.txtVervangendeArtikelgroep.setText("10");
+        f.cmd.klik();
+        EXPECT_EQ(f.laatsteUitkomst(), frmMain::Uitkomst::Geen);
+        f.cmd.bijKlik(); // the handler itself, as a face that ignored the state would call it
+        EXPECT_EQ(f.laatsteUitkomst(), frmMain::Uitkomst::Fout);
+        EXPECT_FALSE(f.cmd.enabled());
+        EXPECT_EQ(waarde(v.db(), "SELECT COUNT(*) FROM artikelstam").toInt(), 0);
+    }
 }

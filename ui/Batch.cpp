@@ -373,6 +373,12 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     tk::HeadlessOmgeving omgeving;
     frmMain venster(installatie, omgeving);
     venster.Load();
+    {
+        QTextStream fout(stderr);
+        for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
+        for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
+        if (!venster.opstartfouten().isEmpty()) return 2;
+    }
     uit << venster.caption() << Qt::endl;
 
     // The progress line on a terminal is ended before anything else is printed.

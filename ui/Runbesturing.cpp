@@ -131,7 +131,7 @@ void frmMain::vergrendel(bool aan) {
     for (const Optieinfo& o : optietabel)
         if (o.vergrendeldTijdensRun) optie(o.optie).setEnabled(!aan);
     cmdZoekBestand.setEnabled(!aan);
-    cmd.setEnabled(!aan);
+    cmd.setEnabled(!aan && opstartfouten_.isEmpty());
     cmdStop.setEnabled(aan);
     // A profile chosen during a run would change the mapping under it.
     cboProfiel.setEnabled(!aan);
@@ -150,6 +150,11 @@ void frmMain::toonVerslagAlsNodig() {
 }
 
 void frmMain::cmd_Click() {
+    if (!opstartfouten_.isEmpty()) {
+        uitkomst_ = Uitkomst::Fout;
+        toonFout(opstartfouten_.join(u'\n'));
+        return;
+    }
     stopverzoek_ = false;
     bool geldig = false;
     try {

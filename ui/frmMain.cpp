@@ -139,6 +139,11 @@ void frmMain::Load() {
     Herkomst herkomst;
     verbinding_ = opstart.voerUit(&herkomst);
     caption_ = opstart.titel(verbinding_);
+    // Settings that cannot be used come first; they would send the run to the wrong place, or
+    // nowhere, so Start stays disabled.
+    opstartfouten_ = inst_.fouten + opstart.naamfouten(verbinding_, herkomst);
+    for (const QString& regel : opstartfouten_ + inst_.waarschuwingen) voegOpstartmeldingToe(regel);
+    cmd.setEnabled(opstartfouten_.isEmpty());
     // A fresh installation says what it lacks now, not only at the first Start.
     for (const QString& regel : opstartcontrole(inst_, verbinding_, herkomst)) voegOpstartmeldingToe(regel);
     werkProfielenBij(QString());

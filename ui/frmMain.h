@@ -47,6 +47,10 @@ public:
     bool bezig() const { return bezig_; }
 
     const Verbindingsinstellingen& verbindingsinstellingen() const { return verbinding_; }
+    // What Load found that keeps the tool from running (settings out of range, a name with
+    // a control character), and its "Let op:" lines.
+    const QStringList& opstartfouten() const { return opstartfouten_; }
+    const QStringList& opstartwaarschuwingen() const { return inst_.waarschuwingen; }
     const Importtellers& tellers() const { return tellers_; }
     // The counters as the last Start left them when its run ended (before any reset).
     const Importtellers& eindstand() const { return eindstand_; }
@@ -210,6 +214,7 @@ private:
     Codetabel codetabel_;
     std::unique_ptr<Verbindingspool> pool_;
     Verbindingsinstellingen verbinding_;
+    QStringList opstartfouten_;
     QString caption_ = QStringLiteral("Artikel import voor Marqolin");
 
     Importtellers tellers_;

@@ -49,7 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CONTROLEER(inst.programmamap == QDir::cleanPath(map.path()), inst.programmamap);
     CONTROLEER(inst.databasestuurprogramma == inst.databasestuurprogramma.trimmed().toLower(),
                zichtbaar(inst.databasestuurprogramma));
+    // Whatever the file says, every setting stays within what its key allows: a value outside
+    // it is a message, never taken.
     CONTROLEER(inst.aanmeldTimeout > 0, QString::number(inst.aanmeldTimeout));
+    CONTROLEER(inst.poort >= 1 && inst.poort <= 65535, QString::number(inst.poort));
+    CONTROLEER(inst.wachttijd >= 1, QString::number(inst.wachttijd));
+    CONTROLEER(inst.regelsPerTransactie >= 0, QString::number(inst.regelsPerTransactie));
+    CONTROLEER(inst.prijsdrempel >= 0 && inst.prijsdrempel <= 1000, QString::number(inst.prijsdrempel));
+    CONTROLEER(inst.databasestuurprogramma == "sqlite" || inst.databasestuurprogramma == "odbc", zichtbaar(inst.databasestuurprogramma));
+    CONTROLEER(Codetabel(inst.codetabel).geldig(), zichtbaar(inst.codetabel));
+    for (const QString* naam : {&inst.standaardServernaam, &inst.standaardDatabasenaam, &inst.padPakketInstellingen,
+                                &inst.padPakketConfig, &inst.sqliteMap})
+        CONTROLEER(tekst::stuurteken(*naam).isEmpty(), zichtbaar(*naam));
+    for (const QString& w : inst.waarschuwingen) CONTROLEER(w.startsWith("Let op: "), zichtbaar(w));
     CONTROLEER(QDir::isAbsolutePath(inst.sqliteMap) && inst.sqliteMap == QDir::cleanPath(inst.sqliteMap),
                zichtbaar(inst.sqliteMap));
     // The host files are this input's, wherever the fuzzed ini points.
