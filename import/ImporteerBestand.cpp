@@ -306,6 +306,9 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     auto sluitBlok = [&] {
         bron.controleerOngewijzigd();
         toetsFoutgrens();
+        // The block's report goes to the file first: one that cannot be written ends the run
+        // with the block rolled back, so that the file and the tables tell the same.
+        if (verslag) verslag->schrijfVooruit();
         if (blok.sluit()) markeer();
         else herhaal();
         blok.zetRegelsPerTransactie(staat.regelsPerTransactie); // the guard's first block is done

@@ -1,6 +1,7 @@
 #include "import/Verslag.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "common/Schrijfreden.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
 
@@ -139,10 +140,12 @@ Verslag::Verslag(double drempelProcent, bool proef, double prijsmaximum)
 Verslag::~Verslag() { sluit(); }
 
 void Verslag::schrijfNaar(const QString& pad) {
+    // Unbuffered: a write that fails says so at once, with the system's reason.
     auto f = std::make_unique<QFile>(pad);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw Fout(QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad, f->errorString()));
     bestand_ = std::move(f);
+    pad_ = pad;
     wachtrij_ = kop();
     markeer();
 }
@@ -155,6 +158,18 @@ void Verslag::telReden(const QString& soort, int64_t aantal) {
 }
 
 void Verslag::telGrondletters() { telReden(grondletterreden, 1); }
+
+bool Verslag::schrijfWachtrij() {
+    if (!bestand_ || !schrijffout_.isEmpty()) return schrijffout_.isEmpty();
+    if (!wachtrij_.isEmpty() && bestand_->write(wachtrij_) != wachtrij_.size())
+        schrijffout_ = QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad_, schrijfreden(*bestand_));
+    wachtrij_.clear();
+    return schrijffout_.isEmpty();
+}
+
+void Verslag::schrijfVooruit() {
+    if (!schrijfWachtrij()) throw Omgevingsfout(schrijffout_);
+}
 
 void Verslag::voegToe(Verslagregel r) {
     if (r.gevonden.size() > maxGevonden) r.gevonden.truncate(maxGevonden);
@@ -203,11 +218,10 @@ void Verslag::voegToe(Prijsregel p) {
 }
 
 void Verslag::markeer() {
-    if (bestand_ && !wachtrij_.isEmpty() && schrijffout_.isEmpty()) {
-        if (bestand_->write(wachtrij_) != wachtrij_.size()) schrijffout_ = bestand_->errorString();
-    }
-    wachtrij_.clear();
+    const bool geschreven = schrijfWachtrij();
+    if (bestand_ && geschreven) gemarkeerdTot_ = bestand_->pos();
     markering_ = {regels_.size(), prijzen_.size(), aantalRegels_, totaal_, perReden_, tellingPrijs_};
+    if (!geschreven) throw Omgevingsfout(schrijffout_);
 }
 
 void Verslag::herstel() {
@@ -218,12 +232,16 @@ void Verslag::herstel() {
     perReden_ = markering_.perReden;
     tellingPrijs_ = markering_.tellingPrijs;
     wachtrij_.clear();
+    // What was written ahead for lines the database did not keep goes again.
+    if (bestand_ && bestand_->pos() > gemarkeerdTot_ && bestand_->resize(gemarkeerdTot_)) bestand_->seek(gemarkeerdTot_);
 }
 
 bool Verslag::sluit() {
     if (!bestand_) return schrijffout_.isEmpty();
-    markeer();
-    if (!bestand_->flush() && schrijffout_.isEmpty()) schrijffout_ = bestand_->errorString();
+    try {
+        markeer();
+    } catch (const Fout&) {
+    }
     bestand_->close();
     bestand_.reset();
     return schrijffout_.isEmpty();

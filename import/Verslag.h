@@ -91,7 +91,14 @@ public:
     // The price check's signals of an entry, as voegToe sets them.
     unsigned bepaalSignalen(const Prijsregel& p) const;
 
+    // Writes what is not final yet to the file: called before the database makes it final,
+    // so that a report that cannot be written ends the run (Omgevingsfout, with the reason
+    // in Dutch) while the open block can still be rolled back.
+    void schrijfVooruit();
+    // All so far is final. Writes what is still pending; throws Omgevingsfout when the file
+    // cannot take it.
     void markeer();
+    // Drops what came after the last mark, also from the file.
     void herstel();
     // Writes what is final to the file and closes it. False when the file could not be
     // written; `schrijffout` says why.
@@ -160,7 +167,12 @@ private:
         Prijstelling tellingPrijs;
     } markering_;
 
+    // Writes the pending CSV; false (and `schrijffout_` says why) when the file refused it.
+    bool schrijfWachtrij();
+
     std::unique_ptr<QFile> bestand_;
-    QByteArray wachtrij_; // CSV since the last mark: not final yet
+    QString pad_;
+    QByteArray wachtrij_;      // CSV not yet in the file
+    qint64 gemarkeerdTot_ = 0; // bytes of the file that are final
     QString schrijffout_;
 };

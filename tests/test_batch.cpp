@@ -544,6 +544,12 @@ TEST(Batch, VerslagAlsCsvEnProefimport) {
     EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Het verslag kan niet worden geschreven naar "))
         << u.uit.toStdString();
     EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelinkoop").toInt(), 2);
+    // So does a full disk, with the system's reason in Dutch.
+    u = f.draai(invoer + QStringList{"--verslag", "/dev/full"});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Het verslag kan niet worden geschreven naar /dev/full: "
+                               "de schijf is vol\n"))
+        << u.uit.toStdString();
 }
 
 TEST(Batch, ProefimportOverOdbcZegtWatHijVergrendelt) {

@@ -7,7 +7,10 @@
 #include "import/Verslag.h"
 #include "import/Voortgangsmeter.h"
 
+#include <QDir>
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -86,10 +89,13 @@ TEST(Verslag, HerstelGaatTerugNaarDeLaatsteMarkeringOokInHetBestand) {
         x->voegToe(prijzen(10, 1000));
         x->markeer();
     }
-    // A block the database loses: its entries leave the report and never reach the file.
+    // A block the database loses: its entries leave the report and the file, also once they
+    // were written ahead of the commit.
     v.voegToe(melding(2, "geen getal"));
+    v.schrijfVooruit();
     v.voegToe(melding(3, "opslaan geweigerd: vol"));
     v.voegToe(prijzen(10, 0));
+    v.schrijfVooruit();
     v.herstel();
     for (Verslag* x : {&v, &referentie}) {
         x->voegToe(melding(2, "geen artikelnummer"));
@@ -100,6 +106,56 @@ TEST(Verslag, HerstelGaatTerugNaarDeLaatsteMarkeringOokInHetBestand) {
     EXPECT_EQ(v.prijstelling().perSignaal, referentie.prijstelling().perSignaal);
     EXPECT_EQ(v.opvallendePrijzen().size(), 1u);
     EXPECT_EQ(inhoud(pad), inhoud(zonder));
+}
+
+namespace {
+// From now on every write to the open file at `pad` fails as on a full disk.
+void vulSchijf(const QString& pad) {
+    const int vol = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(vol, 0);
+    int gevonden = 0;
+    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char doel[4096];
+        const ssize_t n = ::readlink(QFile::encodeName("/proc/self/fd/" + fd).constData(), doel, sizeof doel - 1);
+        if (n <= 0 || QFile::decodeName(QByteArray(doel, n)) != pad) continue;
+        ASSERT_GE(::dup2(vol, fd.toInt()), 0);
+        ++gevonden;
+    }
+    EXPECT_EQ(gevonden, 1);
+    ::close(vol);
+}
+} // namespace
+
+TEST(Verslag, EenVolleSchijfBeeindigtDeRunMetHetBlokTeruggedraaid) {
+    // The disk fills while the run streams its report: the run ends at that block, with the
+    // system's reason, and the block is rolled back, so that file and tables tell the same.
+    // Without transactions every line is stored at once: the run ends at the next line.
+    const struct {
+        int regelsPerTransactie;
+        int bewaard; // lines stored, and their entries in the file
+    } gevallen[] = {{100, 100}, {0, 101}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.regelsPerTransactie);
+        Importfixture f;
+        f.regelsPerTransactie = g.regelsPerTransactie;
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 2);
+        f.kies(genummerdeRegels(250, "A%1;x")); // every line: one entry ("geen getal")
+        const QString csv = f.Venster::map.filePath("verslag.csv");
+        f.verslag.schrijfNaar(csv);
+        f.omgeving.bijGebeurtenissen = [&] {
+            if (f.form->tellers().voortgang == 100) vulSchijf(csv);
+        };
+        try {
+            f.run();
+            ADD_FAILURE() << "the run went on without its report";
+        } catch (const Omgevingsfout& e) {
+            EXPECT_EQ(e.beschrijving(), "Het verslag kan niet worden geschreven naar " + csv + ": de schijf is vol");
+        }
+        EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam WHERE art_artikelnr LIKE 'A%'").toInt(), g.bewaard);
+        EXPECT_FALSE(f.verslag.sluit());
+        EXPECT_EQ(leesCsv(inhoud(csv)).size(), 1 + 100); // the header and the entries before the disk filled
+    }
 }
 
 TEST(Verslag, Prijscontrole) {

@@ -242,7 +242,7 @@ void frmMain::cmd_Click() {
     eindstand_ = tellers_;
     if (!verslag_->sluit() && !mislukt) {
         mislukt = true;
-        fout = QStringLiteral("Het verslag kon niet worden geschreven: ") + verslag_->schrijffout();
+        fout = verslag_->schrijffout();
     }
 
     if (sluitenGevraagd_) {
