@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CONTROLEER(inst.wachttijd >= 1, QString::number(inst.wachttijd));
     CONTROLEER(inst.regelsPerTransactie >= 0, QString::number(inst.regelsPerTransactie));
     CONTROLEER(inst.prijsdrempel >= 0 && inst.prijsdrempel <= 1000, QString::number(inst.prijsdrempel));
+    CONTROLEER(inst.prijsmaximum > 0 && inst.prijsmaximum <= 1e9, QString::number(inst.prijsmaximum));
+    CONTROLEER(inst.foutgrens >= 0 && inst.foutgrens <= 100, QString::number(inst.foutgrens));
     CONTROLEER(inst.databasestuurprogramma == "sqlite" || inst.databasestuurprogramma == "odbc", zichtbaar(inst.databasestuurprogramma));
     CONTROLEER(Codetabel(inst.codetabel).geldig(), zichtbaar(inst.codetabel));
     for (const QString* naam : {&inst.standaardServernaam, &inst.standaardDatabasenaam, &inst.padPakketInstellingen,
