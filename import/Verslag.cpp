@@ -5,7 +5,9 @@
 #include "records/Opties.h"
 #include "records/Velden.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -134,6 +136,15 @@ QString verslagveld(const QString& onderwerp) {
 }
 
 const QString Verslag::grondletterreden = QStringLiteral("tekens vervangen door hun grondletter");
+
+QString Verslag::csvvoorstel(const QString& thuismap) const {
+    if (bron_.isEmpty()) return QDir(thuismap).filePath(QStringLiteral("verslag.csv"));
+    const QFileInfo lijst(bron_);
+    const QString naam = lijst.completeBaseName() + QStringLiteral("-verslag-") +
+                         (begin_.isValid() ? begin_ : QDateTime::currentDateTime()).toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
+                         QStringLiteral(".csv");
+    return QDir::toNativeSeparators(lijst.absoluteDir().filePath(naam));
+}
 
 Verslag::Verslag(double drempelProcent, bool proef, double prijsmaximum)
     : drempel_(drempelProcent), prijsmaximum_(prijsmaximum), proef_(proef), decimaalteken_(regionaalDecimaalteken()) {}

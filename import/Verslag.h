@@ -2,6 +2,7 @@
 #include "records/Schrijfuitkomst.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -121,6 +122,18 @@ public:
     double drempel() const { return drempel_; }
     double prijsmaximum() const { return prijsmaximum_; }
     bool proef() const { return proef_; } // the report of a dry run
+    // What stays stored after a run that did not finish (stopped, or ended by an error):
+    // "Opgeslagen tot en met regel 37.600: 37.500 artikelen". Empty after a complete run.
+    void zetOpgeslagen(const QString& tekst) { opgeslagen_ = tekst; }
+    // The list the run read and when it began: they name the CSV the window proposes.
+    void zetBron(const QString& pad, const QDateTime& begin) {
+        bron_ = pad;
+        begin_ = begin;
+    }
+    // "<folder of the list>/<list's name>-verslag-2026-12-30-1412.csv": each month's report
+    // beside its list, none over another. Without a list: verslag.csv in `thuismap`.
+    QString csvvoorstel(const QString& thuismap) const;
+    const QString& opgeslagen() const { return opgeslagen_; }
     // The mapping guard's finding, when the run's first block lay above its limit.
     void zetFoutgrensmelding(const QString& m) { foutgrensmelding_ = m; }
     const QString& foutgrensmelding() const { return foutgrensmelding_; }
@@ -152,6 +165,9 @@ private:
     double prijsmaximum_;
     bool proef_;
     QString foutgrensmelding_;
+    QString opgeslagen_;
+    QString bron_;
+    QDateTime begin_;
     char decimaalteken_; // of the CSV's prices: the regional one
     std::vector<Verslagregel> regels_;
     std::vector<Prijsregel> prijzen_;

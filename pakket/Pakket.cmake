@@ -62,7 +62,7 @@ endif()
 math(EXPR PAKKET_LENGTE "${PAKKET_EINDE} - ${PAKKET_BEGIN}")
 string(SUBSTRING "${PAKKET_README}" ${PAKKET_BEGIN} ${PAKKET_LENGTE} PAKKET_HANDLEIDING)
 # Its pictures lie beside it.
-set(PAKKET_AFBEELDINGEN venster venster-1366x768 venster-1920x1080 opstartband voortgang verslag prijscontrole profiel indeling indeling-vraag resultaat)
+set(PAKKET_AFBEELDINGEN venster venster-1366x768 venster-1920x1080 opstartband verslag-onderbroken voortgang verslag prijscontrole profiel indeling indeling-vraag resultaat)
 set(PAKKET_AFBEELDINGBESTANDEN)
 foreach(a ${PAKKET_AFBEELDINGEN})
   string(REPLACE "docs/${a}.png" "${a}.png" PAKKET_HANDLEIDING "${PAKKET_HANDLEIDING}")

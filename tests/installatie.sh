@@ -17,7 +17,7 @@ for f in bin/artikelimport share/applications/artikelimport.desktop \
          share/doc/artikelimport/prijscontrole.png share/doc/artikelimport/profiel.png \
          share/doc/artikelimport/indeling.png share/doc/artikelimport/indeling-vraag.png \
          share/doc/artikelimport/resultaat.png share/doc/artikelimport/venster-1366x768.png \
-         share/doc/artikelimport/venster-1920x1080.png share/doc/artikelimport/opstartband.png \
+         share/doc/artikelimport/venster-1920x1080.png share/doc/artikelimport/opstartband.png share/doc/artikelimport/verslag-onderbroken.png \
          share/artikelimport/schema/host-sqlite.sql share/artikelimport/schema/host-sqlserver.sql \
          share/artikelimport/demo/artikelimport.ini share/artikelimport/demo/iodb.sys \
          share/artikelimport/demo/DEMO.sqlite share/artikelimport/demo/prijslijst.txt; do

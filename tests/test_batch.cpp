@@ -332,6 +332,10 @@ TEST(Batch, SigintWerktAlsStop) {
     EXPECT_LT(f.artikelen(), 200000);
     EXPECT_TRUE(uit.contains(QStringLiteral("\nVoortgang: %1\nOvergeslagen: 0\nAangemaakt: %1\nGeupdate: 0\n").arg(f.artikelen())))
         << uit.toStdString();
+    // And what stays stored, in the report's words.
+    EXPECT_TRUE(uit.contains(QStringLiteral("\nGeupdate: 0\nOpgeslagen tot en met regel %1: %1 artikelen\n")
+                                 .arg(QLocale().toString(qlonglong(f.artikelen())))))
+        << uit.toStdString();
 }
 
 TEST(Batch, NaSigkillStaanAlleenHeleRegelsEnEenTweedeRunMaaktHetAf) {

@@ -799,6 +799,78 @@ TEST(Verslagvenster, SorterenFilterenEnOpslaan) {
     EXPECT_TRUE(meldingen[0].startsWith("Het verslag kan niet worden opgeslagen in ")) << meldingen[0].toStdString();
 }
 
+TEST(Verslagvenster, KolommenNaarHunInhoudEnterSluit) {
+    Verslag v;
+    v.voegToe(Verslagregel{51, "Kolom Verpakkingseenheid", "doos van 12", "tekst te lang voor art_Verpakkingseenh (10)", 1,
+                           Schrijfuitkomst::Niets, 0, "VD-10007"});
+    v.zetBron("/lijsten/prijslijst-2025-01.txt", QDateTime(QDate(2026, 12, 30), QTime(14, 12, 40)));
+    v.zetOpgeslagen("Opgeslagen tot en met regel 37.600: 37.500 artikelen");
+    // Each month's report beside its list, none over another.
+    EXPECT_EQ(v.csvvoorstel("/home/jan"), QDir::toNativeSeparators("/lijsten/prijslijst-2025-01-verslag-2026-12-30-1412.csv"));
+    EXPECT_EQ(Verslag().csvvoorstel("/home/jan"), "/home/jan/verslag.csv");
+
+    for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        Verslagvenster w(v);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.findChild<QLabel*>("lblVerslagkop")->text(),
+                  "Opgeslagen tot en met regel 37.600: 37.500 artikelen. Overgeslagen: 1 (1 meldingen)");
+        // The field's label whole; the reason takes the room that is left.
+        QTableView* t = w.meldingen();
+        EXPECT_GE(t->columnWidth(2), t->fontMetrics().horizontalAdvance("Kolom Verpakkingseenheid"));
+        EXPECT_EQ(t->horizontalHeader()->sectionResizeMode(4), QHeaderView::Stretch);
+        EXPECT_GE(t->columnWidth(4), t->fontMetrics().horizontalAdvance("tekst te lang voor art_Verpakkingseenh (10)"));
+        // Enter with the focus in the list closes it as Escape does; it never starts saving.
+        bool gevraagd = false;
+        w.kiesBestand = [&] {
+            gevraagd = true;
+            return QString();
+        };
+        t->setFocus();
+        QTest::keyClick(t, toets);
+        EXPECT_FALSE(w.isVisible()) << toets;
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_FALSE(gevraagd);
+    }
+}
+
+TEST(QtVenster, NaEenStopZegtHetVerslagWatOpgeslagenIs) {
+    Landinstelling nl("nl_NL");
+    QtFixture f;
+    voerScriptUit(f.map.filePath("HOST.sqlite"), bronmap() + "/demo/catalogus.sql");
+    // Every 40th line lacks its price: the report has entries beside the state.
+    QByteArray lijst;
+    for (int i = 1; i <= 450; ++i)
+        lijst += "VD-" + QByteArray::number(10000 + i) + ";Verpakkingseenheid " + QByteArray::number(i) +
+                 (i % 40 ? ";;12,50\r\n" : "\r\n");
+    f.kies(lijst, "prijslijst-2025-01.txt");
+    for (auto [veld, tekst] : {std::pair{Veld::Artikelnummer, "1"}, {Veld::Omschrijving, "2"}, {Veld::Verkoopprijs, "4"}})
+        f.form->vak(veld).setText(tekst);
+    f.form->txtVervangendeLeverancier.setText("17");
+    f.form->txtVervangendeArtikelgroep.setText("10");
+    // Stop at the third refresh of the counters.
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (f.form->tellers().voortgang >= 300) f.form->cmdStop.klik();
+    });
+    stopper.start(0);
+    QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+    stopper.stop();
+    ASSERT_EQ(f.berichten, QStringList{"Onderbroken!"});
+    EXPECT_EQ(f.w<QLabel>("lblAangemaakt")->text(), "0"); // the counters reset as designed
+    QString kop;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        kop = w->findChild<QLabel*>("lblVerslagkop")->text();
+        if (const QString uit = qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN"); !uit.isEmpty())
+            EXPECT_TRUE(w->grab().save(uit + "/verslag-onderbroken.png"));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::mouseClick(f.w<QPushButton>("cmdVerslag"), Qt::LeftButton);
+    EXPECT_EQ(kop, "Opgeslagen tot en met regel 300: 300 artikelen. Overgeslagen: 7 (14 meldingen)");
+}
+
 TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
     QtFixture f;
     const QString db = f.map.filePath("HOST.sqlite");

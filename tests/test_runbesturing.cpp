@@ -334,6 +334,19 @@ TEST(Start, BronbestandKanNietOpenen) {
     EXPECT_FALSE(f.omgeving.beeindigd());
 }
 
+TEST(Stop, OpgeslagenMetDuizendtallenVanDeLandinstelling) {
+    Landinstelling nl("nl_NL");
+    Importtellers t;
+    t.voortgang = 37600;
+    t.aangemaakt = 37000;
+    t.geupdate = 500;
+    EXPECT_EQ(frmMain::opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 37.500 artikelen");
+    t.aangemaakt = 1;
+    t.geupdate = 0;
+    EXPECT_EQ(frmMain::opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 1 artikel");
+    EXPECT_EQ(frmMain::opgeslagenTekst(Importtellers{}), "Niets opgeslagen.");
+}
+
 TEST(Stop, SluitenTijdensDeRunVraagtEerst) {
     // Ja acts as Stop and ends the program once the line is done; Nee lets the run go on.
     for (const bool ja : {true, false}) {
@@ -395,6 +408,9 @@ TEST(Start, BronGewijzigdTijdensDeRun) {
         EXPECT_EQ(f.laatsteBericht(), "Er is een fout opgetreden!bron.txt: het bestand is tijdens het inlezen gewijzigd");
         EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Fout);
         for (const auto& b : f.omgeving.berichten) EXPECT_NE(b.tekst, "Gereed!");
+        // The counters go back to 0; the report says what stays stored: the committed block.
+        EXPECT_EQ(f.form->verslag()->opgeslagen(), "Opgeslagen tot en met regel 100: 100 artikelen");
+        EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
         EXPECT_FALSE(f.omgeving.beeindigd());
         EXPECT_TRUE(f.form->cmd.enabled()); // idle again
         EXPECT_GT(f.intern(g.laatste), 0);
@@ -429,12 +445,15 @@ TEST(Start, ProefimportVerslagknopEnVoortgang) {
     f.omgeving.bijGebeurtenissen = [&] { f.form->cmdStop.klik(); };
     f.form->cmd.klik();
     EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Onderbroken);
+    EXPECT_EQ(f.form->verslag()->opgeslagen(), ""); // the report says "Proefimport, niets opgeslagen."
+    EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
     EXPECT_EQ(waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt(), 3);
 
     // A real run stopped after its first refresh: the report of what it did, the bar back to 0.
     f.form->CheckProefimport.setValue(0);
     f.form->cmd.klik();
     EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Onderbroken);
+    EXPECT_EQ(f.form->verslag()->opgeslagen(), "Opgeslagen tot en met regel 100: 100 artikelen");
     EXPECT_FALSE(f.form->verslag()->proef());
     EXPECT_EQ(f.form->verslag()->prijstelling().gecontroleerd, 100);
     EXPECT_TRUE(f.form->cmdVerslag.enabled());
@@ -445,6 +464,7 @@ TEST(Start, ProefimportVerslagknopEnVoortgang) {
     f.omgeving.bijGebeurtenissen = nullptr;
     f.form->cmd.klik();
     EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
+    EXPECT_EQ(f.form->verslag()->opgeslagen(), "");
     EXPECT_EQ(getoond.size(), 1u);
     EXPECT_TRUE(f.omgeving.beeindigd());
 }

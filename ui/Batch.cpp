@@ -497,6 +497,9 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         << "Aangemaakt: " << t.aangemaakt << Qt::endl
         << "Geupdate: " << t.geupdate << Qt::endl;
     if (const Verslag* v = venster.verslag()) {
+        // After a stop or an error: what stays stored, in the same words as the report.
+        if (!v->opgeslagen().isEmpty() && venster.laatsteUitkomst() != frmMain::Uitkomst::Geweigerd)
+            uit << v->opgeslagen() << Qt::endl;
         for (const Verslag::Totaal& totaal : v->totalen())
             uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
         const Prijstelling& p = v->prijstelling();

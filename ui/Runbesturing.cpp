@@ -43,6 +43,15 @@ const Veld vergrendelvolgorde[] = {
 
 const QString frmMain::koppelingsvraag = QStringLiteral("Klopt de koppeling van de kolommen? Toch doorgaan?");
 
+QString frmMain::opgeslagenTekst(const Importtellers& t) {
+    const int64_t artikelen = int64_t(t.aangemaakt) + t.geupdate;
+    if (t.voortgang == 0 && artikelen == 0) return QStringLiteral("Niets opgeslagen.");
+    const QLocale l;
+    return QStringLiteral("Opgeslagen tot en met regel %1: %2 %3")
+        .arg(l.toString(qlonglong(t.voortgang)), l.toString(qlonglong(artikelen)),
+             artikelen == 1 ? QStringLiteral("artikel") : QStringLiteral("artikelen"));
+}
+
 Tellerweergave frmMain::tellerweergave() { return {&lblProgress, &lblAangemaakt, &lblGeupdate}; }
 
 Importbedieningen frmMain::importbedieningen() {
@@ -202,6 +211,7 @@ void frmMain::cmd_Click() {
     // A report file asked for is opened first: a run that cannot write it writes nothing.
     const bool proef = CheckProefimport.value() == 1;
     auto verslag = std::make_unique<Verslag>(inst_.prijsdrempel, proef, inst_.prijsmaximum);
+    verslag->zetBron(lblBestand.caption(), QDateTime::currentDateTime());
     if (!verslagbestand.isEmpty()) {
         try {
             verslag->schrijfNaar(verslagbestand);
@@ -244,6 +254,9 @@ void frmMain::cmd_Click() {
         mislukt = true;
         fout = verslag_->schrijffout();
     }
+
+    // A run that stopped or failed says what stays stored (a dry run stores nothing).
+    if ((stopverzoek_ || mislukt) && !proef) verslag_->zetOpgeslagen(opgeslagenTekst(eindstand_));
 
     if (sluitenGevraagd_) {
         // The window was closed during the run: the line in hand is done, now end.

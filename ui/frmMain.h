@@ -168,6 +168,9 @@ public:
     // The inputs as the last Start accepted them, before the run could change any.
     const std::optional<Leveranciersprofiel>& aanvaardeInvoer() const { return aanvaard_; }
     static const QString kopregelvraag;
+    // What a run that did not finish left stored, from its end counters (the line it got to
+    // and the article master records written); the counters themselves go back to 0.
+    static QString opgeslagenTekst(const Importtellers& eindstand);
     // The end of the mapping guard's question, after its finding.
     static const QString koppelingsvraag;
     // The fingerprint of the chosen list; empty when none is chosen.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -135,8 +136,35 @@ QTableView* tabel(QAbstractItemModel* model, QSortFilterProxyModel* sorteer, QWi
     t->setWordWrap(false);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-    t->horizontalHeader()->setStretchLastSection(true);
     return t;
+}
+
+// Every column as wide as its header and its texts (a very long text is cut at 420 pixels, its
+// tooltip shows it whole); the one that describes the entry takes what room is left.
+void pasKolommenAan(QTableView* t, int omschrijving) {
+    QHeaderView* kop = t->horizontalHeader();
+    kop->setStretchLastSection(false);
+    kop->setResizeContentsPrecision(500);
+    t->resizeColumnsToContents();
+    for (int k = 0; k < t->model()->columnCount(); ++k) t->setColumnWidth(k, std::min(t->columnWidth(k), 420));
+    t->setProperty("omschrijvingsbreedte", t->columnWidth(omschrijving));
+    kop->setSectionResizeMode(omschrijving, QHeaderView::Stretch);
+}
+
+// Once the window has its size: where the description would be cut, the text found in the
+// file gives way first (down to 120 pixels; its tooltip shows it whole). Returns how many
+// pixels the description still lacks.
+int laatRuimteVoorOmschrijving(QTableView* t, int omschrijving, int wijkt) {
+    const int nodig = t->property("omschrijvingsbreedte").toInt();
+    int anderen = 0;
+    for (int k = 0; k < t->model()->columnCount(); ++k)
+        if (k != omschrijving) anderen += t->columnWidth(k);
+    int tekort = nodig - (t->viewport()->width() - anderen);
+    if (tekort <= 0) return 0;
+    const int was = t->columnWidth(wijkt);
+    t->setColumnWidth(wijkt, std::max(120, was - tekort));
+    tekort -= was - t->columnWidth(wijkt);
+    return std::max(0, tekort);
 }
 
 } // namespace
@@ -148,7 +176,11 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     auto* laag = new QVBoxLayout(this);
 
     // On top: the totals per reason, which also choose the filter.
-    auto* kop = new QLabel((verslag.proef() ? QStringLiteral("Proefimport, niets opgeslagen. ") : QString()) +
+    // A run that did not finish says first what stays stored.
+    QString opgeslagen = verslag.opgeslagen();
+    if (!opgeslagen.isEmpty() && !opgeslagen.endsWith(u'.')) opgeslagen += u'.';
+    if (!opgeslagen.isEmpty()) opgeslagen += u' ';
+    auto* kop = new QLabel((verslag.proef() ? QStringLiteral("Proefimport, niets opgeslagen. ") : opgeslagen) +
                                (verslag.aantalRegels() == 0 ? QStringLiteral("Niets overgeslagen.")
                                                             : QStringLiteral("Overgeslagen: %1 (%2 meldingen)")
                                                                   .arg(verslag.totaal())
@@ -189,8 +221,7 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     auto* filter = new Redenfilter(this);
     meldingen_ = tabel(new Meldingenmodel(verslag, this), filter, blad);
     meldingen_->setObjectName(QStringLiteral("Meldingen"));
-    for (auto [kolom, breedte] : {std::pair{0, 55}, {1, 115}, {2, 160}, {3, 110}, {4, 275}, {5, 55}, {6, 90}})
-        meldingen_->setColumnWidth(kolom, breedte);
+    pasKolommenAan(meldingen_, redenkolom);
     bladlaag->addWidget(meldingen_, 1);
     if (verslag.aantalRegels() > int64_t(verslag.regels().size()))
         bladlaag->addWidget(new QLabel(QStringLiteral("Hier staan de eerste %1 van %2 meldingen; het hele verslag "
@@ -222,8 +253,7 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     prijslaag->addLayout(samenvatting);
     prijzen_ = tabel(new Prijzenmodel(verslag, this), new QSortFilterProxyModel(this), prijsblad);
     prijzen_->setObjectName(QStringLiteral("Prijzen"));
-    for (auto [kolom, breedte] : {std::pair{0, 55}, {1, 120}, {2, 100}, {3, 90}, {4, 92}, {5, 92}, {6, 92}, {7, 92}})
-        prijzen_->setColumnWidth(kolom, breedte);
+    pasKolommenAan(prijzen_, prijzen_->model()->columnCount() - 1);
     prijslaag->addWidget(prijzen_, 1);
     tabbladen_->addTab(prijsblad, QStringLiteral("Prijscontrole (%1)").arg(p.opvallend));
     // Nothing skipped but prices to look at: the price check comes first.
@@ -232,10 +262,21 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     auto* knoppen = new QDialogButtonBox(this);
     auto* opslaan = knoppen->addButton(QStringLiteral("Opslaan als CSV…"), QDialogButtonBox::ActionRole);
     opslaan->setObjectName(QStringLiteral("cmdOpslaan"));
-    knoppen->addButton(QStringLiteral("Sluiten"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdSluiten"));
+    opslaan->setAutoDefault(false);
+    // Enter closes the report, as Escape does; saving is asked for with its own button.
+    QPushButton* sluiten = knoppen->addButton(QStringLiteral("Sluiten"), QDialogButtonBox::RejectRole);
+    sluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    sluiten->setDefault(true);
     connect(opslaan, &QPushButton::clicked, this, [this] { slaOp(); });
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     laag->addWidget(knoppen);
+}
+
+void Verslagvenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Still too narrow: the window grows, as far as the screen allows.
+    if (const int tekort = laatRuimteVoorOmschrijving(meldingen_, redenkolom, 3); tekort > 0 && screen())
+        resize(std::min(width() + tekort, screen()->availableGeometry().width()), height());
 }
 
 void Verslagvenster::filterOpReden(const QString& reden) {
@@ -246,7 +287,7 @@ void Verslagvenster::filterOpReden(const QString& reden) {
 void Verslagvenster::slaOp() {
     const QString pad = kiesBestand ? kiesBestand()
                                     : QFileDialog::getSaveFileName(this, QStringLiteral("Verslag opslaan als CSV"),
-                                                                   QDir::home().filePath(QStringLiteral("verslag.csv")),
+                                                                   verslag_.csvvoorstel(QDir::homePath()),
                                                                    QStringLiteral("CSV-bestanden (*.csv)"));
     if (pad.isEmpty()) return;
     try {

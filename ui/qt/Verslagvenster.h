@@ -30,6 +30,9 @@ public:
     QTreeWidget* totalen() const { return totalen_; }
     QTabWidget* tabbladen() const { return tabbladen_; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     const Verslag& verslag_;
     QTableView* meldingen_ = nullptr;
