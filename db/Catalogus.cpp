@@ -75,11 +75,18 @@ int32_t Catalogus::HaalopToeslagArtikel(const QString& artikelnummer) const {
     return nr ? alsInt32(*nr) : 0;
 }
 
+const QString& artikelOpNummerEnGroep() {
+    static const QString sql = [] {
+        QString s;
+        VoegRegelToe(s, QStringLiteral("select * from artikelstam"));
+        VoegRegelToe(s, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
+        return s;
+    }();
+    return sql;
+}
+
 int32_t Catalogus::HaalopInternArtikelnummer(const QString& artikelnummer, const QString& artikelgroep) const {
-    QString sql;
-    VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
-    VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
-    const auto nr = uitEenRij(sql, QStringLiteral("art_internartikelnr"), {artikelnummer, getal::val(artikelgroep)});
+    const auto nr = uitEenRij(artikelOpNummerEnGroep(), QStringLiteral("art_internartikelnr"), {artikelnummer, getal::val(artikelgroep)});
     return nr ? alsInt32(*nr) : 0;
 }
 

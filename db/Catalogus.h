@@ -31,5 +31,9 @@ private:
     QString cs_;
 };
 
+// The query of an article by number and group ("?" text, whole number), shared by the
+// article writer and HaalopInternArtikelnummer.
+const QString& artikelOpNummerEnGroep();
+
 // A value read from the database as a 32-bit integer; NULL or a value that does not fit throws.
 int32_t alsInt32(const QVariant& waarde);

@@ -132,9 +132,28 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
     toegekend_.reset();
+    blok_ = nullptr;
+    selectie_ = nullptr;
+    blokrijen_.clear();
     connectionstring_ = cs;
     if (pool_.bijSql) pool_.bijSql(sqlTekst);
     verbinding_ = pool_.verbinding(cs);
+    // Inside a block the writers' queries are answered from memory; any other query there
+    // would see the database without the block's pending writes.
+    if (Blokschrijver* blok = verbinding_->blok(); blok && blok->actief()) {
+        const Blokschrijver::Selectie* sel = blok->selectie(sqlTekst);
+        if (!sel) throw Blokafwijking();
+        blokrijen_ = blok->zoek(*sel, parameters);
+        blok_ = blok;
+        selectie_ = sel;
+        const Tabelinfo& info = blok->tabelinfo(*sel);
+        tabel_ = info.naam;
+        info_ = verbinding_->tabel(tabel_);
+        index_ = std::shared_ptr<const Kolomindex>(info_, &info_->index);
+        positie_ = 0;
+        open_ = true;
+        return;
+    }
     // Every text is prepared once per connection: the texts of a run repeat line after line.
     try {
         const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
@@ -168,17 +187,22 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
 
 int Recordset::recordCount() const {
     vereisOpen();
-    return static_cast<int>(rijen_.size());
+    return aantalRijen();
 }
 
 bool Recordset::eof() const {
     vereisOpen();
-    return positie_ >= rijen_.size();
+    return positie_ >= aantalRijen();
+}
+
+std::optional<int64_t> Recordset::toegekendeSleutel() const {
+    if (blok_ && toegekend_) blok_->sleutelGevraagd(*selectie_);
+    return toegekend_;
 }
 
 void Recordset::moveNext() {
     vereisOpen();
-    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
     ++positie_;
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
@@ -194,7 +218,8 @@ QVariant Recordset::veld(const QString& naam) const {
             if (k && &info_->kolommen[kolom] == k) return waarde;
         if (modus_ == Modus::Nieuw) return {};
     }
-    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (blok_) return blok_->waarde(*selectie_, blokrijen_[positie_], i);
     return rijen_[positie_][i];
 }
 
@@ -214,7 +239,7 @@ void Recordset::addNew() {
 void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     const Tabelinfo& info = schrijftabel();
     if (modus_ == Modus::Lezen) {
-        if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+        if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
         modus_ = Modus::Wijzig;
     }
     const Kolom* k = info.kolom(naam);
@@ -238,8 +263,16 @@ void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
 void Recordset::update() {
     const Tabelinfo& info = schrijftabel();
     if (modus_ == Modus::Lezen) {
-        if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+        if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
         return; // nothing changed: nothing to store
+    }
+    if (blok_) {
+        // Into the block's memory; the block writes it with its other rows.
+        if (modus_ == Modus::Nieuw) toegekend_ = blok_->voegToe(*selectie_, toewijzingen_);
+        else blok_->wijzig(*selectie_, blokrijen_[positie_], toewijzingen_);
+        modus_ = Modus::Lezen;
+        toewijzingen_.clear();
+        return;
     }
     // The text of a write depends only on its shape (table, kind, columns, which original
     // values are NULL): built once per shape and connection, its values bound each time.

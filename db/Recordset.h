@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Blokschrijver.h"
 #include "db/Tabelinfo.h"
 #include "db/Verbinding.h"
 #include "db/Verbindingspool.h"
@@ -41,10 +42,12 @@ public:
     void close();
     // The key the database gave the row the last update added, where the client tells it
     // (the embedded client's rowid); none otherwise.
-    std::optional<int64_t> toegekendeSleutel() const { return toegekend_; }
+    // Inside a block the key is a stand-in until the block is written (Blokschrijver).
+    std::optional<int64_t> toegekendeSleutel() const;
 
 private:
     void vereisOpen() const;
+    int aantalRijen() const { return blok_ ? int(blokrijen_.size()) : int(rijen_.size()); }
     const Tabelinfo& schrijftabel();
     // Runs the INSERT or UPDATE of this shape (its text made by `bouw` the first time);
     // returns the rows it touched.
@@ -67,4 +70,8 @@ private:
     QVector<std::pair<int, QVariant>> toewijzingen_; // table column index, value
     std::vector<int> plek_;                          // column index -> place in toewijzingen_, -1 none
     std::optional<int64_t> toegekend_;
+    // Inside a block: the rows in memory that the query found.
+    Blokschrijver* blok_ = nullptr;
+    const Blokschrijver::Selectie* selectie_ = nullptr;
+    std::vector<int> blokrijen_;
 };

@@ -69,6 +69,7 @@ void leesSqlite(const QSqlDatabase& db, Tabelinfo& info) {
             const auto m = lengteRe.match(type);
             if (m.hasMatch()) k.lengte = m.captured(1).toInt();
         }
+        k.standaard = letterlijkeStandaard(k, q.value(4), q.value(3).toInt() != 0);
         if (q.value(5).toInt() > 0) {
             sleutel << k.naam;
             sleuteltype << type.trimmed().toUpper();
@@ -86,7 +87,7 @@ void leesSqlServer(const QSqlDatabase& db, Tabelinfo& info) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "SELECT c.name, t.name, c.max_length, c.is_identity, "
+        "SELECT c.name, t.name, c.max_length, c.is_identity, c.is_nullable, OBJECT_DEFINITION(c.default_object_id), "
         "CASE WHEN EXISTS (SELECT 1 FROM sys.indexes i JOIN sys.index_columns ic "
         "ON ic.object_id = i.object_id AND ic.index_id = i.index_id "
         "WHERE i.object_id = c.object_id AND i.is_primary_key = 1 AND ic.column_id = c.column_id) "
@@ -105,12 +106,46 @@ void leesSqlServer(const QSqlDatabase& db, Tabelinfo& info) {
             k.lengte = bytes < 0 ? -1 : (type.startsWith(u'n', Qt::CaseInsensitive) ? bytes / 2 : bytes);
         }
         k.identiteit = q.value(3).toInt() != 0;
-        if (q.value(4).toInt() != 0) info.sleutel << k.naam;
+        k.smal = type.compare(QLatin1String("varchar"), Qt::CaseInsensitive) == 0 ||
+                 type.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0;
+        k.standaard = letterlijkeStandaard(k, q.value(5), q.value(4).toInt() == 0);
+        if (q.value(6).toInt() != 0) info.sleutel << k.naam;
         info.kolommen << k;
     }
 }
 
 } // namespace
+
+std::optional<QVariant> letterlijkeStandaard(const Kolom& k, const QVariant& tekst, bool nietNull) {
+    if (tekst.isNull()) return nietNull || k.identiteit ? std::nullopt : std::optional<QVariant>(QVariant());
+    QString t = tekst.toString().trimmed();
+    while (t.size() >= 2 && t.front() == u'(' && t.back() == u')') t = t.mid(1, t.size() - 2).trimmed();
+    if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return nietNull ? std::nullopt : std::optional<QVariant>(QVariant());
+    static const QRegularExpression getal(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression tekstRe(QStringLiteral("^N?'((?:[^']|'')*)'$"));
+    if (getal.match(t).hasMatch()) {
+        switch (k.soort) {
+        case Kolom::Geheel:
+        case Kolom::Vlag:
+            return t.contains(u'.') ? std::nullopt : std::optional<QVariant>(QVariant(t.toLongLong()));
+        case Kolom::Getal:
+            return QVariant(t.toDouble());
+        case Kolom::Tekst:
+            return QVariant(t);
+        default:
+            return std::nullopt;
+        }
+    }
+    if (const auto m = tekstRe.match(t); m.hasMatch() && k.soort == Kolom::Tekst)
+        return QVariant(m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")));
+    return std::nullopt;
+}
+
+QString castVoor(const Kolom& k, Dialect d) {
+    if (d != Dialect::SqlServer || !k.smal || k.soort != Kolom::Tekst) return {};
+    return k.lengte > 0 && k.lengte <= 8000 ? QStringLiteral("VARCHAR(%1)").arg(k.lengte) : QStringLiteral("VARCHAR(MAX)");
+}
 
 Tabelinfo leesTabelinfo(const QSqlDatabase& db, Dialect dialect, const QString& naam) {
     Tabelinfo info;

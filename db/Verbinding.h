@@ -15,6 +15,7 @@
 #include <optional>
 
 struct sqlite3;
+class Blokschrijver;
 
 // One open connection: its prepared statements, the tables it has learnt, the transaction
 // the run keeps open on it, and how long it waits for other programs' locks. Removes its Qt
@@ -81,6 +82,10 @@ public:
     // The rowid the last INSERT got, where the client tells it (the embedded client).
     std::optional<int64_t> laatsteRowid() const;
 
+    // The block whose rows the record sets read and write in memory, while it is active.
+    Blokschrijver* blok() const { return blok_; }
+    void zetBlok(Blokschrijver* b) { blok_ = b; }
+
     // What went to the database on this connection, for the benchmark.
     struct Telling {
         int64_t opdrachten = 0;
@@ -118,6 +123,7 @@ private:
     bool transactie_ = false;
     bool foutInTransactie_ = false;
     Telling telling_;
+    Blokschrijver* blok_ = nullptr;
     Wachtbeleid wachtbeleid_;
     Wacht wacht_;
     QHash<QString, std::shared_ptr<Opdracht>> statements_;

@@ -1,6 +1,7 @@
 #include "import/ImporteerBestand.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "db/Blokschrijver.h"
 #include "db/Databasefout.h"
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
@@ -13,6 +14,7 @@
 #include "import/Voortgangsmeter.h"
 #include "records/Artikelinkoop.h"
 #include "records/Artikelstam.h"
+#include "records/Blokselecties.h"
 #include "records/Filiaalvoorraad.h"
 #include "records/Schrijfkolommen.h"
 
@@ -22,6 +24,13 @@
 #include <optional>
 
 namespace {
+
+// A statement the database will not run at all (SQLSTATE class 42: syntax or access; 07:
+// dynamic SQL; SQLite's plain SQLITE_ERROR), rather than a fault of the rows it carries.
+bool geweigerdeOpdracht(const Databasefout& e, Dialect d) {
+    if (e.sqlstate().startsWith(QLatin1String("42")) || e.sqlstate().startsWith(QLatin1String("07"))) return true;
+    return d == Dialect::Sqlite && e.sqlstate().isEmpty() && (e.code() & 0xff) == 1;
+}
 
 // One run's work on its lines: reading a line into its ImportRegel, the writers, and the
 // counting of what they report. The failures of a line reach the report with what the line
@@ -47,8 +56,8 @@ public:
     Stappen& stappen() { return stappen_; }
 
     // Counts the failures the steps recorded since the last count.
-    void tel() {
-        std::vector<Stapfout> fouten = stappen_.neem();
+    void tel() { telFouten(stappen_.neem()); }
+    void telFouten(std::vector<Stapfout> fouten) {
         if (fouten.empty()) return;
         for (const Stapfout& f : fouten) verhoog(t_.overgeslagen, f.aantal);
         toonOvergeslagen();
@@ -76,46 +85,84 @@ public:
         QStringList redenen;
     };
 
+    // A line read into its ImportRegel, its records not written yet.
+    struct Gelezen {
+        int64_t nummer = 0;
+        QString regel;
+        QStringList velden;
+        ImportRegel r;
+        std::vector<Stapfout> fouten; // of reading the line
+        QString leesfout;             // why the reader could not take the line
+        QString overslaan;            // why the line has no article number; empty: it has one
+        // The block path: the article writer's outcome and the stock writer's article.
+        Schrijfuitkomst stam;
+        int32_t intern = 0;
+        std::vector<Stapfout> internFouten;
+        bool teSchrijven() const { return leesfout.isEmpty() && overslaan.isEmpty(); }
+    };
+
     // One line of the file, from its text to its records. A line the reader could not take
     // is its `leesfout`: one failing step, and nothing more.
     Regeluitkomst verwerk(int64_t nummer, const QString& regel, const QString& leesfout) {
+        Gelezen g = lees(nummer, regel, leesfout);
+        return schrijf(g, false);
+    }
+
+    Gelezen lees(int64_t nummer, const QString& regel, const QString& leesfout) {
+        Gelezen g;
+        g.nummer = nummer;
+        g.regel = regel;
         stappen_.zetRegel(nummer);
         if (!leesfout.isEmpty()) {
             stappen_.fout(u"bestand", leesfout);
-            tel();
-            if (verslag_) meld();
-            return {true, {Verslag::redensoort(leesfout)}};
+            g.fouten = stappen_.neem();
+            g.leesfout = leesfout;
+            return g;
         }
-        QStringList velden;
-        stappen_.stap(u"bestand", [&] { velden = splitsRegel(regel, scheidingsteken_); });
-        ImportRegel r = LeesImportRegel(velden, regelctx_);
-        const bool gelezen = !r.Artikelnummer.isEmpty();
-        BepaalArtikelnummer(r, regelctx_);
-        const std::optional<Veld> ontbreekt = ontbrekendLid(r);
-        QString overslaan;
+        stappen_.stap(u"bestand", [&] { g.velden = splitsRegel(regel, scheidingsteken_); });
+        g.r = LeesImportRegel(g.velden, regelctx_);
+        const bool gelezen = !g.r.Artikelnummer.isEmpty();
+        BepaalArtikelnummer(g.r, regelctx_);
+        const std::optional<Veld> ontbreekt = ontbrekendLid(g.r);
         if (ontbreekt == Veld::Artikelnummer && gelezen)
-            overslaan = QStringLiteral("artikel niet gevonden via artikelnummer leverancier");
+            g.overslaan = QStringLiteral("artikel niet gevonden via artikelnummer leverancier");
         else if (ontbreekt)
-            overslaan = QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower());
-        if (ontbreekt) stappen_.fout(veldinfo(*ontbreekt).naam, overslaan);
-        tel();
+            g.overslaan = QStringLiteral("geen %1").arg(veldinfo(*ontbreekt).naam.toLower());
+        if (ontbreekt) stappen_.fout(veldinfo(*ontbreekt).naam, g.overslaan);
+        g.fouten = stappen_.neem();
+        return g;
+    }
+
+    // The line's records, counted and reported. `uitBlok`: its article was written in the
+    // block's first pass (`stam`, `intern`).
+    Regeluitkomst schrijf(Gelezen& g, bool uitBlok) {
+        stappen_.zetRegel(g.nummer);
+        telFouten(std::move(g.fouten));
+        if (!g.leesfout.isEmpty()) {
+            if (verslag_) meld();
+            return {true, {Verslag::redensoort(g.leesfout)}};
+        }
+        const ImportRegel& r = g.r;
         // Remarks on the line as it stands: it is imported all the same.
         auto merkOp = [&](Schrijfuitkomst::Soort geschreven, int32_t intern) {
             if (!verslag_) return;
             if (r.grondletters) verslag_->telGrondletters();
-            const QString afwijking = veldaantalAfwijking(int(velden.size()), lijstvelden_);
+            const QString afwijking = veldaantalAfwijking(int(g.velden.size()), lijstvelden_);
             if (!afwijking.isEmpty())
-                verslag_->voegToe(Verslagregel{nummer, verslagveld(QStringLiteral("bestand")), regel, afwijking, 1,
+                verslag_->voegToe(Verslagregel{g.nummer, verslagveld(QStringLiteral("bestand")), g.regel, afwijking, 1,
                                                geschreven, intern, r.Artikelnummer, true});
         };
-        if (ontbreekt) {
-            if (verslag_) meld(velden, Schrijfuitkomst::Niets, 0, r.Artikelnummer);
+        if (!g.overslaan.isEmpty()) {
+            if (verslag_) meld(g.velden, Schrijfuitkomst::Niets, 0, r.Artikelnummer);
             merkOp(Schrijfuitkomst::Niets, 0);
-            return {true, {overslaan}};
+            return {true, {g.overslaan}};
         }
-        const Schrijfuitkomst stam = VerwerkArtikelstam(r, toeslag_, schrijfctx_);
+        const Schrijfuitkomst stam = uitBlok ? std::move(g.stam) : VerwerkArtikelstam(r, toeslag_, schrijfctx_);
         telSchrijver(stam, true);
-        const Schrijfuitkomst voorraad = VerwerkFiliaalvoorraad(r, filialen_, schrijfctx_, stam.internBekend);
+        Schrijfuitkomst voorraad =
+            VerwerkFiliaalvoorraad(r, filialen_, schrijfctx_, uitBlok ? std::optional<int32_t>(g.intern) : stam.internBekend);
+        if (uitBlok && !g.internFouten.empty())
+            voorraad.fouten.insert(voorraad.fouten.begin(), g.internFouten.begin(), g.internFouten.end());
         telSchrijver(voorraad, false);
         Schrijfuitkomst inkoop;
         if (voorraad.internArtikelnr > 0) {
@@ -124,13 +171,13 @@ public:
         }
         if (!verslag_) return {};
         const int32_t intern = voorraad.internArtikelnr > 0 ? voorraad.internArtikelnr : stam.internBekend.value_or(0);
-        meld(velden, stam.soort, intern, r.Artikelnummer);
+        meld(g.velden, stam.soort, intern, r.Artikelnummer);
         merkOp(stam.soort, intern);
         if (stam.soort == Schrijfuitkomst::Niets && inkoop.soort == Schrijfuitkomst::Niets) return {};
         Schrijfuitkomst::Prijs inkoopprijs = inkoop.inkoopprijs;
         // Without a purchase price column a new purchase record's 0 is not the supplier's.
         if (!inkoopprijs.oud && !b_.kolommen.gemapt(Veld::Inkoopprijs)) inkoopprijs = {};
-        Prijsregel p{nummer, r.Artikelnummer, intern, stam.soort, stam.verkoopprijs, inkoopprijs};
+        Prijsregel p{g.nummer, r.Artikelnummer, intern, stam.soort, stam.verkoopprijs, inkoopprijs};
         Regeluitkomst uit;
         if (const unsigned signalen = verslag_->bepaalSignalen(p)) {
             uit.verdacht = true;
@@ -139,6 +186,57 @@ public:
         }
         verslag_->voegToe(std::move(p));
         return uit;
+    }
+
+    // Whether the block's lines can be written as one: the lookup through the supplier's
+    // article number reads what earlier lines of the block write.
+    bool blokMogelijk() const { return !b_.opties.aan(Optie::ArtikelLeverancier); }
+
+    // A block's lines in a few statements per table: the articles the block needs fetched at
+    // once, every line's article written in memory in line order, the articles written out;
+    // then the same for the stock and purchase records, which need the articles' internal
+    // numbers. Counted and reported as line by line. False (or Blokafwijking, or a
+    // Databasefout) when the block must be written line by line; the caller rolls back.
+    bool schrijfBlok(std::vector<Gelezen>& regels, Blokschrijver& blok, std::vector<Regeluitkomst>& uitkomsten) {
+        const QString stamtabel = QStringLiteral("artikelstam");
+        QVariantList nummers;
+        for (const Gelezen& g : regels)
+            if (g.teSchrijven()) nummers << g.r.Artikelnummer;
+        blok.haalOp(stamtabel, nummers);
+        blok.begin();
+        for (Gelezen& g : regels) {
+            if (!g.teSchrijven()) continue;
+            stappen_.zetRegel(g.nummer);
+            g.stam = VerwerkArtikelstam(g.r, toeslag_, schrijfctx_);
+            if (g.stam.internBekend) {
+                g.intern = *g.stam.internBekend;
+            } else {
+                g.intern = ZoekInternVoorVoorraad(g.r, schrijfctx_);
+                g.internFouten = stappen_.neem();
+            }
+        }
+        if (!blok.schrijfWeg({stamtabel})) return false;
+        // The stand-in numbers of the block's new articles become their real ones.
+        QVariantList bestaand, nieuw;
+        auto echt = [&](int32_t intern, bool* isNieuw) {
+            const std::optional<int64_t> e = blok.echteSleutel(stamtabel, intern);
+            if (!e || !getal::pastInInt32(double(*e))) throw Blokafwijking();
+            if (isNieuw) *isNieuw = *e != intern;
+            return int32_t(*e);
+        };
+        for (Gelezen& g : regels) {
+            if (!g.teSchrijven()) continue;
+            if (g.stam.internBekend) g.stam.internBekend = echt(*g.stam.internBekend, nullptr);
+            bool isNieuw = false;
+            g.intern = echt(g.intern, &isNieuw);
+            if (g.intern > 0) (isNieuw ? nieuw : bestaand) << g.intern;
+        }
+        for (const QString& tabel : {QStringLiteral("artikelvrrdgeg"), QStringLiteral("artikelinkoop")}) {
+            blok.dek(tabel, nieuw);
+            blok.haalOp(tabel, bestaand);
+        }
+        for (Gelezen& g : regels) uitkomsten.push_back(schrijf(g, true));
+        return blok.schrijfWeg({QStringLiteral("artikelvrrdgeg"), QStringLiteral("artikelinkoop")});
     }
 
     // The number of fields most of the list's first lines have; 0: not known.
@@ -196,6 +294,25 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // the latest). A run without transactions holds its first block in one, to undo it.
     const int eersteBlok = staat.regelsPerTransactie > 0 ? std::min(staat.regelsPerTransactie, 100) : 100;
     Transactieblok blok(pool.verbinding(cs), bewaking.bezig() ? eersteBlok : staat.regelsPerTransactie, staat.proef);
+    // The block path: a block's lines written in a few statements per table, with the
+    // outcome of writing them line by line. Not for a dry run, nor for a block of one line.
+    const std::shared_ptr<Verbinding> verbinding = pool.verbinding(cs);
+    Blokschrijver blokschrijver(*verbinding);
+    bool blokpad = false;
+    if (staat.regelsPerTransactie > 1 && !staat.proef) {
+        try {
+            blokpad = kenBlokselecties(blokschrijver);
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout&) {
+        }
+    }
+    struct Ontkoppel {
+        Verbinding& v;
+        ~Ontkoppel() { v.zetBlok(nullptr); }
+    } ontkoppel{*verbinding};
+    if (blokpad) verbinding->zetBlok(&blokschrijver);
+    std::vector<Transactieblok::Regel> wachtend; // the open block's lines, read and not yet written
     const Voortgangsmeter meter;
     auto toonVoortgang = [&](bool klaar) {
         if (b.voortgang) meter.toon(*b.voortgang, t.voortgang, t.aantalRegels, klaar);
@@ -276,7 +393,8 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     meld();
 
     // The block's lines once more, each on its own, after the database lost its transaction.
-    auto herhaal = [&] {
+    // `bewaakt`: the mapping guard has not seen these lines yet.
+    auto herhaal = [&](bool bewaakt = false) {
         const int32_t verversteller = t.verversteller;
         t = blok.standBijBegin();
         t.verversteller = verversteller;
@@ -284,10 +402,51 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         werk.toonOvergeslagen();
         for (const Transactieblok::Regel& r : blok.teHerhalen()) {
             verhoog(t.voortgang);
-            werk.verwerk(r.nummer, r.tekst, r.leesfout);
+            const auto u = werk.verwerk(r.nummer, r.tekst, r.leesfout);
+            if (bewaakt) bewaking.telRegel(u.verdacht, u.redenen);
             markeer();
         }
         blok.herhaald();
+    };
+    // The block's lines as one; when that cannot give the outcome of writing them line by
+    // line, the block is rolled back and its lines written again one by one. A statement
+    // the database refuses to run at all ends the block path for the run, with a remark.
+    auto schrijfWachtende = [&] {
+        if (wachtend.empty()) return;
+        std::vector<Transactieblok::Regel> regels = std::move(wachtend);
+        wachtend.clear();
+        std::vector<Regelverwerking::Gelezen> gelezen;
+        gelezen.reserve(regels.size());
+        for (const Transactieblok::Regel& r : regels) gelezen.push_back(werk.lees(r.nummer, r.tekst, r.leesfout));
+        std::vector<Regelverwerking::Regeluitkomst> uitkomsten;
+        bool gelukt = false;
+        try {
+            gelukt = werk.schrijfBlok(gelezen, blokschrijver, uitkomsten);
+        } catch (const Blokafwijking&) {
+        } catch (const Omgevingsfout&) {
+            blokschrijver.leeg();
+            throw;
+        } catch (const Databasefout& e) {
+            if (geweigerdeOpdracht(e, verbinding->dialect())) {
+                blokpad = false;
+                verbinding->zetBlok(nullptr);
+                const QString melding =
+                    QStringLiteral("de database weigert het schrijven per blok (%1); de run schrijft verder regel voor regel")
+                        .arg(e.beschrijving());
+                uitkomst.opmerkingen << melding;
+                if (verslag) verslag->voegToe(Verslagregel{regels.front().nummer, QStringLiteral("database"), {},
+                                                            QStringLiteral("Let op: ") + melding, 0});
+            }
+        }
+        blokschrijver.leeg();
+        if (gelukt) {
+            for (const auto& u : uitkomsten) bewaking.telRegel(u.verdacht, u.redenen);
+            return;
+        }
+        stappen.neem();
+        werk.vergeet();
+        blok.geefOp();
+        herhaal(true);
     };
     // The mapping guard, before the first block is committed: above the limit the run goes
     // on only when the answer says so; a dry run never asks and says it in its result.
@@ -304,6 +463,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // Before a block is committed, the file must still be the one that was opened: a changed
     // file ends the run (Omgevingsfout) and the open block is rolled back.
     auto sluitBlok = [&] {
+        schrijfWachtende();
         bron.controleerOngewijzigd();
         toetsFoutgrens();
         // The block's report goes to the file first: one that cannot be written ends the run
@@ -340,7 +500,9 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             leesfout = f.beschrijving();
         }
         blok.bewaar(t.voortgang, regel, leesfout);
-        try {
+        if (blokpad && blok.actief() && werk.blokMogelijk()) {
+            wachtend.push_back({t.voortgang, regel, leesfout});
+        } else try {
             const auto u = werk.verwerk(t.voortgang, regel, leesfout);
             bewaking.telRegel(u.verdacht, u.redenen);
         } catch (const Transactieverlies& e) {

@@ -18,6 +18,9 @@ struct Runuitkomst {
     // The mapping guard's finding when the first block lay above the limit (also when the
     // run went on, and in a dry run, which never asks); empty otherwise.
     QString foutgrensmelding;
+    // What the operator should know of how the run went ("Let op:" lines), such as the block
+    // path given up for line by line.
+    QStringList opmerkingen;
 };
 
 // The program-wide state a run shares with the window.

@@ -6,6 +6,16 @@
 
 #include <QDateTime>
 
+const QString& inkoopSelectie() {
+    static const QString sql = [] {
+        QString s;
+        tekst::VoegRegelToe(s, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=?"));
+        tekst::VoegRegelToe(s, QStringLiteral("and arti_levnr=?"));
+        return s;
+    }();
+    return sql;
+}
+
 Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
     const QString tabel = QStringLiteral("artikelinkoop");
@@ -18,10 +28,7 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
     const bool besteleenheidGeldig =
         getal::val(tekst::trimSpaties(getal::systeemformaat(r.Besteleenheid))) > 0;
 
-    QString sql;
-    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelinkoop where arti_internartikelnr=?"));
-    tekst::VoegRegelToe(sql, QStringLiteral("and arti_levnr=?"));
-    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {intern, r.Leverancier}); });
+    s.stap(tabel, [&] { rs.open(inkoopSelectie(), ctx.connectionstring, {intern, r.Leverancier}); });
     int aantal = 0;
     s.stap(tabel, [&] { aantal = rs.recordCount(); });
     if (aantal == 0) {

@@ -41,10 +41,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
     Recordset rs(ctx.pool);
     auto zet = [&](Stamkolom kolom, auto&& waarde) { return wijsToe(s, rs, kolom.naam, waarde); };
 
-    QString sql;
-    tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelstam"));
-    tekst::VoegRegelToe(sql, QStringLiteral("where art_artikelnr = ? and art_artikelgroep = ?"));
-    s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {r.Artikelnummer, r.Artikelgroep}); });
+    s.stap(tabel, [&] { rs.open(artikelOpNummerEnGroep(), ctx.connectionstring, {r.Artikelnummer, r.Artikelgroep}); });
     int aantal = 0;
     const bool geteld = s.stap(tabel, [&] { aantal = rs.recordCount(); });
 

@@ -7,17 +7,29 @@
 
 #include <QDateTime>
 
+const QString& voorraadSelectie() {
+    static const QString sql = [] {
+        QString s;
+        tekst::VoegRegelToe(s, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=?"));
+        tekst::VoegRegelToe(s, QStringLiteral(" and avr_filiaalnr = ?"));
+        return s;
+    }();
+    return sql;
+}
+
+int32_t ZoekInternVoorVoorraad(const ImportRegel& r, Schrijfcontext& ctx) {
+    int32_t intern = 0;
+    ctx.stappen.stap(u"artikelstam",
+                     [&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
+    return intern;
+}
+
 Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx,
                                        std::optional<int32_t> bekendIntern) {
     Stappen& s = ctx.stappen;
     const QString tabel = QStringLiteral("artikelvrrdgeg");
     Schrijfuitkomst uit;
-    int32_t intern = 0;
-    if (bekendIntern)
-        intern = *bekendIntern;
-    else
-        s.stap(u"artikelstam",
-               [&] { intern = ctx.catalogus.HaalopInternArtikelnummer(r.Artikelnummer, getal::plat(r.Artikelgroep)); });
+    const int32_t intern = bekendIntern ? *bekendIntern : ZoekInternVoorVoorraad(r, ctx);
     if (intern <= 0) {
         uit.fouten = s.neem();
         return uit;
@@ -31,9 +43,7 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
     for (const QString& filiaal : filialen) {
         Recordset rs(ctx.pool);
         auto zet = [&](Voorraadkolom kolom, auto&& waarde) { wijsToe(s, rs, kolom.naam, waarde); };
-        QString sql;
-        tekst::VoegRegelToe(sql, QStringLiteral("select * from artikelvrrdgeg where avr_internartikelnr=?"));
-        tekst::VoegRegelToe(sql, QStringLiteral(" and avr_filiaalnr = ?"));
+        const QString& sql = voorraadSelectie();
         // The branch list holds whole numbers in plain digits.
         bool geheel = false;
         const qlonglong nummer = filiaal.toLongLong(&geheel);

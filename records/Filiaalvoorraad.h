@@ -11,5 +11,10 @@
 // Aangemaakt when a branch got a new record, Bijgewerkt when records were only stored again.
 // `bekendIntern`: the article writer's certain knowledge of the article, which then is not
 // looked up again.
+// The writer's first step when the article writer did not know the article: its lookup.
+int32_t ZoekInternVoorVoorraad(const ImportRegel& r, Schrijfcontext& ctx);
+// The writer's query of one stock record (internal number, branch).
+const QString& voorraadSelectie();
+
 Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& filialen, Schrijfcontext& ctx,
                                        std::optional<int32_t> bekendIntern = std::nullopt);

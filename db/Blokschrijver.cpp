@@ -1,0 +1,513 @@
+#include "db/Blokschrijver.h"
+#include "db/Bloktekst.h"
+#include "db/Verbinding.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Stand-in keys of created rows lie far below any real one.
+constexpr int64_t eersteVoorlopig = std::numeric_limits<int32_t>::min() + 1;
+
+bool isVoorlopig(int64_t k) { return k >= eersteVoorlopig && k < eersteVoorlopig + (1 << 30); }
+
+} // namespace
+
+struct Blokschrijver::Selectie {
+    int tabel;
+};
+
+struct Blokschrijver::Tabel {
+    Selectie selectie;
+    QString naam;
+    std::shared_ptr<const Tabelinfo> info;
+    QStringList zoeksleutel;
+    QVector<int> zoekPlek; // table column of each lookup column
+    int sleutelPlek = -1;  // the one key column
+    struct Rij {
+        QVector<QVariant> w, oud; // now, and as read from the database
+        QVector<bool> bekend;     // whether memory knows the column (a new row's others are defaults)
+        QVector<int> geschreven;  // columns written in the block, in the order first written
+        bool nieuw = false;
+        int64_t voorlopig = 0;
+        QString zoektekst;
+    };
+    std::vector<Rij> rijen;
+    QHash<QString, std::vector<int>> perSleutel;
+    QSet<QString> gedekt; // first lookup values whose rows are all in memory
+    QHash<int64_t, int64_t> echt;
+    int64_t volgende = eersteVoorlopig;
+    mutable bool sleutelsNodig = false;
+};
+
+Blokschrijver::Blokschrijver(Verbinding& v) : v_(v) {}
+Blokschrijver::~Blokschrijver() = default;
+
+bool Blokschrijver::ken(const QString& sql, const QString& naam, const QStringList& zoeksleutel) {
+    int nr = -1;
+    for (std::size_t i = 0; i < tabellen_.size(); ++i)
+        if (tabellen_[i]->naam.compare(naam, Qt::CaseInsensitive) == 0) nr = int(i);
+    if (nr < 0) {
+        auto t = std::make_unique<Tabel>();
+        t->selectie.tabel = int(tabellen_.size());
+        t->naam = naam;
+        t->info = v_.tabel(naam);
+        // One key column that the database assigns or the writers never change.
+        if (t->info->sleutel.size() != 1) return false;
+        t->sleutelPlek = t->info->index.zoek(t->info->sleutel[0]);
+        t->zoeksleutel = zoeksleutel;
+        for (const QString& k : zoeksleutel) {
+            const int p = t->info->index.zoek(k);
+            if (p < 0) return false;
+            t->zoekPlek << p;
+        }
+        tabellen_.push_back(std::move(t));
+        nr = int(tabellen_.size() - 1);
+    } else if (tabellen_[nr]->zoeksleutel.join(u',').compare(zoeksleutel.join(u','), Qt::CaseInsensitive) != 0) {
+        return false;
+    }
+    selecties_.insert(sql, nr);
+    return true;
+}
+
+Blokschrijver::Tabel& Blokschrijver::tabel(const QString& naam) {
+    for (auto& t : tabellen_)
+        if (t->naam.compare(naam, Qt::CaseInsensitive) == 0) return *t;
+    throw Blokafwijking();
+}
+
+const Blokschrijver::Selectie* Blokschrijver::selectie(const QString& sql) const {
+    const auto it = selecties_.constFind(sql);
+    return it == selecties_.cend() ? nullptr : &tabellen_[*it]->selectie;
+}
+
+const Kolomindex& Blokschrijver::index(const Selectie& s) const { return tabellen_[s.tabel]->info->index; }
+const Tabelinfo& Blokschrijver::tabelinfo(const Selectie& s) const { return *tabellen_[s.tabel]->info; }
+
+namespace {
+
+// One value of a lookup as the database's "=" compares it: numbers as numbers; texts as
+// they are on SQLite, on SQL Server without case and trailing blanks (its usual collation).
+// Empty for NULL, which equals nothing.
+QString vergelijkvorm(const Kolom& k, const QVariant& w, Dialect d) {
+    if (w.isNull()) return {};
+    if (k.soort == Kolom::Geheel || k.soort == Kolom::Getal || k.soort == Kolom::Vlag) {
+        bool ok = false;
+        double x = w.typeId() == QMetaType::QString ? w.toString().trimmed().toDouble(&ok) : w.toDouble(&ok);
+        if (ok) {
+            // The number's own bits: equal numbers, equal texts (0 and -0 alike).
+            if (x == 0) x = 0;
+            QString uit(5, u'N');
+            std::memcpy(uit.data() + 1, &x, sizeof x);
+            return uit;
+        }
+    }
+    QString s = w.toString();
+    if (d == Dialect::SqlServer) {
+        qsizetype n = s.size();
+        while (n > 0 && s[n - 1] == u' ') --n;
+        s = s.left(n).toCaseFolded();
+    }
+    return QStringLiteral("T") + s;
+}
+
+} // namespace
+
+QString Blokschrijver::sleuteltekst(const Tabel& t, const QVariantList& waarden) const {
+    QString uit;
+    for (qsizetype i = 0; i < waarden.size(); ++i) {
+        const QString deel = vergelijkvorm(t.info->kolommen[t.zoekPlek[i]], waarden[i], v_.dialect());
+        if (deel.isEmpty()) return {};
+        uit += deel + QChar(0x1f);
+    }
+    return uit;
+}
+
+QString Blokschrijver::rijsleutel(const Tabel& t, int rij) const {
+    const Tabel::Rij& r = t.rijen[rij];
+    QVariantList w;
+    for (int p : t.zoekPlek) {
+        if (!r.bekend[p]) throw Blokafwijking(); // a default only the database knows
+        w << r.w[p];
+    }
+    return sleuteltekst(t, w);
+}
+
+void Blokschrijver::voerUit(const QString& sql, const QVariantList& waarden, bool schrijft, int64_t* rijen,
+                            std::vector<QVector<QVariant>>* resultaat, std::shared_ptr<const Kolomindex>*) {
+    ++opdrachten_;
+    try {
+        Opdracht& o = *v_.voorbereidGedeeld(sql);
+        v_.voerUit(o, waarden, schrijft);
+        if (resultaat) {
+            const int n = o.kolommen();
+            while (o.volgende()) {
+                QVector<QVariant> r(n);
+                for (int k = 0; k < n; ++k) r[k] = o.waarde(k);
+                resultaat->push_back(std::move(r));
+            }
+            // The result's columns, named as the table's.
+            QVector<QVariant> namen(n);
+            for (int k = 0; k < n; ++k) namen[k] = o.kolomnaam(k);
+            resultaat->push_back(std::move(namen));
+        }
+        if (rijen) *rijen = o.gewijzigdeRijen();
+        o.klaar();
+    } catch (const Databasefout& e) {
+        v_.meldFout();
+        v_.gooiAlsStoring(e);
+        throw;
+    }
+}
+
+void Blokschrijver::haalOp(const QString& naam, const QVariantList& waarden) {
+    Tabel& t = tabel(naam);
+    const Kolom& eerste = t.info->kolommen[t.zoekPlek[0]];
+    QVariantList nodig;
+    QSet<QString> gezien;
+    for (const QVariant& w : waarden) {
+        const QString vorm = vergelijkvorm(eerste, w, v_.dialect());
+        if (vorm.isEmpty() || t.gedekt.contains(vorm) || gezien.contains(vorm)) continue;
+        gezien.insert(vorm);
+        nodig << w;
+    }
+    const Dialect d = v_.dialect();
+    const int per = bloktekst::maxParameters(d);
+    for (qsizetype begin = 0; begin < nodig.size(); begin += per) {
+        const QVariantList deel = nodig.mid(begin, per);
+        const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(t.naam, eerste.naam).arg(deel.size()), [&] {
+            bloktekst::Markering m;
+            return bloktekst::selecteerIn(d, t.naam, eerste.naam, castVoor(eerste, d), int(deel.size()), t.info->sleutel, m);
+        });
+        std::vector<QVector<QVariant>> res;
+        voerUit(sql, deel, false, nullptr, &res, nullptr);
+        const QVector<QVariant> namen = res.back();
+        res.pop_back();
+        QVector<int> plek(namen.size());
+        for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = t.info->index.zoek(namen[k].toString());
+        for (QVector<QVariant>& r : res) {
+            Tabel::Rij rij;
+            rij.w.resize(t.info->kolommen.size());
+            rij.bekend.fill(false, t.info->kolommen.size());
+            for (qsizetype k = 0; k < r.size(); ++k)
+                if (plek[k] >= 0) {
+                    rij.w[plek[k]] = r[k];
+                    rij.bekend[plek[k]] = true;
+                }
+            rij.oud = rij.w;
+            const int nr = int(t.rijen.size());
+            t.rijen.push_back(std::move(rij));
+            t.rijen[nr].zoektekst = rijsleutel(t, nr);
+            if (!t.rijen[nr].zoektekst.isEmpty()) t.perSleutel[t.rijen[nr].zoektekst].push_back(nr);
+        }
+    }
+    for (const QString& g : gezien) t.gedekt.insert(g);
+}
+
+void Blokschrijver::begin() { actief_ = true; }
+
+void Blokschrijver::haalOpOfWijk(const QString& naam, const QVariantList& waarden) {
+    // Inside a writer's step a failed fetch would count as the line's failure; it is the
+    // block's: written line by line, the line's own statements tell.
+    try {
+        haalOp(naam, waarden);
+    } catch (const Databasefout&) {
+        throw Blokafwijking();
+    }
+}
+
+void Blokschrijver::dek(const QString& naam, const QVariantList& waarden) {
+    Tabel& t = tabel(naam);
+    for (const QVariant& w : waarden) {
+        const QString vorm = vergelijkvorm(t.info->kolommen[t.zoekPlek[0]], w, v_.dialect());
+        if (!vorm.isEmpty()) t.gedekt.insert(vorm);
+    }
+}
+
+std::vector<int> Blokschrijver::zoek(const Selectie& s, const QVariantList& parameters) {
+    Tabel& t = *tabellen_[s.tabel];
+    if (parameters.size() != t.zoeksleutel.size()) throw Blokafwijking();
+    const QString eerste = vergelijkvorm(t.info->kolommen[t.zoekPlek[0]], parameters[0], v_.dialect());
+    if (!eerste.isEmpty() && !t.gedekt.contains(eerste)) haalOpOfWijk(t.naam, {parameters[0]});
+    const QString sleutel = sleuteltekst(t, parameters);
+    if (sleutel.isEmpty()) return {};
+    return t.perSleutel.value(sleutel);
+}
+
+QVariant Blokschrijver::waarde(const Selectie& s, int rij, int positie) const {
+    const Tabel& t = *tabellen_[s.tabel];
+    const Tabel::Rij& r = t.rijen[rij];
+    if (positie < 0 || positie >= r.w.size()) throw Blokafwijking();
+    if (r.nieuw && positie == t.sleutelPlek) {
+        t.sleutelsNodig = true;
+        return QVariant(qlonglong(r.voorlopig));
+    }
+    if (!r.bekend[positie]) throw Blokafwijking();
+    return r.w[positie];
+}
+
+void Blokschrijver::wijzig(const Selectie& s, int rij, const QVector<std::pair<int, QVariant>>& toewijzingen) {
+    Tabel& t = *tabellen_[s.tabel];
+    Tabel::Rij& r = t.rijen[rij];
+    for (const auto& [kolom, waarde] : toewijzingen) {
+        if (kolom == t.sleutelPlek) throw Blokafwijking();
+        r.w[kolom] = waarde;
+        r.bekend[kolom] = true;
+        if (!r.geschreven.contains(kolom)) r.geschreven << kolom;
+    }
+    // A row that no longer answers its own lookup would move between keys: not from memory.
+    if (rijsleutel(t, rij) != r.zoektekst) throw Blokafwijking();
+}
+
+int64_t Blokschrijver::voegToe(const Selectie& s, const QVector<std::pair<int, QVariant>>& toewijzingen) {
+    Tabel& t = *tabellen_[s.tabel];
+    Tabel::Rij r;
+    r.nieuw = true;
+    r.w.resize(t.info->kolommen.size());
+    r.bekend.fill(false, t.info->kolommen.size());
+    for (const auto& [kolom, waarde] : toewijzingen) {
+        if (kolom == t.sleutelPlek) throw Blokafwijking();
+        r.w[kolom] = waarde;
+        r.bekend[kolom] = true;
+        if (!r.geschreven.contains(kolom)) r.geschreven << kolom;
+    }
+    r.voorlopig = t.volgende++;
+    const int nr = int(t.rijen.size());
+    t.rijen.push_back(std::move(r));
+    // Its lookup must find every row of its key: those of the database are fetched first.
+    const QVariant eerste = t.rijen[nr].bekend[t.zoekPlek[0]] ? t.rijen[nr].w[t.zoekPlek[0]] : QVariant();
+    const QString vorm = vergelijkvorm(t.info->kolommen[t.zoekPlek[0]], eerste, v_.dialect());
+    if (vorm.isEmpty()) throw Blokafwijking();
+    if (!t.gedekt.contains(vorm)) haalOpOfWijk(t.naam, {eerste});
+    t.rijen[nr].zoektekst = rijsleutel(t, nr);
+    if (t.rijen[nr].zoektekst.isEmpty()) throw Blokafwijking();
+    t.perSleutel[t.rijen[nr].zoektekst].push_back(nr);
+    return t.rijen[nr].voorlopig;
+}
+
+void Blokschrijver::sleutelGevraagd(const Selectie& s) const { tabellen_[s.tabel]->sleutelsNodig = true; }
+
+std::optional<int64_t> Blokschrijver::echteSleutel(const QString& naam, int64_t voorlopig) const {
+    if (!isVoorlopig(voorlopig)) return voorlopig;
+    for (const auto& t : tabellen_)
+        if (t->naam.compare(naam, Qt::CaseInsensitive) == 0) {
+            const auto it = t->echt.constFind(voorlopig);
+            if (it != t->echt.cend()) return *it;
+        }
+    return std::nullopt;
+}
+
+bool Blokschrijver::schrijfWeg(const QStringList& namen) {
+    for (const QString& n : namen)
+        if (!schrijfTabel(tabel(n))) return false;
+    return true;
+}
+
+bool Blokschrijver::schrijfTabel(Tabel& t) {
+    const Dialect d = v_.dialect();
+    const Tabelinfo& info = *t.info;
+    auto kolomnamen = [&](const QVector<int>& plekken) {
+        QStringList uit;
+        for (int p : plekken) uit << info.kolommen[p].naam;
+        return uit;
+    };
+    auto casts = [&](const QVector<int>& plekken) {
+        QStringList uit;
+        for (int p : plekken) uit << castVoor(info.kolommen[p], d);
+        return uit;
+    };
+
+    // Created rows, in line order (the database numbers them in that order), as multi-row
+    // inserts. Rows that leave a column out get its literal default, so that they share
+    // one column list; where a default is not a literal, rows go out in runs alike.
+    std::vector<int> nieuw;
+    QVector<int> unie;
+    for (std::size_t i = 0; i < t.rijen.size(); ++i)
+        if (t.rijen[i].nieuw) {
+            nieuw.push_back(int(i));
+            for (int p : t.rijen[i].geschreven)
+                if (!unie.contains(p)) unie << p;
+        }
+    bool aanvulbaar = true;
+    for (int i : nieuw)
+        for (int p : unie)
+            if (!t.rijen[i].bekend[p] && !info.kolommen[p].standaard) aanvulbaar = false;
+    auto kolommenVan = [&](int i) -> const QVector<int>& { return aanvulbaar ? unie : t.rijen[i].geschreven; };
+    auto waardeVan = [&](const Tabel::Rij& r, int p) { return r.bekend[p] ? r.w[p] : *info.kolommen[p].standaard; };
+    for (std::size_t begin = 0; begin < nieuw.size();) {
+        const QVector<int>& kolommen = kolommenVan(nieuw[begin]);
+        const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / std::max<int>(1, kolommen.size())));
+        std::size_t eind = begin;
+        while (eind < nieuw.size() && eind - begin < std::size_t(per) && kolommenVan(nieuw[eind]) == kolommen) ++eind;
+        QVariantList waarden;
+        for (std::size_t i = begin; i < eind; ++i)
+            for (int p : kolommen) waarden << waardeVan(t.rijen[nieuw[i]], p);
+        QString vorm = QStringLiteral("I%1:%2:").arg(info.naam).arg(eind - begin);
+        for (int p : kolommen) vorm += QString::number(p) + u',';
+        const QString& sql = tekst(vorm, [&] {
+            bloktekst::Markering m;
+            return kolommen.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
+                                      : bloktekst::voegToe(info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin), m);
+        });
+        int64_t rijen = 0;
+        if (kolommen.isEmpty()) {
+            for (std::size_t i = begin; i < eind; ++i) voerUit(sql, {}, true, &rijen, nullptr, nullptr);
+            rijen = int64_t(eind - begin);
+        } else {
+            voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
+        }
+        if (rijen != int64_t(eind - begin)) return false;
+        begin = eind;
+    }
+
+    // The created rows' keys, found by their lookup values: every row of those values that
+    // was not there before is one of the block's, one per lookup value.
+    if (!nieuw.empty() && (t.sleutelsNodig || bijWijziging)) {
+        QSet<QString> bekendeSleutels;
+        for (const Tabel::Rij& r : t.rijen)
+            if (!r.nieuw) bekendeSleutels.insert(r.w[t.sleutelPlek].toString());
+        QHash<QString, int> nieuwPerSleutel;
+        QVariantList eerste;
+        QSet<QString> gezien;
+        const Kolom& eersteKolom = info.kolommen[t.zoekPlek[0]];
+        for (int i : nieuw) {
+            if (nieuwPerSleutel.contains(t.rijen[i].zoektekst)) return false; // two alike: not to be told apart
+            nieuwPerSleutel.insert(t.rijen[i].zoektekst, i);
+            const QVariant w = t.rijen[i].w[t.zoekPlek[0]];
+            const QString vorm = vergelijkvorm(eersteKolom, w, d);
+            if (!gezien.contains(vorm)) {
+                gezien.insert(vorm);
+                eerste << w;
+            }
+        }
+        const int per = bloktekst::maxParameters(d);
+        int gevonden = 0;
+        for (qsizetype begin = 0; begin < eerste.size(); begin += per) {
+            const QVariantList deel = eerste.mid(begin, per);
+            std::vector<QVector<QVariant>> res;
+            const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(info.naam, eersteKolom.naam).arg(deel.size()), [&] {
+                bloktekst::Markering m;
+                return bloktekst::selecteerIn(d, info.naam, eersteKolom.naam, castVoor(eersteKolom, d), int(deel.size()),
+                                              info.sleutel, m);
+            });
+            voerUit(sql, deel, false, nullptr, &res, nullptr);
+            const QVector<QVariant> namen = res.back();
+            res.pop_back();
+            QVector<int> plek(namen.size());
+            for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = info.index.zoek(namen[k].toString());
+            for (const QVector<QVariant>& r : res) {
+                QVariant sleutel;
+                QVariantList zoek(t.zoekPlek.size());
+                for (qsizetype k = 0; k < r.size(); ++k) {
+                    if (plek[k] == t.sleutelPlek) sleutel = r[k];
+                    const int z = t.zoekPlek.indexOf(plek[k]);
+                    if (z >= 0) zoek[z] = r[k];
+                }
+                if (bekendeSleutels.contains(sleutel.toString())) continue;
+                const auto it = nieuwPerSleutel.constFind(sleuteltekst(t, zoek));
+                if (it == nieuwPerSleutel.cend()) return false; // someone else's row
+                Tabel::Rij& rij = t.rijen[*it];
+                bool ok = false;
+                const qlonglong echt = sleutel.toLongLong(&ok);
+                if (!ok || t.echt.contains(rij.voorlopig)) return false;
+                t.echt.insert(rij.voorlopig, echt);
+                ++gevonden;
+            }
+        }
+        if (gevonden != int(nieuw.size())) return false;
+        if (bijWijziging)
+            for (int i : nieuw) {
+                const Tabel::Rij& r = t.rijen[i];
+                Blokwijziging w{info.naam, {QVariant(qlonglong(t.echt.value(r.voorlopig)))}, true, kolomnamen(r.geschreven), {}, {}};
+                for (int p : r.geschreven) w.nieuweWaarden << r.w[p];
+                bijWijziging(w);
+            }
+    }
+
+    // Changed rows, grouped by the shape of their update: the columns written and which of
+    // the checked old values are NULL. Each row is found by its key and must still hold
+    // what was read in every written column that compares exactly.
+    struct Vorm {
+        QVector<int> kolommen;
+        QVector<bloktekst::Bewaking> bewaakt;
+        QVector<int> bewaaktePlekken;
+        std::vector<int> rijen;
+        QString sleutel;
+    };
+    std::vector<Vorm> vormen;
+    QHash<QString, int> vormNummer;
+    for (std::size_t i = 0; i < t.rijen.size(); ++i) {
+        const Tabel::Rij& r = t.rijen[i];
+        if (r.nieuw || r.geschreven.isEmpty()) continue;
+        QString sleutel;
+        Vorm v;
+        v.kolommen = r.geschreven;
+        for (int p : r.geschreven) {
+            sleutel += QString::number(p) + u',';
+            const Kolom& k = info.kolommen[p];
+            if (k.soort == Kolom::DatumTijd || p == t.sleutelPlek) continue;
+            const bool leeg = r.oud[p].isNull();
+            v.bewaakt.push_back({k.naam, leeg, castVoor(k, d)});
+            v.bewaaktePlekken << p;
+            sleutel += leeg ? u'N' : u'=';
+        }
+        const auto it = vormNummer.constFind(sleutel);
+        if (it == vormNummer.cend()) {
+            vormNummer.insert(sleutel, int(vormen.size()));
+            v.sleutel = sleutel;
+            v.rijen.push_back(int(i));
+            vormen.push_back(std::move(v));
+        } else {
+            vormen[*it].rijen.push_back(int(i));
+        }
+    }
+    for (const Vorm& v : vormen) {
+        int perRij = 1 + int(v.kolommen.size());
+        for (const auto& b : v.bewaakt) perRij += b.isNull ? 0 : 1;
+        const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / perRij));
+        for (std::size_t begin = 0; begin < v.rijen.size(); begin += per) {
+            const std::size_t eind = std::min(v.rijen.size(), begin + per);
+            QVariantList waarden;
+            for (std::size_t i = begin; i < eind; ++i) {
+                const Tabel::Rij& r = t.rijen[v.rijen[i]];
+                waarden << r.oud[t.sleutelPlek];
+                for (int p : v.kolommen) waarden << r.w[p];
+                for (int p : v.bewaaktePlekken)
+                    if (!r.oud[p].isNull()) waarden << r.oud[p];
+            }
+            const QString& sql = tekst(QStringLiteral("U%1:%2:%3").arg(info.naam, v.sleutel).arg(eind - begin), [&] {
+                bloktekst::Markering m;
+                return bloktekst::werkBij(d, info.naam, info.sleutel, {castVoor(info.kolommen[t.sleutelPlek], d)},
+                                          kolomnamen(v.kolommen), casts(v.kolommen), v.bewaakt, int(eind - begin), m);
+            });
+            int64_t rijen = 0;
+            voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
+            if (rijen != int64_t(eind - begin)) return false;
+        }
+        if (bijWijziging)
+            for (int i : v.rijen) {
+                const Tabel::Rij& r = t.rijen[i];
+                Blokwijziging w{info.naam, {r.oud[t.sleutelPlek]}, false, kolomnamen(r.geschreven), {}, {}};
+                for (int p : r.geschreven) {
+                    w.oud << r.oud[p];
+                    w.nieuweWaarden << r.w[p];
+                }
+                bijWijziging(w);
+            }
+    }
+    return true;
+}
+
+void Blokschrijver::leeg() {
+    actief_ = false;
+    for (auto& t : tabellen_) {
+        t->rijen.clear();
+        t->perSleutel.clear();
+        t->gedekt.clear();
+        t->echt.clear();
+        t->volgende = eersteVoorlopig;
+        t->sleutelsNodig = false;
+    }
+}
