@@ -34,21 +34,36 @@ else()
   message(WARNING "sqlite3 not found: the installation gets no demo folder")
 endif()
 
-# The man page from --help and --version, with the sections --help has no room for.
-find_program(HELP2MAN_PROGRAMMA help2man)
+# The package's copyright and changelog where Debian looks for them.
+configure_file(pakket/changelog.in ${PAKKET_BUILD}/changelog @ONLY)
 find_program(GZIP_PROGRAMMA gzip)
-if(HELP2MAN_PROGRAMMA AND GZIP_PROGRAMMA)
+if(GZIP_PROGRAMMA)
+  add_custom_command(OUTPUT ${PAKKET_BUILD}/changelog.gz
+    COMMAND ${GZIP_PROGRAMMA} -9nkf ${PAKKET_BUILD}/changelog
+    DEPENDS ${PAKKET_BUILD}/changelog
+    COMMENT "Changelog of the package")
+  add_custom_target(pakket_changelog ALL DEPENDS ${PAKKET_BUILD}/changelog.gz)
+  install(FILES ${PAKKET_BUILD}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES pakket/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The man page from --help and --version, with the sections --help has no room for; its
+# section headings in Dutch, as its text (help2man writes them in English).
+find_program(HELP2MAN_PROGRAMMA help2man)
+find_program(SED_PROGRAMMA sed)
+if(HELP2MAN_PROGRAMMA AND GZIP_PROGRAMMA AND SED_PROGRAMMA)
   add_custom_command(OUTPUT ${PAKKET_BUILD}/artikelimport.1.gz
     COMMAND ${HELP2MAN_PROGRAMMA} --no-info --section=1 --name=${PROJECT_DESCRIPTION}
             --include=${CMAKE_SOURCE_DIR}/pakket/artikelimport.h2m --output=${PAKKET_BUILD}/artikelimport.1
             $<TARGET_FILE:artikelimport>
+    COMMAND ${SED_PROGRAMMA} -i -f ${CMAKE_SOURCE_DIR}/pakket/manpagina-koppen.sed ${PAKKET_BUILD}/artikelimport.1
     COMMAND ${GZIP_PROGRAMMA} -9nf ${PAKKET_BUILD}/artikelimport.1
-    DEPENDS artikelimport pakket/artikelimport.h2m
+    DEPENDS artikelimport pakket/artikelimport.h2m pakket/manpagina-koppen.sed
     COMMENT "Man page")
   add_custom_target(pakket_man ALL DEPENDS ${PAKKET_BUILD}/artikelimport.1.gz)
   install(FILES ${PAKKET_BUILD}/artikelimport.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
-  message(WARNING "help2man or gzip not found: the installation gets no man page")
+  message(WARNING "help2man, sed or gzip not found: the installation gets no man page")
 endif()
 
 # The operator's part of the README: from "What the tool does" up to the developers' part.
@@ -78,10 +93,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR artikelimport)
 set(CPACK_PACKAGE_CONTACT "Beheer artikelimport <beheer@artikelimport.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Wrapped as Debian wants it: lines of at most 80 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Leest een prijslijst (tekstbestand met ; of TAB) regel voor regel in en maakt of werkt de artikelstam, "
-    "de voorraad van elk filiaal en het inkooprecord van de leverancier bij, in SQL Server (ODBC, FreeTDS) "
-    "of SQLite. Met venster of in batch.")
+    "Leest een prijslijst (tekstbestand met ; of TAB) regel voor regel in en maakt\n"
+    "of werkt de artikelstam, de voorraad van elk filiaal en het inkooprecord van\n"
+    "de leverancier bij, in SQL Server (ODBC, FreeTDS) of SQLite. Met venster of in\n"
+    "batch.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

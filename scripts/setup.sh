@@ -11,7 +11,7 @@ packages=(
   libgtest-dev
   clang libclang-rt-dev llvm  # the sanitizer build and the fuzz targets
   xvfb xauth
-  help2man desktop-file-utils
+  help2man desktop-file-utils lintian  # the man page, the menu entry, the package check
 )
 
 missing=()
