@@ -1,7 +1,7 @@
 // The source reader against a plain model of its rules, with the input placed so that a
 // block boundary of the reader falls anywhere inside it. Line ends: CR LF or a lone CR end a
-// line and a lone LF stays in the text, unless the file holds no CR at all and does hold LF:
-// then LF ends a line. A last line without a line end counts, an empty file has no lines.
+// line and a lone LF stays in the text, unless the file's lone LFs outnumber its CRs: then
+// CR LF, CR and LF each end a line. A last line without a line end counts, an empty file has no lines.
 // Encoding: valid UTF-8 with a byte above 127 is read as UTF-8, anything else in the code
 // page. A NUL in the first 64 KiB refuses the file. Lines passed over and lines read
 // interleave; the count of the examination agrees.
@@ -25,11 +25,11 @@ QList<QByteArray> regelsVolgensRegel(const QByteArray& b, bool lfEindigt) {
     QByteArray huidig;
     bool open = false; // bytes since the last line end
     for (qsizetype i = 0; i < b.size(); ++i) {
-        if (lfEindigt ? b[i] == '\n' : b[i] == '\r') {
+        if (b[i] == '\r' || (lfEindigt && b[i] == '\n')) {
             regels << huidig;
             huidig.clear();
             open = false;
-            if (!lfEindigt && i + 1 < b.size() && b[i + 1] == '\n') ++i;
+            if (b[i] == '\r' && i + 1 < b.size() && b[i + 1] == '\n') ++i;
         } else {
             huidig += b[i];
             open = true;
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The model reads the whole file; its first line (the filler, or the filler and the
     // input's first line when an LF does not end it) is only passed over.
-    const bool lfEindigt = !inhoud.contains('\r') && inhoud.contains('\n');
+    const bool lfEindigt = inhoud.count('\n') - inhoud.count("\r\n") > inhoud.count('\r');
     const bool utf8 = geldigeUtf8(inhoud) && std::any_of(inhoud.cbegin(), inhoud.cend(), [](char c) { return c & 0x80; });
     const QList<QByteArray> verwacht = regelsVolgensRegel(inhoud, lfEindigt);
     const Bronverkenning& v = bron.verkenning();
