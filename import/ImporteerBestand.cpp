@@ -67,9 +67,22 @@ public:
 
     // Hands the failures counted since the last hand-over to the report, with what their
     // line wrote; `velden` gives the text found where the failure does not say it.
+    // A writer's step that fails alike for every branch of the line is one entry with its count.
     void meld(const QStringList& velden = {}, Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets,
               int32_t intern = 0, const QString& artikelnummer = {}) {
-        for (Stapfout& f : teMelden_) {
+        for (std::size_t i = 0; i < teMelden_.size(); ++i) {
+            Stapfout& f = teMelden_[i];
+            if (f.aantal == 0) continue; // taken into an earlier one
+            Veld v;
+            if (!zoekVeld(f.onderwerp, v))
+                for (std::size_t j = i + 1; j < teMelden_.size(); ++j) {
+                    Stapfout& g = teMelden_[j];
+                    if (g.aantal == 0 || g.regel != f.regel || g.onderwerp != f.onderwerp || g.reden != f.reden ||
+                        g.gevonden != f.gevonden)
+                        continue;
+                    f.aantal += g.aantal;
+                    g.aantal = 0;
+                }
             QString gevonden = f.gevonden.isEmpty() ? veldtekst(f.onderwerp, velden) : std::move(f.gevonden);
             verslag_->voegToe(Verslagregel{f.regel, verslagveld(f.onderwerp), std::move(gevonden), std::move(f.reden),
                                            f.aantal, geschreven, intern, artikelnummer});

@@ -123,7 +123,8 @@ ImportRegel LeesImportRegel(const QStringList& velden, Regelcontext& ctx) {
 
     if (gemapt(Veld::Prijseenheid)) {
         s.stap(naam(Veld::Prijseenheid), [&] {
-            const double v = prijsgetal(kol(Veld::Prijseenheid));
+            r.prijseenheidTekst = kol(Veld::Prijseenheid).left(60);
+            const double v = prijsgetal(r.prijseenheidTekst);
             r.Prijseenheid = v > 0 ? getal::rondAfInt32(v) : 1;
         });
     } else {

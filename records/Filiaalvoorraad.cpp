@@ -37,7 +37,9 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
 
     // The purchase price of one unit; a price unit of 0 has none.
     auto gip = [&]() -> double {
-        if (r.Prijseenheid == 0) throw Fout(QStringLiteral("Deling door nul"));
+        if (r.Prijseenheid == 0)
+            throw Fout(QStringLiteral("prijseenheid 0 (gelezen '%1'): geen inkoopprijs per eenheid").arg(r.prijseenheidTekst),
+                       r.prijseenheidTekst);
         return r.Inkoopprijs / r.Prijseenheid;
     };
     for (const QString& filiaal : filialen) {

@@ -33,6 +33,8 @@ struct ImportRegel {
     double Min = 0;
     double Max = 0;
 
+    // The price unit's column as it stood on the line, to name it when it reads as 0.
+    QString prijseenheidTekst;
     // A text of the line had letters replaced by their base letters ("naïef" as "naief").
     bool grondletters = false;
 

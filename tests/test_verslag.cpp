@@ -495,3 +495,25 @@ TEST(Verslag, RedenenVeldenEnGevondenTeksten) {
     EXPECT_EQ(g.verslag.regels()[0].reden, "artikel niet gevonden via artikelnummer leverancier");
     EXPECT_EQ(g.verslag.regels()[0].gevonden, "ONBEKEND");
 }
+
+// A step that fails alike for each of the three branches is one entry counted three times,
+// and the division by zero names the value that was 0 and what was read.
+TEST(Verslag, EenFoutPerFiliaalIsEenMeldingMetZijnAantal) {
+    Importfixture f;
+    Landinstelling nl("nl_NL");
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Verkoopprijs, 2);
+    f.map(Veld::Inkoopprijs, 3);
+    f.map(Veld::Prijseenheid, 4);
+    f.kies("P1;10;5;0.30\r\nP2;10;5;1\r\n");
+    f.run();
+    EXPECT_EQ(f.form->tellers().overgeslagen, 3); // counted per branch, as before
+    ASSERT_EQ(f.verslag.regels().size(), 1u);
+    const Verslagregel& r = f.verslag.regels()[0];
+    EXPECT_EQ(r.regel, 1);
+    EXPECT_EQ(r.veld, "avr_GemiddeldeInkoopPrijs");
+    EXPECT_EQ(r.reden, "prijseenheid 0 (gelezen '0.30'): geen inkoopprijs per eenheid");
+    EXPECT_EQ(r.gevonden, "0.30");
+    EXPECT_EQ(r.aantal, 3);
+    EXPECT_EQ(f.verslag.totaal(), 3);
+}
