@@ -465,8 +465,9 @@ TEST(Batch, EenLijstMetEenAndereIndelingWordtGeweigerd) {
     Uitvoer u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs\r\nA1;1,50\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "p"} +
                         goedeInvoer);
     ASSERT_EQ(u.code, 0) << u.fout.toStdString();
-    // A column inserted before the price: refused, naming it, and nothing written.
-    const QString ingevoegd = f.bron("Nr;EAN;Prijs\r\nA2;8712345678901;2,50\r\n");
+    // A column inserted before the price, whose header is renamed too: refused, naming it,
+    // and nothing written.
+    const QString ingevoegd = f.bron("Nr;EAN;Bruto\r\nA2;8712345678901;2,50\r\n");
     u = f.draai({"--batch", ingevoegd, "--profiel", "p"});
     EXPECT_EQ(u.code, 1);
     EXPECT_TRUE(u.fout.contains("De lijst heeft nu 3 kolommen, het profiel is gemaakt op 2; kopregel anders: kolom 2 'EAN' was 'Prijs'\n"))
@@ -478,6 +479,38 @@ TEST(Batch, EenLijstMetEenAndereIndelingWordtGeweigerd) {
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
     EXPECT_TRUE(u.fout.contains("Let op: De lijst heeft nu 3 kolommen")) << u.fout.toStdString();
     EXPECT_EQ(f.artikelen(), 2);
+}
+
+TEST(Batch, KolommenBijHunKop) {
+    Batchfixture f;
+    Uitvoer u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs\r\nA1;1,50\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "p"} +
+                        goedeInvoer);
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    // The profile follows its price column to its new place, and says so.
+    const QString ingevoegd = f.bron("Nr;EAN;Prijs;Prijs oud\r\nA2;8712345678901;2,50;2,00\r\n");
+    u = f.draai({"--batch", ingevoegd, "--profiel", "p"});
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(u.fout, "gevolgd: Kolom Verkoopprijs van kolom 2 naar 3 ('Prijs')\n");
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A2'").toDouble(), 2.5);
+
+    // --kolom by the header's text, letter case and blanks at the ends aside.
+    const QStringList zonderPrijs{"--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=nr", "--vanaf-regel", "2"};
+    const QString lijst = f.bron("Nr;EAN;Price;Price\r\nA3;87;3,50;4\r\n");
+    const struct {
+        const char* kolom;
+        int code;
+        const char* fout;
+    } gevallen[] = {
+        {"Verkoopprijs= ean ", 0, ""},
+        {"Verkoopprijs=Prijs", 1, "Kolom Verkoopprijs: geen kolom 'Prijs' in de kopregel\n"},
+        {"Verkoopprijs=price", 1, "Kolom Verkoopprijs: 2 kolommen 'price' in de kopregel\n"},
+    };
+    for (const auto& g : gevallen) {
+        u = f.draai(QStringList{"--batch", lijst, "--kolom", g.kolom} + zonderPrijs);
+        EXPECT_EQ(u.code, g.code) << g.kolom;
+        EXPECT_EQ(u.fout, g.fout) << g.kolom;
+    }
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A3'").toDouble(), 87);
 }
 
 TEST(Batch, KopregelBijRegel1IsEenWaarschuwing) {

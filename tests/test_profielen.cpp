@@ -6,6 +6,8 @@
 #include "import/Indelingscontrole.h"
 #include "import/Leveranciersprofiel.h"
 
+#include "import/Kopvolging.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -186,7 +188,7 @@ TEST(Profiel, DeVergrendelingLaatStaanWatHetProfielZegt) {
     EXPECT_FALSE(f.optie(Optie::AlleenPrijsupdate).enabled());
 }
 
-TEST(Profiel, IngevoegdeKolomWaarschuwtEnStartVraagtHetEerst) {
+TEST(Profiel, IngevoegdeKolomWordtGevolgdEenVerdwenenKopIsEenWaarschuwing) {
     Importfixture f;
     f.kies(lijst(kop, 5), "januari.txt");
     f.map(Veld::Artikelnummer, 1);
@@ -195,18 +197,36 @@ TEST(Profiel, IngevoegdeKolomWaarschuwtEnStartVraagtHetEerst) {
     slaOp(*f.form, f.omgeving, "Lev 17");
 
     // Next month, a new session. The supplier put a brand column after the article number:
-    // the old mapping would read EAN numbers as prices. The layout no longer matches, the
-    // substitute supplier typed first does: the profile is offered, and applied.
-    f.form = std::make_unique<frmMain>(Installatie::lees(f.Venster::map.path()), f.omgeving);
-    f.form->Load();
-    f.form->txtVervangendeLeverancier.setText("17");
-    f.omgeving.jaNeeAntwoorden.push_back(true);
+    // the old mapping would read EAN numbers as prices. The substitute supplier typed first
+    // matches: the profile is offered, applied, and its price box follows its header.
+    auto nieuweSessie = [&] {
+        f.form = std::make_unique<frmMain>(Installatie::lees(f.Venster::map.path()), f.omgeving);
+        f.form->Load();
+        f.form->txtVervangendeLeverancier.setText("17");
+        f.omgeving.vragen.clear();
+        f.omgeving.jaNeeAntwoorden.push_back(true);
+    };
+    nieuweSessie();
     f.kies(lijst(kop, 5, 1, 1), "februari.txt");
     ASSERT_EQ(f.omgeving.vragen, QStringList{"Het profiel \"Lev 17\" past bij deze lijst. Toepassen?"});
     EXPECT_EQ(f.form->txtVervangendeArtikelgroep.text(), "10");
-    const QString verschil = "De lijst heeft nu 6 kolommen, het profiel is gemaakt op 5; kopregel anders: kolom 2 'Merk' was 'EAN'";
-    EXPECT_EQ(f.form->lblIndeling.caption(), verschil);
+    EXPECT_EQ(f.form->vak(Veld::Verkoopprijs).text(), "4");
+    EXPECT_EQ(f.form->vak(Veld::Artikelnummer).text(), "1");
+    EXPECT_EQ(f.form->lblIndeling.caption(), "gevolgd: Kolom Verkoopprijs van kolom 3 naar 4 ('Prijs')");
+    f.form->cmd.klik(); // no question: the layout was followed
+    EXPECT_EQ(f.omgeving.vragen.size(), 1);
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A3'").toDouble(), 3.5);
 
+    // The month after, the price column's header is gone ("Bruto"): drift as before.
+    QStringList anders = kop;
+    anders[2] = "Bruto";
+    nieuweSessie();
+    f.kies(lijst(anders, 5, 6, 1), "maart.txt");
+    EXPECT_EQ(f.form->vak(Veld::Verkoopprijs).text(), "3");
+    const QString verschil =
+        "De lijst heeft nu 6 kolommen, het profiel is gemaakt op 5; kopregel anders: kolom 2 'Merk' was 'EAN'";
+    EXPECT_EQ(f.form->lblIndeling.caption(), verschil);
     const int voor = waarde(f.db(), "SELECT COUNT(*) FROM artikelstam").toInt();
     f.omgeving.jaNeeAntwoorden.push_back(false);
     f.form->cmd.klik();
@@ -220,7 +240,41 @@ TEST(Profiel, IngevoegdeKolomWaarschuwtEnStartVraagtHetEerst) {
     f.omgeving.jaNeeAntwoorden.push_back(true);
     f.form->cmd.klik();
     EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::Gereed);
-    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A3'").toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A8'").toDouble(), 8.5);
+}
+
+// Following needs the header text once in each list.
+TEST(Profiel, KoppenVolgen) {
+    auto profiel = [](const char* kopregel, int prijs) {
+        Leveranciersprofiel p;
+        p.lijst = Vingerafdruk{";", {4, 4}, kopregel};
+        p.kolom(Veld::Artikelnummer) = "1";
+        p.kolom(Veld::Verkoopprijs) = QString::number(prijs);
+        return p;
+    };
+    const struct {
+        const char* naam;
+        Leveranciersprofiel p;
+        const char* nu;
+        QStringList gevolgd;
+        bool alles;
+    } gevallen[] = {
+        {"verschoven", profiel("Nr;Prijs;EAN", 2), "Nr;EAN;Merk;prijs ", {"gevolgd: Kolom Verkoopprijs van kolom 2 naar 4 ('Prijs')"}, true},
+        {"op zijn plaats", profiel("Nr;Prijs;EAN", 2), "Nr;Prijs;EAN;Merk", {}, true},
+        {"verdwenen", profiel("Nr;Prijs;EAN", 2), "Nr;EAN;Bruto", {}, false},
+        {"twee keer in de nieuwe lijst", profiel("Nr;Prijs;EAN", 2), "Nr;Prijs;EAN;Prijs", {}, false},
+        {"twee keer in het profiel", profiel("Nr;Prijs;Prijs", 2), "Nr;EAN;Prijs;Prijs", {}, false},
+        {"geen kopregel meer", profiel("Nr;Prijs;EAN", 2), "", {}, false},
+    };
+    for (const auto& g : gevallen) {
+        const Kopvolging k = volgKoppen(g.p, Vingerafdruk{";", {4, 4}, g.nu});
+        EXPECT_EQ(k.gevolgd, g.gevolgd) << g.naam;
+        EXPECT_EQ(k.alles, g.alles) << g.naam;
+    }
+    EXPECT_TRUE(isKolomnaam("Price"));
+    EXPECT_FALSE(isKolomnaam("4"));
+    EXPECT_FALSE(isKolomnaam(" "));
+    EXPECT_FALSE(isKolomnaam("0"));
 }
 
 TEST(Profiel, KolomBuitenDeLijstIsAltijdEenWaarschuwing) {

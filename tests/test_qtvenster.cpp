@@ -71,7 +71,9 @@ struct QtFixture {
         QTest::mouseClick(w<QPushButton>("cmdZoekBestand"), Qt::LeftButton);
     }
     // The demo's price list, or a copy of it with a brand column inserted after the first.
-    void kiesDemo(bool merkkolom = false) {
+    // `merkkolom`: a brand column inserted after the article number; `kopAnders`: and the
+    // description's header renamed, so that column cannot be followed.
+    void kiesDemo(bool merkkolom = false, bool kopAnders = false) {
         QFile bron(bronmap() + "/demo/prijslijst.txt");
         EXPECT_TRUE(bron.open(QIODevice::ReadOnly));
         QByteArray inhoud = bron.readAll();
@@ -79,6 +81,7 @@ struct QtFixture {
             QList<QByteArray> regels = inhoud.split('\n');
             for (int i = 0; i < regels.size(); ++i)
                 if (regels[i].contains(';')) regels[i].replace(regels[i].indexOf(';'), 1, i == 0 ? ";Merk;" : ";Bosch;");
+            if (kopAnders) regels[0].replace("Omschrijving", "Tekst");
             inhoud = regels.join('\n');
         }
         kies(inhoud, merkkolom ? "prijslijst-februari.txt" : "prijslijst.txt");
@@ -554,10 +557,16 @@ TEST(QtVenster, IndelingswaarschuwingBovenDeToewijzing) {
     QTest::mouseClick(f.w<QPushButton>("cmdProfielOpslaan"), Qt::LeftButton);
     auto* lbl = f.w<QLabel>("lblIndeling");
     EXPECT_EQ(lbl->text(), "");
+    // A brand column inserted: the mapped columns follow their header, and the band says so.
     f.kiesDemo(true);
+    EXPECT_EQ(lbl->text(), "gevolgd: 8 kolommen naar hun kop in de kopregel");
+    EXPECT_EQ(f.form->vak(Veld::Verkoopprijs).text(), "5");
+    EXPECT_EQ(f.form->gevolgdeKolommen().size(), 8);
+    // And the description's header renamed as well: that column is drift, the others follow.
+    f.kiesDemo(true, true);
     const QString verschil =
         "De lijst heeft nu 15 kolommen, het profiel is gemaakt op 14; kopregel anders: kolom 2 'Merk' was 'Omschrijving'";
-    EXPECT_EQ(lbl->text(), verschil);
+    EXPECT_EQ(lbl->text(), "gevolgd: 7 kolommen naar hun kop in de kopregel\n" + verschil);
     EXPECT_EQ(lbl->palette().color(QPalette::WindowText), QColor("#b00000"));
     // All of it in sight, beside the profile bar and above the mapping.
     const QRect nodig = lbl->fontMetrics().boundingRect(lbl->contentsRect(), Qt::TextWordWrap, lbl->text());
@@ -652,7 +661,7 @@ TEST(QtVenster, ElkeVraagHeeftHetVeiligeAntwoordOnderEnter) {
              f.kiesDemo();
              f.typDemo();
              profielVan(f, "Van Dijk");
-             f.kiesDemo(true);
+             f.kiesDemo(true, true);
              QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
          },
          [](QtFixture& f) {

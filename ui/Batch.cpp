@@ -2,6 +2,7 @@
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "db/Catalogus.h"
+#include "import/Kopvolging.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
 #include "ui/frmMain.h"
@@ -63,7 +64,9 @@ const Optiedef optiedefs[] = {
      "verwacht een bestand", nullptr, false},
     {Groep::Invoer, "bestand", nullptr, "PAD", "opent het venster met PAD al gekozen", "verwacht een pad", nullptr,
      false},
-    {Groep::Batch, "kolom", nullptr, "VELD=TEKST", "kolom van een veld (herhaalbaar); VELD is een van: {velden}",
+    {Groep::Batch, "kolom", nullptr, "VELD=TEKST",
+     "kolom van een veld (herhaalbaar), als nummer of als de tekst van de kolom op de eerste regel (kopregel); VELD "
+     "is een van: {velden}",
      "verwacht VELD=TEKST"},
     {Groep::Batch, "leverancier", nullptr, "TEKST", "Leveranciersnummer indien niet opgegeven", "verwacht een waarde",
      "txtVervangendeLeverancier"},
@@ -460,12 +463,27 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
             return 2;
         }
         venster.cboProfiel.kies(int(i));
+        for (const QString& g : venster.gevolgdeKolommen()) fout << g << Qt::endl;
     }
 
+    // A column named by its header text stands for its number on the list's first line.
     for (const auto& [veld, tekst] : opdracht.kolommen) {
         Veld v;
         zoekVeld(veld, v);
-        venster.vak(v).setText(tekst);
+        QString box = tekst;
+        if (isKolomnaam(tekst)) {
+            int aantal = 0;
+            const std::optional<int> kolom = kolomMetKop(venster.eersteRegel(), tekst, &aantal);
+            if (!kolom) {
+                fout << veldinfo(v).caption << ": "
+                     << (aantal == 0 ? QStringLiteral("geen kolom '%1' in de kopregel").arg(tekst.trimmed())
+                                     : QStringLiteral("%1 kolommen '%2' in de kopregel").arg(aantal).arg(tekst.trimmed()))
+                     << Qt::endl;
+                return 1;
+            }
+            box = QString::number(*kolom);
+        }
+        venster.vak(v).setText(box);
     }
     for (const auto& [naam, tekst] : opdracht.teksten) static_cast<tk::TextBox*>(venster.zoek(naam))->setText(tekst);
     // Clicked only where the box is not yet as asked: an option the profile ticked stays ticked.

@@ -4,6 +4,7 @@
 #include "common/Getal.h"
 #include "import/BronBestand.h"
 #include "import/Indelingscontrole.h"
+#include "import/Kopvolging.h"
 #include "ui/frmMain.h"
 
 const QString frmMain::kopregelvraag = QStringLiteral("De eerste regel lijkt een kopregel: beginnen bij regel 2?");
@@ -98,9 +99,31 @@ void frmMain::pasProfielToe(const Leveranciersprofiel& p) {
     };
     klikTot(Optie::ArtikelLeverancier);
     for (const Optieinfo& o : optietabel) klikTot(o.optie);
-    bijwerkenUitgesteld_ = false;
     toegepast_ = p;
+    volgtekst_ = {};
+    volgKoppenVanProfiel();
+    bijwerkenUitgesteld_ = false;
     invoerGewijzigd();
+}
+
+void frmMain::volgKoppenVanProfiel() {
+    gevolgd_.clear();
+    if (!toegepast_) return;
+    const Kopvolging k = lijst_.veldaantallen.isEmpty() ? Kopvolging{} : volgKoppen(*toegepast_, lijst_);
+    for (const Veldinfo& v : alleVelden()) {
+        const int i = static_cast<int>(v.veld);
+        tk::TextBox& box = vak(v.veld);
+        // A box the operator changed since the profile was applied (or followed) is his.
+        if (box.text() != toegepast_->kolom(v.veld) && (volgtekst_[i].isEmpty() || box.text() != volgtekst_[i])) continue;
+        QString tekst = toegepast_->kolom(v.veld);
+        for (std::size_t j = 0; j < k.verplaatst.size(); ++j)
+            if (k.verplaatst[j].first == v.veld) {
+                tekst = QString::number(k.verplaatst[j].second);
+                gevolgd_ << k.gevolgd[qsizetype(j)];
+            }
+        volgtekst_[i] = tekst == toegepast_->kolom(v.veld) ? QString() : tekst;
+        if (box.text() != tekst) box.setText(tekst);
+    }
 }
 
 bool frmMain::bewaarProfiel(const Leveranciersprofiel& p) {
@@ -175,6 +198,10 @@ void frmMain::bekijkLijst(const QString& pad) {
             lijst_ = {};
         }
     }
+    // An applied profile's columns follow their header into the new list.
+    bijwerkenUitgesteld_ = true;
+    volgKoppenVanProfiel();
+    bijwerkenUitgesteld_ = false;
     invoerGewijzigd();
     if (!pad.isEmpty()) biedProfielAan();
 }
@@ -211,8 +238,9 @@ QStringList frmMain::indelingswaarschuwingen() const {
     QStringList w;
     if (!toegepast_ || lijst_.veldaantallen.isEmpty()) return w;
     if (toegepast_->heeftLijst()) {
+        // A changed layout whose mapped columns all followed their header is not drift.
         const QString verschil = indelingsverschil(toegepast_->lijst, lijst_);
-        if (!verschil.isEmpty()) w << verschil;
+        if (!verschil.isEmpty() && !volgKoppen(*toegepast_, lijst_).alles) w << verschil;
     }
     Kolomtoewijzing k;
     for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
@@ -222,7 +250,11 @@ QStringList frmMain::indelingswaarschuwingen() const {
 
 void frmMain::toonIndeling() {
     // A profile file that cannot be read is said here too: else its profiles just seem gone.
-    QStringList regels = indelingswaarschuwingen();
+    // One followed column as it is; several in one line, so that the band keeps its room.
+    QStringList regels = gevolgd_.size() <= 1
+                             ? gevolgd_
+                             : QStringList{QStringLiteral("gevolgd: %1 kolommen naar hun kop in de kopregel").arg(gevolgd_.size())};
+    regels += indelingswaarschuwingen();
     if (!profielfout_.isEmpty()) regels.prepend(profielfout_);
     lblIndeling.setCaption(regels.join(u'\n'));
 }

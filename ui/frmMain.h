@@ -175,6 +175,11 @@ public:
     static const QString koppelingsvraag;
     // The fingerprint of the chosen list; empty when none is chosen.
     const Vingerafdruk& lijst() const { return lijst_; }
+    // The fields of the chosen list's first line.
+    const QStringList& eersteRegel() const { return eersteRegel_; }
+    // The mapped columns of the applied profile that followed their header to another place
+    // in the chosen list ("gevolgd: Kolom Verkoopprijs van kolom 4 naar 5 ('Price')").
+    const QStringList& gevolgdeKolommen() const { return gevolgd_; }
 
 private:
     // Handlers.
@@ -195,6 +200,7 @@ private:
     void werkProfielenBij(const QString& kies);
     void bekijkLijst(const QString& pad);
     void biedProfielAan();
+    void volgKoppenVanProfiel();
     void invoerGewijzigd();
     void toonIndeling();
     void vulResultaat();
@@ -238,5 +244,7 @@ private:
     std::optional<Leveranciersprofiel> aanvaard_;
     Vingerafdruk lijst_;
     QStringList eersteRegel_; // the fields of the chosen list's first line
+    QStringList gevolgd_;
+    std::array<QString, aantalVelden> volgtekst_; // what following the header put in a box
     bool bijwerkenUitgesteld_ = false;
 };
