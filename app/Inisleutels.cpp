@@ -11,7 +11,7 @@ namespace {
 using S = Inisleutel::Soort;
 constexpr double dag = 24 * 60 * 60; // seconds: a wait beyond a day is a typing error
 
-const std::array<Inisleutel, 17> tabel{{
+const std::array<Inisleutel, 18> tabel{{
     {"PadPakketInstellingen", S::Naam, &Installatie::padPakketInstellingen},
     {"PadPakketConfig", S::Naam, &Installatie::padPakketConfig},
     {"StandaardServernaam", S::Naam, &Installatie::standaardServernaam},
@@ -29,6 +29,8 @@ const std::array<Inisleutel, 17> tabel{{
     {"Prijsdrempel", S::Getal, &Installatie::prijsdrempel, 0, 1000},
     {"Prijsmaximum", S::Getal, &Installatie::prijsmaximum, 0.01, 1e9},
     {"Foutgrens", S::Getal, &Installatie::foutgrens, 0, 100},
+    // Days a run's journal is kept; 0 keeps them for ever, a century is the limit.
+    {"Journaalbewaartijd", S::Geheel, &Installatie::journaalbewaartijd, 0, 36500},
 }};
 
 QString getaltekst(double d) { return QString::number(d, 'g', 10); }

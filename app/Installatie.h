@@ -31,6 +31,8 @@ struct Installatie {
     // The mapping guard: above this share (in %, 0 to 100) of skipped lines or unlikely prices
     // in a run's first block, the run asks before it stores anything; 0 turns it off.
     double foutgrens = 50;
+    // Days a run's journal is kept (removed at start-up when older); 0 keeps them for ever.
+    int journaalbewaartijd = 90;
     QString codetabel = QStringLiteral("windows-1252");
 
     // What artikelimport.ini holds that cannot be used, one Dutch line each naming the file,

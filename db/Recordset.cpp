@@ -1,11 +1,13 @@
 #include "db/Recordset.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
+#include "db/Journaal.h"
 #include "db/Verbindingstekst.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -300,6 +302,12 @@ void Recordset::update() {
                                                  vraagtekens.join(QStringLiteral(", ")));
         }, parameters);
         toegekend_ = verbinding_->laatsteRowid();
+        if (Journaal* j = verbinding_->journaal()) {
+            noteer(*j, info, [&]() -> QVariant {
+                if (toegekend_) return QVariant(qlonglong(*toegekend_));
+                return verbinding_->toegekendeSleutel();
+            }, {});
+        }
     } else {
         const QVector<QVariant>& rij = rijen_[positie_];
         auto oorspronkelijk = [&](const QString& kolom) -> QVariant {
@@ -364,6 +372,8 @@ void Recordset::update() {
             throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen door een ander gewijzigd of verwijderd"));
         if (rijen > 1)
             throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 gewijzigd").arg(rijen).arg(info.naam));
+        if (Journaal* j = verbinding_->journaal())
+            noteer(*j, info, [&] { return oorspronkelijk(info.sleutel.value(0)); }, oorspronkelijk);
         QVector<QVariant>& bij = rijen_[positie_];
         for (const auto& [kolom, waarde] : toewijzingen_) {
             const int i = index_->zoek(info.kolommen[kolom].naam);
@@ -372,6 +382,54 @@ void Recordset::update() {
     }
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
+}
+
+template <class Sleutel>
+void Recordset::noteer(Journaal& j, const Tabelinfo& info, Sleutel&& sleutel,
+                       const std::function<QVariant(const QString&)>& oud) {
+    // A row stored without its note could not be undone: the run ends instead, and the
+    // open block goes back with it.
+    try {
+        if (info.sleutel.size() != 1) throw Fout(QStringLiteral("tabel %1 heeft geen enkelvoudige sleutel").arg(info.naam));
+        QVector<int> kolommen;
+        QVector<QVariant> voor, na;
+        kolommen.reserve(toewijzingen_.size());
+        na.reserve(toewijzingen_.size());
+        for (const auto& [kolom, waarde] : toewijzingen_) {
+            kolommen << kolom;
+            if (oud) voor << oud(info.kolommen[kolom].naam);
+            na << waarde;
+        }
+        const QVariant s = sleutel();
+        if (s.isNull()) throw Fout(QStringLiteral("de database gaf de sleutel van het nieuwe record niet"));
+        j.noteer(info, s, !oud, kolommen, voor, na);
+    } catch (const Omgevingsfout&) {
+        throw;
+    } catch (const Fout& f) {
+        throw Omgevingsfout(QStringLiteral("Het journaal kan niet worden geschreven: ") + f.beschrijving());
+    }
+}
+
+void Recordset::zetTerug(const QStringList& kolommen, const QVariantList& waarden) {
+    const Tabelinfo& info = schrijftabel();
+    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (info.sleutel.size() != 1) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
+    QStringList zet;
+    for (const QString& k : kolommen) zet << k + QStringLiteral(" = ?");
+    const QString tekst = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(info.naam, zet.join(QStringLiteral(", ")), info.sleutel.first());
+    QVariantList parameters = waarden;
+    parameters << rijen_[positie_][index_->zoek(info.sleutel.first())];
+    const int64_t rijen = schrijf(tekst.toUtf8(), [&] { return tekst; }, parameters);
+    if (rijen != 1) throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen verwijderd"));
+}
+
+void Recordset::verwijder() {
+    const Tabelinfo& info = schrijftabel();
+    if (positie_ >= rijen_.size()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (info.sleutel.size() != 1) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
+    const QString tekst = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(info.naam, info.sleutel.first());
+    schrijf(tekst.toUtf8(), [&] { return tekst; }, {rijen_[positie_][index_->zoek(info.sleutel.first())]});
+    rijen_.removeAt(positie_);
 }
 
 void Recordset::close() {

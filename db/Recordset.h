@@ -13,9 +13,12 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+class Journaal;
 
 // A record set of the host database: opened on SQL text, it holds the whole result (so the
 // row count is exact), walks it row by row, and can add a row to or change the current row
@@ -38,6 +41,10 @@ public:
     // Stores the added or changed row. A row changed or removed by someone else since it
     // was read is not overwritten: the update throws.
     void update();
+    // The undo's writes, bypassing every conversion: the current row gets these values as
+    // they were read, or goes. Found by its key; nothing is noted in a journal.
+    void zetTerug(const QStringList& kolommen, const QVariantList& waarden);
+    void verwijder();
     // Releases the result; throws when the record set is not open.
     void close();
     // The key the database gave the row the last update added, where the client tells it
@@ -56,6 +63,10 @@ private:
     // Throws the driver's error without secrets; a connection that broke is dropped from
     // the pool first.
     [[noreturn]] void gooi(const Databasefout& e);
+    // Tells the connection's journal of the row just stored; `oud` gives a column's value
+    // as read (null: a new row).
+    template <class Sleutel>
+    void noteer(Journaal& j, const Tabelinfo& info, Sleutel&& sleutel, const std::function<QVariant(const QString&)>& oud);
 
     Verbindingspool& pool_;
     QString connectionstring_;

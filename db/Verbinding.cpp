@@ -1,6 +1,7 @@
 #include "db/Verbinding.h"
 #include "common/Fout.h"
 #include "db/Foutsoort.h"
+#include "db/Journaal.h"
 #include "db/Odbcdiagnose.h"
 #include "db/QtSqlOpdracht.h"
 #include "db/SqliteOpdracht.h"
@@ -30,9 +31,7 @@ Verbinding::Verbinding(QString qtNaam, Dialect dialect, Wachtbeleid wachten)
 Verbinding::~Verbinding() {
     terugdraaien();
     // Every prepared statement goes before the connection closes: the caches share them.
-    tekstvormen_.clear();
-    schrijfopdrachten_.clear();
-    statements_.clear();
+    vergeetOpdrachten();
     if (sqlite_) sqlite3_busy_handler(sqlite_, nullptr, nullptr);
     db_.close();
     db_ = QSqlDatabase();
@@ -55,6 +54,24 @@ int Verbinding::bijBezet(void* p, int) {
 }
 
 void Verbinding::nieuweWacht() { wacht_ = {}; }
+
+void Verbinding::vergeetOpdrachten() {
+    tekstvormen_.clear();
+    schrijfopdrachten_.clear();
+    statements_.clear();
+}
+
+QVariant Verbinding::toegekendeSleutel() {
+    if (sqlite_) return QVariant(qlonglong(sqlite3_last_insert_rowid(sqlite_)));
+    Opdracht& o = *voorbereidGedeeld(dialect_ == Dialect::Sqlite ? QStringLiteral("SELECT last_insert_rowid()")
+                                                                  : QStringLiteral("SELECT @@IDENTITY"));
+    voerUit(o, {}, false);
+    QVariant w;
+    if (o.volgende()) w = o.waarde(0);
+    o.klaar();
+    if (!w.isNull()) w = QVariant(w.toLongLong());
+    return w;
+}
 
 std::shared_ptr<Opdracht> Verbinding::voorbereidGedeeld(const QString& sql) {
     auto it = statements_.find(sql);
@@ -153,10 +170,21 @@ void Verbinding::begin() {
     }
     transactie_ = true;
     foutInTransactie_ = false;
+    if (journaal_) journaal_->bijBegin();
 }
 
 void Verbinding::commit() {
     if (!transactie_) return;
+    // A journal on a connection of its own is committed first: what the block writes is
+    // never stored without its notes.
+    if (journaal_) {
+        try {
+            journaal_->voorCommit();
+        } catch (const Fout& f) {
+            terugdraaien();
+            throw Omgevingsfout(QStringLiteral("Het journaal kan niet worden geschreven: ") + f.beschrijving());
+        }
+    }
     // Whatever happens next, this transaction is over: a failed commit rolls back.
     transactie_ = false;
     ++telling_.commits;
@@ -166,13 +194,22 @@ void Verbinding::commit() {
             voerUitTekst("COMMIT");
         } catch (...) {
             if (!sqlite3_get_autocommit(sqlite_)) sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (journaal_) journaal_->naTerugdraaien();
             throw;
         }
     } else if (!db_.commit()) {
         const Databasefout e = verbindingsfout(db_);
         db_.rollback();
+        if (journaal_) journaal_->naTerugdraaien();
         gooiAlsStoring(e);
         throw e;
+    }
+    // The block is stored; a mark that fails here leaves a note the undo still tells apart.
+    if (journaal_) {
+        try {
+            journaal_->naCommit();
+        } catch (const Fout&) {
+        }
     }
 }
 
@@ -184,6 +221,7 @@ void Verbinding::terugdraaien() {
     } else {
         db_.rollback();
     }
+    if (journaal_) journaal_->naTerugdraaien();
 }
 
 std::optional<int64_t> Verbinding::laatsteRowid() const {

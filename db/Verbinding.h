@@ -16,6 +16,7 @@
 
 struct sqlite3;
 class Blokschrijver;
+class Journaal;
 
 // One open connection: its prepared statements, the tables it has learnt, the transaction
 // the run keeps open on it, and how long it waits for other programs' locks. Removes its Qt
@@ -81,6 +82,18 @@ public:
 
     // The rowid the last INSERT got, where the client tells it (the embedded client).
     std::optional<int64_t> laatsteRowid() const;
+    // The key the last INSERT on this connection got, asked of the database where the
+    // client does not tell it. Throws Databasefout.
+    QVariant toegekendeSleutel();
+    // The embedded client (SQLite's own handle).
+    bool ingebed() const { return sqlite_ != nullptr; }
+
+    // The run's journal, told of every transaction and (by the record sets) of every row
+    // written; none outside a run that writes.
+    void zetJournaal(Journaal* j) { journaal_ = j; }
+    Journaal* journaal() const { return journaal_; }
+    // Finalises every prepared statement (before the journal file is detached).
+    void vergeetOpdrachten();
 
     // The block whose rows the record sets read and write in memory, while it is active.
     Blokschrijver* blok() const { return blok_; }
@@ -126,6 +139,7 @@ private:
     Blokschrijver* blok_ = nullptr;
     Wachtbeleid wachtbeleid_;
     Wacht wacht_;
+    Journaal* journaal_ = nullptr;
     QHash<QString, std::shared_ptr<Opdracht>> statements_;
     QHash<QString, std::shared_ptr<const Tabelinfo>> tabellen_;
     QHash<QByteArray, std::shared_ptr<Opdracht>> schrijfopdrachten_;

@@ -9,6 +9,7 @@
 #include "import/Koppelingsbewaking.h"
 #include "import/LeesImportRegel.h"
 #include "import/Overslaanregel.h"
+#include "import/Runjournaal.h"
 #include "import/Transactieblok.h"
 #include "import/Vingerafdruk.h"
 #include "import/Voortgangsmeter.h"
@@ -306,6 +307,18 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // The guard's first block: the lines of the first commit (which comes after 100 lines at
     // the latest). A run without transactions holds its first block in one, to undo it.
     const int eersteBlok = staat.regelsPerTransactie > 0 ? std::min(staat.regelsPerTransactie, 100) : 100;
+    // The journal outlives the block: the block's last rollback still tells it.
+    std::unique_ptr<Journaal> journaal;
+    if (!staat.proef && !staat.journaalmap.isEmpty())
+        journaal = openRunjournaal(staat.journaalmap, staat.databank, b, pool.verbinding(cs));
+    auto sluitJournaal = [&](const char* einde) {
+        if (!journaal) return;
+        try {
+            journaal->sluitRun(QLatin1String(einde), alsRuntellers(t));
+        } catch (const Fout&) {
+        }
+        journaal.reset();
+    };
     Transactieblok blok(pool.verbinding(cs), bewaking.bezig() ? eersteBlok : staat.regelsPerTransactie, staat.proef);
     // The block path: a block's lines written in a few statements per table, with the
     // outcome of writing them line by line. Not for a dry run, nor for a block of one line.
@@ -359,6 +372,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     } bijAfbreken{[&] {
         blok.breekAf(t);
         if (verslag && blok.actief()) verslag->herstel();
+        sluitJournaal("fout");
         werk.toonOvergeslagen();
         eindeVanRun();
     }};
@@ -375,6 +389,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         meld();
         uitkomst.einde = Runuitkomst::BestandNietGeopend;
         uitkomst.foutmelding = f.beschrijving();
+        sluitJournaal("fout");
         eindeVanRun();
         return uitkomst;
     }
@@ -493,6 +508,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         if (staat.stopverzoek) {
             sluitBlok();
             if (blok.proef()) blok.draaiTerug();
+            sluitJournaal("onderbroken");
             uitkomst.einde = Runuitkomst::Gestopt;
             return uitkomst;
         }
@@ -547,12 +563,14 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         werk.toonOvergeslagen();
         markeer();
         uitkomst.einde = Runuitkomst::BovenFoutgrens;
+        sluitJournaal("geweigerd");
         eindeVanRun();
         return uitkomst;
     }
     if (blok.proef()) blok.draaiTerug();
     werk.tel();
     meld();
+    sluitJournaal("gereed");
     eindeVanRun();
     return uitkomst;
 }

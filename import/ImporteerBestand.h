@@ -40,6 +40,11 @@ struct Runstaat {
     // Asked with the guard's finding when the first block lies above the limit: true goes
     // on. None: the run does not go on.
     std::function<bool(const QString& melding)> doorgaanBovenFoutgrens = nullptr;
+    // The folder of the journals: every run that writes keeps one there, so that it can be
+    // undone. Empty: none is kept (a dry run keeps none either).
+    QString journaalmap;
+    // Which database the run writes, for the journal's record (never a password).
+    QString databank;
 };
 
 // The import run: the check of the writers' columns, the branch list and surcharge articles

@@ -142,11 +142,16 @@ int main(int argc, char** argv) {
     case Opdrachtregel::Stand::Versie: QTextStream(stdout) << versieregel() << "\n"; return 0;
     case Opdrachtregel::Stand::Venster: return toonVenster(argc, argv, opdracht);
     case Opdrachtregel::Stand::Instellingen:
-    case Opdrachtregel::Stand::Batch: break;
+    case Opdrachtregel::Stand::Batch:
+    case Opdrachtregel::Stand::Terugdraaien:
+    case Opdrachtregel::Stand::Runs: break;
     }
     QCoreApplication app(argc, argv);
     Programmamap map;
     if (!vindProgrammamap(opdracht.programmamap, map)) return 2;
     if (opdracht.stand == Opdrachtregel::Stand::Instellingen) return toonInstellingen(map);
-    return voerBatchUit(Installatie::lees(map.pad), opdracht.batch);
+    const Installatie inst = Installatie::lees(map.pad);
+    if (opdracht.stand == Opdrachtregel::Stand::Runs) return toonRuns(inst);
+    if (opdracht.stand == Opdrachtregel::Stand::Terugdraaien) return voerTerugdraaienUit(inst, opdracht.run, opdracht.batch.proef);
+    return voerBatchUit(inst, opdracht.batch);
 }

@@ -35,7 +35,7 @@ QStringList veldnamen() {
     return namen;
 }
 
-enum class Groep { Invoer, Batch, Uitvoer };
+enum class Groep { Invoer, Batch, Terugdraaien, Uitvoer };
 
 // The user's own folder, as the operator knows it on this system.
 #ifdef Q_OS_WIN
@@ -103,6 +103,13 @@ const Optiedef optiedefs[] = {
      "schrijft het verslag als CSV (UTF-8, ';') naar BESTAND: elke melding en elk geschreven artikel met zijn "
      "oude en nieuwe prijzen",
      "verwacht een bestand", nullptr, false},
+    {Groep::Terugdraaien, "terugdraaien", nullptr, "[RUN]",
+     "draait een eerdere run terug: elk record dat de run aanmaakte wordt verwijderd, elk record dat zij wijzigde "
+     "krijgt zijn oude waarden terug, maar alleen als het nog bevat wat de run schreef. Zonder RUN: de nieuwste run "
+     "die nog niet is teruggedraaid. Met --proef: voorspelt het terugdraaien en slaat niets op"},
+    {Groep::Terugdraaien, "toon-runs", nullptr, nullptr,
+     "toont de runs in het journaal, de nieuwste eerst: naam (RUN), datum, bestand, tellers en of ze zijn "
+     "teruggedraaid"},
     {Groep::Uitvoer, "toon-instellingen", nullptr, nullptr,
      "toont de programmamap en waarom die gekozen is, de titel, server, database en werkstation (nooit het "
      "wachtwoord), het decimaalteken en uit welk bestand server, database en wachtwoord komen"},
@@ -236,11 +243,13 @@ QString batchHulp() {
         "Gebruik:\n"
         "  artikelimport [--programmamap MAP] [[--bestand] PAD]         het venster\n"
         "  artikelimport [--programmamap MAP] --batch BESTAND [opties]  zonder venster\n"
+        "  artikelimport [--programmamap MAP] --terugdraaien [RUN]      een run terugdraaien\n"
         "  artikelimport [--programmamap MAP] --toon-instellingen       de instellingen\n"
         "  artikelimport [--programmamap MAP] --schermafdruk PNG        een afbeelding\n");
     const std::pair<Groep, const char*> koppen[] = {
         {Groep::Invoer, "Invoer:"},
         {Groep::Batch, "Opties van --batch:"},
+        {Groep::Terugdraaien, "Een run terugdraaien:"},
         {Groep::Uitvoer, "Uitvoer:"},
     };
     for (const auto& [groep, kop] : koppen) {
@@ -275,7 +284,15 @@ QString batchHulp() {
     return hulp;
 }
 
-QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
+QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
+    // --terugdraaien takes its run when one follows; alone it means the newest run.
+    QStringList args;
+    for (qsizetype i = 0; i < argumenten.size(); ++i) {
+        const QString& a = argumenten[i];
+        const bool alleen = a == QLatin1String("--terugdraaien") || a == QLatin1String("-terugdraaien");
+        if (alleen && (i + 1 == argumenten.size() || argumenten[i + 1].startsWith(u'-'))) args << QStringLiteral("--terugdraaien=");
+        else args << a;
+    }
     QCommandLineParser p;
     // "-batch" reads as "--batch"; only -h is a one-letter name.
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -330,8 +347,22 @@ QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit) {
     if (p.isSet(QStringLiteral("help"))) uit.stand = Opdrachtregel::Stand::Hulp;
     else if (p.isSet(QStringLiteral("version"))) uit.stand = Opdrachtregel::Stand::Versie;
     else if (p.isSet(QStringLiteral("toon-instellingen"))) uit.stand = Opdrachtregel::Stand::Instellingen;
+    else if (p.isSet(QStringLiteral("toon-runs"))) uit.stand = Opdrachtregel::Stand::Runs;
+    else if (p.isSet(QStringLiteral("terugdraaien"))) uit.stand = Opdrachtregel::Stand::Terugdraaien;
     else if (p.isSet(QStringLiteral("batch"))) uit.stand = Opdrachtregel::Stand::Batch;
 
+    if (uit.stand == Opdrachtregel::Stand::Terugdraaien || uit.stand == Opdrachtregel::Stand::Runs) {
+        if (p.isSet(QStringLiteral("batch"))) return QStringLiteral("--batch en --terugdraaien gaan niet samen");
+        for (const Optiedef& d : optiedefs)
+            if (d.groep == Groep::Batch && p.isSet(QLatin1String(d.naam)) &&
+                (uit.stand == Opdrachtregel::Stand::Runs || d.naam != std::string_view("proef")))
+                return QStringLiteral("%1 geldt niet bij %2")
+                    .arg(optietekst(d), uit.stand == Opdrachtregel::Stand::Runs ? QStringLiteral("--toon-runs")
+                                                                                  : QStringLiteral("--terugdraaien"));
+        uit.run = p.value(QStringLiteral("terugdraaien")).trimmed();
+        uit.batch.proef = p.isSet(QStringLiteral("proef"));
+        return {};
+    }
     if (uit.stand == Opdrachtregel::Stand::Venster) {
         for (const Optiedef& d : optiedefs)
             if (d.groep == Groep::Batch && p.isSet(QLatin1String(d.naam)))
@@ -540,4 +571,105 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     case frmMain::Uitkomst::Onderbroken: return 3;
     default: return 2;
     }
+}
+
+namespace {
+
+QString runregel(const Runoverzicht& r) {
+    if (!r.fout.isEmpty()) return QStringLiteral("%1  onleesbaar: %2").arg(r.naam, r.fout);
+    QString status;
+    if (r.teruggedraaid)
+        status = QStringLiteral("teruggedraaid %1 (%2 teruggezet, %3 verwijderd, %4 overgeslagen)")
+                     .arg(r.teruggedraaid->toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                     .arg(r.terug.teruggezet).arg(r.terug.verwijderd).arg(r.terug.overgeslagen);
+    else if (r.openWijzigingen < r.wijzigingen) status = QStringLiteral("deels teruggedraaid");
+    else status = QStringLiteral("niet teruggedraaid");
+    return QStringLiteral("%1  %2  %3  einde: %4  voortgang %5, overgeslagen %6, aangemaakt %7, geupdate %8  %9")
+        .arg(r.naam, r.begonnen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), r.invoer.bestand, r.einde)
+        .arg(r.tellers.voortgang).arg(r.tellers.overgeslagen).arg(r.tellers.aangemaakt).arg(r.tellers.geupdate)
+        .arg(status);
+}
+
+} // namespace
+
+namespace {
+// The settings' faults stop every batch command before it starts.
+bool opstartGoed(const frmMain& venster) {
+    QTextStream fout(stderr);
+    for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
+    for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
+    return venster.opstartfouten().isEmpty();
+}
+} // namespace
+
+int toonRuns(const Installatie& installatie) {
+    tk::HeadlessOmgeving omgeving;
+    frmMain venster(installatie, omgeving);
+    venster.Load();
+    if (!opstartGoed(venster)) return 2;
+    QTextStream uit(stdout);
+    const QVector<Runoverzicht> runs = venster.runs();
+    if (runs.isEmpty()) uit << "Geen runs in het journaal." << Qt::endl;
+    for (const Runoverzicht& r : runs) uit << runregel(r) << Qt::endl;
+    return 0;
+}
+
+int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool proef) {
+    QTextStream uit(stdout), fout(stderr);
+    tk::HeadlessOmgeving omgeving;
+    frmMain venster(installatie, omgeving);
+    venster.Load();
+    if (!opstartGoed(venster)) return 2;
+    uit << venster.caption() << Qt::endl;
+    const QVector<Runoverzicht> runs = venster.runs();
+    const Runoverzicht* gekozen = nullptr;
+    for (const Runoverzicht& r : runs) {
+        if (run.isEmpty() ? (r.fout.isEmpty() && r.openWijzigingen > 0 && !r.teruggedraaid) : r.naam == run) {
+            gekozen = &r;
+            break;
+        }
+    }
+    if (!gekozen) {
+        if (run.isEmpty()) fout << "Er is geen run om terug te draaien (zie --toon-runs)." << Qt::endl;
+        else {
+            QStringList namen;
+            for (const Runoverzicht& r : runs) namen << r.naam;
+            fout << metSuggestie(QStringLiteral("Onbekende run \"%1\"").arg(run), run, namen) << " (zie --toon-runs)"
+                 << Qt::endl;
+        }
+        return 2;
+    }
+    if (!gekozen->fout.isEmpty()) {
+        fout << gekozen->fout << Qt::endl;
+        return 2;
+    }
+    uit << "Run: " << runregel(*gekozen) << Qt::endl;
+    omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
+        QStringList regels = b.tekst.split(QStringLiteral("\r\n"));
+        if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
+        uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
+    };
+    omgeving.bijGebeurtenissen = [&] {
+        if (stopSignaal.exchange(false)) venster.cmdStop.klik();
+    };
+    omgeving.bijStopvraag = [] { return stopSignaal.load(); };
+    struct sigaction sa {};
+    sa.sa_handler = bijSignaal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    if (proef) venster.CheckProefimport.setValue(1);
+    venster.draaiTerug(gekozen->pad);
+    const auto& t = venster.laatsteTerugdraaiing();
+    if (!t) return 2;
+    uit << "Teruggezet: " << t->tellers.teruggezet << Qt::endl
+        << "Verwijderd: " << t->tellers.verwijderd << Qt::endl
+        << "Overgeslagen: " << t->tellers.overgeslagen << Qt::endl;
+    if (const Verslag* v = venster.verslag()) {
+        for (const Verslag::Totaal& totaal : v->totalen()) uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
+        for (const Verslagregel& r : v->regels())
+            fout << "Blijft staan: " << r.veld << (r.artikelnummer.isEmpty() ? QString() : QStringLiteral(" (") + r.artikelnummer + u')')
+                 << ": " << r.reden << ": " << r.gevonden << Qt::endl;
+    }
+    if (t->gestopt) return 3;
+    return t->tellers.overgeslagen > 0 ? 1 : 0;
 }

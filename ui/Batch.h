@@ -23,12 +23,13 @@ struct Batchopdracht {
 
 // What the command line asks for.
 struct Opdrachtregel {
-    enum class Stand { Venster, Batch, Instellingen, Hulp, Versie };
+    enum class Stand { Venster, Batch, Instellingen, Hulp, Versie, Terugdraaien, Runs };
     Stand stand = Stand::Venster;
     QString programmamap; // --programmamap; empty when not given
     QString bestand;      // --bestand: the window opens with this file chosen
     QString schermafdruk; // --schermafdruk: a picture of the window instead of a session
     Batchopdracht batch;
+    QString run; // --terugdraaien RUN: the run's name; empty: the newest run not undone
 };
 
 // Reads the arguments after the program's name: `--naam waarde` and `--naam=waarde`, field
@@ -48,3 +49,12 @@ QString versieregel();
 // profile's layout among them, a first block above the mapping guard's limit), 2 could not
 // run, 3 "Onderbroken!".
 int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);
+
+// --toon-runs: the runs kept in the journal folder, newest first, one line each.
+int toonRuns(const Installatie& installatie);
+
+// --terugdraaien [RUN]: undoes a run (the newest one not undone when none is named), a dry
+// run with `proef`. Prints the counters and the report's totals; every row left alone
+// with what it holds now on standard error. Exit code 0 when nothing was left, 1 when rows
+// were left alone, 2 could not run, 3 stopped.
+int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool proef);

@@ -2,6 +2,7 @@
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "common/Tekst.h"
+#include "app/Journaalmap.h"
 #include "import/ImporteerBestand.h"
 #include "ui/frmMain.h"
 
@@ -148,6 +149,7 @@ void frmMain::vergrendel(bool aan) {
     cmdProfielVerwijderen.setEnabled(!aan && cboProfiel.index() >= 0);
     CheckProefimport.setEnabled(!aan);
     cmdVerslag.setEnabled(!aan && verslag_);
+    cmdTerugdraaien.setEnabled(!aan);
 }
 
 void frmMain::cmdVerslag_Click() {
@@ -233,6 +235,8 @@ void frmMain::cmd_Click() {
     try {
         Importbedieningen b = importbedieningen();
         Runstaat staat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie, verslag_.get(), proef};
+        staat.journaalmap = journaalmap(inst_);
+        staat.databank = databank();
         staat.foutgrens = inst_.foutgrens;
         staat.doorgaanBovenFoutgrens = [this](const QString& melding) {
             return omgeving_.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag, tk::Antwoord::Nee);

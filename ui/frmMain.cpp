@@ -1,4 +1,5 @@
 #include "ui/frmMain.h"
+#include "app/Journaalmap.h"
 #include "app/Opstartcontrole.h"
 #include "common/Getal.h"
 
@@ -65,6 +66,8 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       lblProefVergrendeling(QStringLiteral("lblProefVergrendeling"), QString(), TW(7200, 7140, 3855, 735)),
       pbVoortgang(QStringLiteral("pbVoortgang"), TW(11400, 5580, 2415, 255)),
       cmdVerslag(QStringLiteral("cmdVerslag"), QString::fromUtf8("Verslag\u2026"), TW(11280, 6840, 2070, 390)),
+      cmdTerugdraaien(QStringLiteral("cmdTerugdraaien"), QString::fromUtf8("Import terugdraaien\u2026"),
+                      TW(11280, 7320, 2070, 390)),
       inst_(std::move(installatie)),
       omgeving_(omgeving),
       codetabel_(inst_.codetabel),
@@ -115,7 +118,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     for (tk::Bediening* b : std::initializer_list<tk::Bediening*>{&Label15, &lblTotalcount, &Label1, &lblProgress,
                                                                   &Label3, &lblAfgekeurd, &label4, &lblAangemaakt,
                                                                   &lblAangepast, &lblGeupdate, &pbVoortgang, &cmd,
-                                                                  &cmdStop, &cmdVerslag})
+                                                                  &cmdStop, &cmdVerslag, &cmdTerugdraaien})
         alle_.push_back(b);
 
     cmdZoekBestand.bijKlik = [this] { cmdZoekBestand_Click(); };
@@ -124,6 +127,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     cmd.bijKlik = [this] { cmd_Click(); };
     cmdStop.bijKlik = [this] { cmdStop_Click(); };
     cmdVerslag.bijKlik = [this] { cmdVerslag_Click(); };
+    cmdTerugdraaien.bijKlik = [this] { cmdTerugdraaien_Click(); };
     pool_->stopWachten = [this] { return wachtenStoppen(); };
     verbindProfielen();
 }
@@ -147,6 +151,8 @@ void frmMain::Load() {
     // A fresh installation says what it lacks now, not only at the first Start.
     for (const QString& regel : opstartcontrole(inst_, verbinding_, herkomst)) voegOpstartmeldingToe(regel);
     werkProfielenBij(QString());
+    // Journals past their keeping time go at start-up, before any run adds one.
+    ruimJournalenOp(journaalmap(inst_), inst_.journaalbewaartijd);
 }
 
 const QString frmMain::sluitvraag = QStringLiteral("De import loopt. Stoppen na de huidige regel?");

@@ -6,6 +6,7 @@
 #include "db/Verbindingspool.h"
 #include "import/Bronverkenning.h"
 #include "import/Importtellers.h"
+#include "import/Terugdraaien.h"
 #include "import/Leveranciersprofiel.h"
 #include "import/Regelcontext.h"
 #include "import/Vingerafdruk.h"
@@ -127,6 +128,8 @@ public:
     tk::Label lblProefVergrendeling;
     tk::Voortgangsbalk pbVoortgang;
     tk::CommandButton cmdVerslag;
+    // Below the report: undoes an earlier run, chosen from the list of runs.
+    tk::CommandButton cmdTerugdraaien;
 
     // The report of the last run; none before the first.
     const Verslag* verslag() const { return verslag_.get(); }
@@ -135,6 +138,19 @@ public:
     QString verslagbestand;
     // Shows a report and returns when the operator has closed it; the window's face sets it.
     std::function<void(const Verslag&)> toonVerslag;
+
+    // Lets the operator choose a run to undo from the list (newest first); the path of its
+    // journal, or nothing when the operator cancels. The window's face sets it.
+    std::function<std::optional<QString>(const QVector<Runoverzicht>&)> kiesRun;
+    // The runs kept in the journal folder, newest first.
+    QVector<Runoverzicht> runs() const;
+    // Undoes the run of this journal (a dry run when Proefimport is ticked): the window is
+    // locked meanwhile, the counters and the report show what was put back and what was left.
+    void draaiTerug(const QString& journaal);
+    // What the last undo did; nothing before the first.
+    const std::optional<Terugdraaiuitkomst>& laatsteTerugdraaiing() const { return terug_; }
+    // Client and database the runs write to, for their journal (no password).
+    QString databank() const;
 
     tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
     tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
@@ -206,6 +222,7 @@ private:
     void vulResultaat();
     bool vraagVoorStart();
     void cmdVerslag_Click();
+    void cmdTerugdraaien_Click();
 
     // Run control helpers.
     bool controleerInvoer();
@@ -235,6 +252,7 @@ private:
     bool sluitenGevraagd_ = false;
     Uitkomst uitkomst_ = Uitkomst::Geen;
     std::unique_ptr<Verslag> verslag_;
+    std::optional<Terugdraaiuitkomst> terug_;
     std::vector<tk::Bediening*> alle_;
 
     QStringList opstartmeldingen_;

@@ -1,0 +1,522 @@
+#include "db/Journaal.h"
+#include "common/Fout.h"
+#include "db/Databasefout.h"
+#include "db/Verbinding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char* const schema[] = {
+    // The run's record: one row.
+    "CREATE TABLE IF NOT EXISTS %1run (id INTEGER PRIMARY KEY CHECK (id = 1), begonnen TEXT NOT NULL, "
+    "bestand TEXT, grootte INTEGER, controlegetal TEXT, invoer TEXT, databank TEXT, einde TEXT NOT NULL, "
+    "voortgang INTEGER, overgeslagen INTEGER, aangemaakt INTEGER, geupdate INTEGER, teruggedraaid TEXT, "
+    "teruggezet INTEGER, verwijderd INTEGER, terug_overgeslagen INTEGER)",
+    // A block of the host's writes; compleet once the host committed it.
+    "CREATE TABLE IF NOT EXISTS %1blok (nr INTEGER PRIMARY KEY, compleet INTEGER NOT NULL)",
+    // The columns one kind of write names, kept once.
+    "CREATE TABLE IF NOT EXISTS %1vorm (nr INTEGER PRIMARY KEY, tabel TEXT NOT NULL, sleutelkolom TEXT NOT NULL, "
+    "kolommen TEXT NOT NULL)",
+    // A row written: its key, whether the run created it, the values before and after.
+    "CREATE TABLE IF NOT EXISTS %1wijziging (nr INTEGER PRIMARY KEY, blok INTEGER NOT NULL, vorm INTEGER NOT NULL, "
+    "sleutel INTEGER NOT NULL, aangemaakt INTEGER NOT NULL, oud BLOB, nieuw BLOB NOT NULL, "
+    "teruggedraaid INTEGER NOT NULL DEFAULT 0)",
+};
+
+// The values of a row, compact: one tag byte each, then the value. A written value that
+// equals the old one is a single byte: a monthly list rewrites most columns unchanged.
+enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6 };
+
+void varint(QByteArray& uit, uint64_t n) {
+    while (n >= 0x80) {
+        uit.append(char(n | 0x80));
+        n >>= 7;
+    }
+    uit.append(char(n));
+}
+
+uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
+    uint64_t n = 0;
+    for (int schuif = 0; i < in.size() && schuif < 64; schuif += 7) {
+        const auto b = uint8_t(in[i++]);
+        n |= uint64_t(b & 0x7f) << schuif;
+        if (!(b & 0x80)) return n;
+    }
+    throw Fout(QStringLiteral("Het journaal is beschadigd"));
+}
+
+void metLengte(QByteArray& uit, char tag, const QByteArray& inhoud) {
+    uit.append(tag);
+    varint(uit, uint64_t(inhoud.size()));
+    uit.append(inhoud);
+}
+
+void codeer(QByteArray& uit, const QVariant& w) {
+    if (w.isNull()) {
+        uit.append(Null);
+        return;
+    }
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::Bool: {
+        const int64_t n = w.toLongLong();
+        uit.append(Geheel);
+        varint(uit, (uint64_t(n) << 1) ^ uint64_t(n >> 63));
+        return;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = w.toDouble();
+        char b[8];
+        std::memcpy(b, &d, 8);
+        uit.append(Getal).append(b, 8);
+        return;
+    }
+    case QMetaType::QDateTime:
+        metLengte(uit, Moment, w.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
+        return;
+    case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
+    default: metLengte(uit, Tekst, w.toString().toUtf8());
+    }
+}
+
+QVariantList decodeer(const QByteArray& in, const QVariantList* oud) {
+    QVariantList uit;
+    qsizetype i = 0;
+    while (i < in.size()) {
+        const char tag = in[i++];
+        switch (tag) {
+        case Null: uit << QVariant(); break;
+        case Geheel: {
+            const uint64_t z = leesVarint(in, i);
+            uit << QVariant(qlonglong(int64_t(z >> 1) ^ -int64_t(z & 1)));
+            break;
+        }
+        case Getal: {
+            if (i + 8 > in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            double d;
+            std::memcpy(&d, in.constData() + i, 8);
+            i += 8;
+            uit << QVariant(d);
+            break;
+        }
+        case Tekst:
+        case Moment:
+        case Bytes: {
+            const auto n = qsizetype(leesVarint(in, i));
+            if (n < 0 || i + n > in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            const QByteArray b = in.mid(i, n);
+            i += n;
+            if (tag == Bytes) uit << QVariant(b);
+            else if (tag == Moment) uit << QVariant(QDateTime::fromString(QString::fromUtf8(b), Qt::ISODateWithMs));
+            else uit << QVariant(QString::fromUtf8(b));
+            break;
+        }
+        case Zelfde:
+            if (!oud || uit.size() >= oud->size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            uit << (*oud)[uit.size()];
+            break;
+        default: throw Fout(QStringLiteral("Het journaal is beschadigd"));
+        }
+    }
+    return uit;
+}
+
+std::optional<QDateTime> alsMoment(const QVariant& w) {
+    if (w.typeId() == QMetaType::QDateTime) return w.toDateTime();
+    if (w.typeId() != QMetaType::QString) return std::nullopt;
+    QString t = w.toString().trimmed();
+    if (t.size() >= 19 && t[10] == u' ') t[10] = u'T';
+    const QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (d.isValid()) return d;
+    return std::nullopt;
+}
+
+bool isGetal(const QVariant& w) {
+    const int id = w.typeId();
+    return id == QMetaType::Double || id == QMetaType::Float || id == QMetaType::Int || id == QMetaType::LongLong ||
+           id == QMetaType::UInt || id == QMetaType::Short || id == QMetaType::Bool;
+}
+
+std::atomic<int> verbindingen{0};
+
+std::unique_ptr<Verbinding> openBestand(const QString& pad, const QString& qtNaam) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtNaam);
+        db.setDatabaseName(pad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (!db.open()) {
+            const QString tekst = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(qtNaam);
+            throw Omgevingsfout(QStringLiteral("Het journaal %1 kan niet worden geopend: %2")
+                                    .arg(QDir::toNativeSeparators(pad), tekst));
+        }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    return std::make_unique<Verbinding>(qtNaam, Dialect::Sqlite);
+}
+
+QString runNaam(const QString& pad) { return QFileInfo(pad).completeBaseName(); }
+
+} // namespace
+
+bool zelfdeWaarde(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    const int ia = a.typeId(), ib = b.typeId();
+    if (ia == QMetaType::QDateTime || ib == QMetaType::QDateTime) {
+        const auto x = alsMoment(a), y = alsMoment(b);
+        if (x && y) return std::llabs(x->toMSecsSinceEpoch() - y->toMSecsSinceEpoch()) <= 3;
+        return a.toString() == b.toString();
+    }
+    if (isGetal(a) && isGetal(b)) {
+        if ((ia == QMetaType::Double || ib == QMetaType::Double || ia == QMetaType::Float || ib == QMetaType::Float)) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x == y || std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y));
+        }
+        return a.toLongLong() == b.toLongLong();
+    }
+    if (ia == QMetaType::QString && ib == QMetaType::QString) {
+        if (a.toString() == b.toString()) return true;
+        // Moments written as text come back in the database's own form.
+        const auto x = alsMoment(a), y = alsMoment(b);
+        return x && y && std::llabs(x->toMSecsSinceEpoch() - y->toMSecsSinceEpoch()) <= 3;
+    }
+    // A number the driver hands over as text, or the other way round.
+    if (isGetal(a) || isGetal(b)) {
+        bool okA = false, okB = false;
+        const double x = a.toString().toDouble(&okA), y = b.toString().toDouble(&okB);
+        return okA && okB && (x == y || std::fabs(x - y) <= 1e-12 * std::max(std::fabs(x), std::fabs(y)));
+    }
+    return a.toString() == b.toString();
+}
+
+Journaal::~Journaal() {
+    try {
+        ontkoppel();
+    } catch (...) {
+    }
+    eigen_.reset();
+}
+
+QString Journaal::naam() const { return runNaam(pad_); }
+
+void Journaal::schrijf(const char* sql, const QVariantList& waarden) {
+    Opdracht& o = *verbinding_->voorbereidGedeeld(QString::fromLatin1(sql).arg(schema_));
+    verbinding_->voerUit(o, waarden, true);
+    o.klaar();
+}
+
+void Journaal::maakSchema() {
+    for (const char* s : schema) schrijf(s);
+}
+
+std::unique_ptr<Journaal> Journaal::nieuw(const QString& map, const Runinvoer& invoer) {
+    if (!QDir().mkpath(map))
+        throw Omgevingsfout(QStringLiteral("De journaalmap %1 kan niet worden gemaakt").arg(QDir::toNativeSeparators(map)));
+    const QDateTime nu = QDateTime::currentDateTime();
+    const QString stam = nu.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    std::unique_ptr<Journaal> j(new Journaal);
+    // The first free number; a file that appears meanwhile (another copy of the tool) is
+    // not taken over: QFile::NewOnly fails on it.
+    for (int n = 1;; ++n) {
+        const QString pad = QDir(map).filePath(QStringLiteral("%1-%2.sqlite").arg(stam).arg(n));
+        QFile f(pad);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            j->pad_ = pad;
+            break;
+        }
+        if (!f.exists() || n > 1000)
+            throw Omgevingsfout(QStringLiteral("Het journaal %1 kan niet worden gemaakt: %2")
+                                    .arg(QDir::toNativeSeparators(pad), f.errorString()));
+    }
+    j->qtNaam_ = QStringLiteral("artikelimport-journaal-%1").arg(++verbindingen);
+    j->eigen_ = openBestand(j->pad_, j->qtNaam_);
+    j->verbinding_ = j->eigen_.get();
+    try {
+        j->maakSchema();
+        j->schrijf("INSERT INTO %1run (id, begonnen, bestand, grootte, controlegetal, invoer, databank, einde) "
+                   "VALUES (1, ?, ?, ?, ?, ?, ?, 'bezig')",
+                   {nu.toString(Qt::ISODateWithMs), invoer.bestand, qlonglong(invoer.grootte), invoer.controlegetal,
+                    invoer.invoer, invoer.database});
+    } catch (const Fout& f) {
+        throw Omgevingsfout(QStringLiteral("Het journaal %1 kan niet worden geschreven: %2")
+                                .arg(QDir::toNativeSeparators(j->pad_), f.beschrijving()));
+    }
+    return j;
+}
+
+std::unique_ptr<Journaal> Journaal::open(const QString& pad) {
+    if (!QFileInfo(pad).isFile())
+        throw Omgevingsfout(QStringLiteral("Het journaal %1 bestaat niet").arg(QDir::toNativeSeparators(pad)));
+    std::unique_ptr<Journaal> j(new Journaal);
+    j->pad_ = QFileInfo(pad).absoluteFilePath();
+    j->qtNaam_ = QStringLiteral("artikelimport-journaal-%1").arg(++verbindingen);
+    j->eigen_ = openBestand(j->pad_, j->qtNaam_);
+    j->verbinding_ = j->eigen_.get();
+    try {
+        Opdracht& o = *j->eigen_->voorbereidGedeeld(QStringLiteral("SELECT COUNT(*) FROM run"));
+        j->eigen_->voerUit(o, {}, false);
+        const bool een = o.volgende() && o.waarde(0).toInt() == 1;
+        o.klaar();
+        if (!een) throw Fout(QStringLiteral("geen run"));
+    } catch (const Fout& f) {
+        throw Omgevingsfout(QStringLiteral("%1 is geen leesbaar journaal: %2").arg(QDir::toNativeSeparators(pad), f.beschrijving()));
+    }
+    return j;
+}
+
+void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
+    ontkoppel();
+    host_ = host;
+    if (host->ingebed()) {
+        // The embedded client: the file joins the host's transactions. The own connection
+        // lets go of it first, so that only one connection writes it.
+        eigen_.reset();
+        try {
+            Opdracht& o = *host->voorbereidGedeeld(QStringLiteral("ATTACH DATABASE ? AS journaal"));
+            host->voerUit(o, {pad_}, false);
+            o.klaar();
+            for (const char* p : {"PRAGMA journaal.journal_mode=WAL", "PRAGMA journaal.synchronous=NORMAL"}) {
+                Opdracht& q = *host->voorbereidGedeeld(QString::fromLatin1(p));
+                host->voerUit(q, {}, false);
+                while (q.volgende()) {
+                }
+                q.klaar();
+            }
+        } catch (const Fout& f) {
+            host_.reset();
+            eigen_ = openBestand(pad_, qtNaam_);
+            verbinding_ = eigen_.get();
+            throw Omgevingsfout(QStringLiteral("Het journaal kan niet aan de database worden gekoppeld: ") + f.beschrijving());
+        }
+        verbinding_ = host.get();
+        schema_ = QStringLiteral("journaal.");
+    }
+    // The next block number follows the blocks the file already has (an undo resumed).
+    Opdracht& o = *verbinding_->voorbereidGedeeld(QStringLiteral("SELECT COALESCE(MAX(nr), 0) FROM %1blok").arg(schema_));
+    verbinding_->voerUit(o, {}, false);
+    blok_ = o.volgende() ? o.waarde(0).toLongLong() : 0;
+    o.klaar();
+    vormen_.clear();
+    blokGenoteerd_ = false;
+    host->zetJournaal(this);
+}
+
+void Journaal::ontkoppel() {
+    if (!host_) return;
+    host_->zetJournaal(nullptr);
+    if (aangehecht()) {
+        // The statements naming the file go before it is detached.
+        host_->vergeetOpdrachten();
+        try {
+            Opdracht& o = *host_->voorbereidGedeeld(QStringLiteral("DETACH DATABASE journaal"));
+            host_->voerUit(o, {}, false);
+            o.klaar();
+        } catch (const Fout&) {
+        }
+        host_->vergeetOpdrachten();
+        schema_.clear();
+        eigen_ = openBestand(pad_, qtNaam_);
+    } else if (eigenOpen_) {
+        eigen_->terugdraaien();
+        eigenOpen_ = false;
+    }
+    verbinding_ = eigen_.get();
+    host_.reset();
+}
+
+void Journaal::bijBegin() {
+    ++blok_;
+    blokGenoteerd_ = false;
+}
+
+void Journaal::voorCommit() {
+    if (aangehecht() || !eigenOpen_) return;
+    // The notes are safe before the host's block is: a crash in between leaves notes of a
+    // block that is not complete, never writes without notes.
+    eigen_->commit();
+    eigenOpen_ = false;
+}
+
+void Journaal::naCommit() {
+    if (aangehecht()) return;
+    if (blokGenoteerd_) schrijf("UPDATE %1blok SET compleet = 1 WHERE nr = ?", {qlonglong(blok_)});
+    blokGenoteerd_ = false;
+    if (!teMarkeren_.empty()) {
+        eigen_->begin();
+        for (int64_t nr : teMarkeren_) schrijf("UPDATE %1wijziging SET teruggedraaid = 1 WHERE nr = ?", {qlonglong(nr)});
+        eigen_->commit();
+        teMarkeren_.clear();
+    }
+}
+
+void Journaal::naTerugdraaien() {
+    teMarkeren_.clear();
+    if (aangehecht()) {
+        blokGenoteerd_ = false;
+        return;
+    }
+    if (eigenOpen_) {
+        eigen_->terugdraaien();
+        eigenOpen_ = false;
+    }
+    blokGenoteerd_ = false;
+}
+
+int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) {
+    QByteArray sleutel = tabel.naam.toUtf8();
+    for (int k : kolommen) sleutel.append(char(k & 0xff)).append(char(k >> 8));
+    if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) return *it;
+    QStringList namen;
+    for (int k : kolommen) namen << tabel.kolommen[k].naam;
+    schrijf("INSERT INTO %1vorm (tabel, sleutelkolom, kolommen) VALUES (?, ?, ?)",
+            {tabel.naam, tabel.sleutel.value(0), namen.join(u',')});
+    const int64_t nr = verbinding_->laatsteRowid().value_or(0);
+    vormen_.insert(sleutel, nr);
+    return nr;
+}
+
+void Journaal::noteer(const Tabelinfo& tabel, const QVariant& sleutel, bool aangemaakt, const QVector<int>& kolommen,
+                      const QVector<QVariant>& oud, const QVector<QVariant>& nieuw) {
+    const bool losseOpdracht = !host_->inTransactie();
+    if (!aangehecht() && !eigenOpen_) {
+        eigen_->begin();
+        eigenOpen_ = true;
+    }
+    // A write outside a transaction is a block of its own.
+    if (losseOpdracht) bijBegin();
+    if (!blokGenoteerd_) {
+        // Attached, the block commits with the host's; else it is complete once the host's is.
+        schrijf("INSERT INTO %1blok (nr, compleet) VALUES (?, ?)", {qlonglong(blok_), aangehecht() ? 1 : 0});
+        blokGenoteerd_ = true;
+    }
+    QByteArray o, n;
+    if (!aangemaakt)
+        for (const QVariant& w : oud) codeer(o, w);
+    for (qsizetype i = 0; i < nieuw.size(); ++i) {
+        if (!aangemaakt && i < oud.size() && oud[i].typeId() == nieuw[i].typeId() && oud[i] == nieuw[i]) n.append(Zelfde);
+        else codeer(n, nieuw[i]);
+    }
+    schrijf("INSERT INTO %1wijziging (blok, vorm, sleutel, aangemaakt, oud, nieuw) VALUES (?, ?, ?, ?, ?, ?)",
+            {qlonglong(blok_), qlonglong(vormVan(tabel, kolommen)), sleutel, aangemaakt ? 1 : 0,
+             aangemaakt ? QVariant() : QVariant(o), QVariant(n)});
+    if (losseOpdracht) {
+        voorCommit();
+        naCommit();
+    }
+}
+
+void Journaal::sluitRun(const QString& einde, const Runtellers& t) {
+    if (eigenOpen_) return; // a block the host never committed: the run ends uncommitted
+    schrijf("UPDATE %1run SET einde = ?, voortgang = ?, overgeslagen = ?, aangemaakt = ?, geupdate = ?",
+            {einde, qlonglong(t.voortgang), qlonglong(t.overgeslagen), qlonglong(t.aangemaakt), qlonglong(t.geupdate)});
+}
+
+std::vector<Journaal::Wijziging> Journaal::openWijzigingen() {
+    std::vector<Wijziging> uit;
+    Opdracht& o = *verbinding_->voorbereidGedeeld(
+        QStringLiteral("SELECT w.nr, v.tabel, v.sleutelkolom, w.sleutel, w.aangemaakt, v.kolommen, w.oud, w.nieuw, "
+                       "b.compleet FROM %1wijziging w JOIN %1vorm v ON v.nr = w.vorm LEFT JOIN %1blok b ON b.nr = w.blok "
+                       "WHERE w.teruggedraaid = 0 ORDER BY w.nr DESC")
+            .arg(schema_));
+    verbinding_->voerUit(o, {}, false);
+    try {
+        while (o.volgende()) {
+            Wijziging w;
+            w.nr = o.waarde(0).toLongLong();
+            w.tabel = o.waarde(1).toString();
+            w.sleutelkolom = o.waarde(2).toString();
+            w.sleutel = o.waarde(3);
+            w.aangemaakt = o.waarde(4).toInt() != 0;
+            w.kolommen = o.waarde(5).toString().split(u',');
+            if (!w.aangemaakt) w.oud = decodeer(o.waarde(6).toByteArray(), nullptr);
+            w.nieuw = decodeer(o.waarde(7).toByteArray(), &w.oud);
+            w.compleet = o.waarde(8).toInt() != 0;
+            if (w.nieuw.size() != w.kolommen.size() || (!w.aangemaakt && w.oud.size() != w.kolommen.size()))
+                throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            uit.push_back(std::move(w));
+        }
+    } catch (...) {
+        o.klaar();
+        throw;
+    }
+    o.klaar();
+    return uit;
+}
+
+void Journaal::markeerTeruggedraaid(int64_t nr) {
+    if (aangehecht() || !host_ || !host_->inTransactie())
+        schrijf("UPDATE %1wijziging SET teruggedraaid = 1 WHERE nr = ?", {qlonglong(nr)});
+    else teMarkeren_.push_back(nr);
+}
+
+void Journaal::sluitTerugdraaien(const Terugdraaitellers& t, bool volledig) {
+    schrijf("UPDATE %1run SET teruggedraaid = ?, teruggezet = COALESCE(teruggezet, 0) + ?, "
+            "verwijderd = COALESCE(verwijderd, 0) + ?, terug_overgeslagen = ?",
+            {volledig ? QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)) : QVariant(),
+             qlonglong(t.teruggezet), qlonglong(t.verwijderd), qlonglong(t.overgeslagen)});
+}
+
+Runoverzicht Journaal::overzicht() {
+    Runoverzicht r;
+    r.naam = naam();
+    r.pad = pad_;
+    Opdracht& o = *verbinding_->voorbereidGedeeld(
+        QStringLiteral("SELECT begonnen, bestand, grootte, controlegetal, invoer, databank, einde, voortgang, "
+                       "overgeslagen, aangemaakt, geupdate, teruggedraaid, teruggezet, verwijderd, terug_overgeslagen, "
+                       "(SELECT COUNT(*) FROM %1wijziging), (SELECT COUNT(*) FROM %1wijziging WHERE teruggedraaid = 0) "
+                       "FROM %1run")
+            .arg(schema_));
+    verbinding_->voerUit(o, {}, false);
+    if (o.volgende()) {
+        r.begonnen = QDateTime::fromString(o.waarde(0).toString(), Qt::ISODateWithMs);
+        r.invoer = {o.waarde(1).toString(), o.waarde(2).toLongLong(), o.waarde(3).toString(), o.waarde(4).toString(),
+                    o.waarde(5).toString()};
+        r.einde = o.waarde(6).toString();
+        r.tellers = {o.waarde(7).toLongLong(), o.waarde(8).toLongLong(), o.waarde(9).toLongLong(), o.waarde(10).toLongLong()};
+        if (!o.waarde(11).isNull()) r.teruggedraaid = QDateTime::fromString(o.waarde(11).toString(), Qt::ISODateWithMs);
+        r.terug = {o.waarde(12).toLongLong(), o.waarde(13).toLongLong(), o.waarde(14).toLongLong()};
+        r.wijzigingen = o.waarde(15).toLongLong();
+        r.openWijzigingen = o.waarde(16).toLongLong();
+    }
+    o.klaar();
+    return r;
+}
+
+QVector<Runoverzicht> Journaal::lijst(const QString& map) {
+    QVector<Runoverzicht> uit;
+    const QFileInfoList bestanden =
+        QDir(map).entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QFileInfo& f : bestanden) {
+        try {
+            uit << open(f.absoluteFilePath())->overzicht();
+        } catch (const Fout& e) {
+            Runoverzicht r;
+            r.naam = runNaam(f.fileName());
+            r.pad = f.absoluteFilePath();
+            r.fout = e.beschrijving();
+            uit << r;
+        }
+    }
+    return uit;
+}
+
+int64_t Journaal::bytes() const {
+    const QFileInfo f(pad_), wal(pad_ + QStringLiteral("-wal"));
+    return f.size() + (wal.exists() ? wal.size() : 0);
+}

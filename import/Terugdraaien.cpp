@@ -1,0 +1,212 @@
+#include "import/Terugdraaien.h"
+#include "common/Fout.h"
+#include "db/Databasefout.h"
+#include "db/Recordset.h"
+#include "db/Verbinding.h"
+
+#include <QFileInfo>
+#include <exception>
+
+const QString gewijzigdNaImport = QStringLiteral("gewijzigd na de import");
+
+namespace {
+
+// A value as the report shows it.
+QString alsTekst(const QVariant& w) {
+    if (w.isNull()) return QStringLiteral("NULL");
+    if (w.typeId() == QMetaType::QDateTime) return w.toDateTime().toString(Qt::ISODateWithMs);
+    return w.toString();
+}
+
+class Terugdraaier {
+public:
+    Terugdraaier(Journaal& j, Verbindingspool& pool, const QString& cs, Verslag* verslag)
+        : journaal_(j), pool_(pool), cs_(cs), verslag_(verslag) {}
+
+    // One note of the journal. Returns false when its row was left alone.
+    void verwerk(const Journaal::Wijziging& w, Terugdraaitellers& t) {
+        Recordset rs(pool_);
+        rs.open(QStringLiteral("select * from %1 where %2 = ?").arg(w.tabel, w.sleutelkolom), cs_, {w.sleutel});
+        if (rs.recordCount() == 0) {
+            if (w.aangemaakt) {
+                // Gone already (an earlier undo that was cut short, or a block never stored).
+                journaal_.markeerTeruggedraaid(w.nr);
+            } else {
+                laat(w, rs, t, QStringLiteral("het record bestaat niet meer"));
+            }
+            rs.close();
+            return;
+        }
+        // Which columns no longer hold what the run wrote.
+        QStringList anders;
+        bool alsVoorheen = !w.aangemaakt;
+        for (qsizetype i = 0; i < w.kolommen.size(); ++i) {
+            const QVariant nu = rs.veld(w.kolommen[i]);
+            if (!zelfdeWaarde(nu, w.nieuw[i]))
+                anders << QStringLiteral("%1 %2 (import: %3)").arg(w.kolommen[i], alsTekst(nu), alsTekst(w.nieuw[i]));
+            if (alsVoorheen && !zelfdeWaarde(nu, w.oud[i])) alsVoorheen = false;
+        }
+        if (!anders.isEmpty()) {
+            if (alsVoorheen) journaal_.markeerTeruggedraaid(w.nr); // put back already
+            else laat(w, rs, t, anders.join(QStringLiteral("; ")));
+            rs.close();
+            return;
+        }
+        if (w.aangemaakt) {
+            if (w.tabel.compare(QLatin1String("artikelstam"), Qt::CaseInsensitive) == 0) {
+                const QString andere = andereRecords(w.sleutel);
+                if (!andere.isEmpty()) {
+                    laat(w, rs, t, andere);
+                    rs.close();
+                    return;
+                }
+            }
+            rs.verwijder();
+            ++t.verwijderd;
+        } else {
+            rs.zetTerug(w.kolommen, w.oud);
+            ++t.teruggezet;
+        }
+        journaal_.markeerTeruggedraaid(w.nr);
+        rs.close();
+    }
+
+private:
+    // The records of other runs or of the host that hang on an article: its stock and
+    // purchase records (the run's own were undone before it, newest first).
+    QString andereRecords(const QVariant& intern) {
+        QStringList uit;
+        const std::pair<const char*, const char*> tabellen[] = {
+            {"select count(*) as n from artikelvrrdgeg where avr_InternArtikelnr = ?", "voorraadrecord(s)"},
+            {"select count(*) as n from artikelinkoop where arti_internartikelnr = ?", "inkooprecord(s)"},
+        };
+        for (const auto& [sql, wat] : tabellen) {
+            Recordset rs(pool_);
+            rs.open(QString::fromLatin1(sql), cs_, {intern});
+            const qlonglong n = rs.recordCount() ? rs.veld(QStringLiteral("n")).toLongLong() : 0;
+            rs.close();
+            if (n > 0) uit << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(wat));
+        }
+        return uit.isEmpty() ? QString() : QStringLiteral("heeft nu ") + uit.join(QStringLiteral(" en "));
+    }
+
+    void laat(const Journaal::Wijziging& w, const Recordset& rs, Terugdraaitellers& t, const QString& nu) {
+        ++t.overgeslagen;
+        if (!verslag_) return;
+        // The article the row belongs to, where the row tells it.
+        int32_t intern = 0;
+        QString artikelnummer;
+        auto lees = [&](const char* kolom) -> QVariant {
+            try {
+                return rs.recordCount() ? rs.veld(QLatin1String(kolom)) : QVariant();
+            } catch (const Fout&) {
+                return {};
+            }
+        };
+        if (w.tabel.compare(QLatin1String("artikelstam"), Qt::CaseInsensitive) == 0) {
+            intern = int32_t(w.sleutel.toLongLong());
+            artikelnummer = lees("art_artikelnr").toString();
+        } else {
+            QVariant i = lees("avr_InternArtikelnr");
+            if (i.isNull()) i = lees("arti_internartikelnr");
+            intern = int32_t(i.toLongLong());
+        }
+        Verslagregel r;
+        r.regel = w.nr;
+        r.veld = QStringLiteral("%1 %2").arg(w.tabel, alsTekst(w.sleutel));
+        r.gevonden = nu.left(200);
+        r.reden = gewijzigdNaImport;
+        r.geschreven = w.aangemaakt ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Bijgewerkt;
+        r.intern = intern;
+        r.artikelnummer = artikelnummer;
+        verslag_->voegToe(std::move(r));
+    }
+
+    Journaal& journaal_;
+    Verbindingspool& pool_;
+    const QString& cs_;
+    Verslag* verslag_;
+};
+
+} // namespace
+
+Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& cs,
+                                 tk::Omgeving& omgeving) {
+    Terugdraaiuitkomst uit;
+    const QString naam = QFileInfo(pad).completeBaseName();
+    // Newer runs that still stand: what they wrote over this run's rows is theirs.
+    for (const Runoverzicht& r : Journaal::lijst(QFileInfo(pad).absolutePath())) {
+        if (r.naam == naam) break;
+        if (r.fout.isEmpty() && r.openWijzigingen > 0) uit.nieuwereRuns << r.naam;
+    }
+    std::unique_ptr<Journaal> j = Journaal::open(pad);
+    std::shared_ptr<Verbinding> host = pool.verbinding(cs);
+    j->koppel(host);
+    const std::vector<Journaal::Wijziging> wijzigingen = j->openWijzigingen();
+    Terugdraaier werk(*j, pool, cs, staat.verslag);
+    Terugdraaitellers& t = uit.tellers;
+    Terugdraaitellers begin; // the counters at the start of the open block
+    const bool blokken = staat.proef || staat.regelsPerTransactie > 0;
+    int inBlok = 0;
+    int64_t verwerkt = 0;
+    const auto totaal = int64_t(wijzigingen.size());
+    auto toon = [&] {
+        if (staat.toon) staat.toon(t, verwerkt, totaal);
+    };
+    auto sluit = [&] {
+        if (!staat.proef && host->inTransactie()) host->commit();
+        if (staat.verslag) staat.verslag->markeer();
+        begin = t;
+        inBlok = 0;
+    };
+    // Whatever leaves the undo early, the open block goes back, and the counters with it.
+    struct BijAfbreken {
+        std::function<void()> doe;
+        int lopend = std::uncaught_exceptions();
+        ~BijAfbreken() {
+            if (std::uncaught_exceptions() > lopend) doe();
+        }
+    } bijAfbreken{[&] {
+        host->terugdraaien();
+        if (!staat.proef) t = begin;
+        else t = {};
+        if (staat.verslag) staat.verslag->herstel();
+        toon();
+    }};
+    int sindsVerversing = 0;
+    for (const Journaal::Wijziging& w : wijzigingen) {
+        if (staat.stopverzoek) {
+            uit.gestopt = true;
+            break;
+        }
+        if (blokken && !host->inTransactie()) host->begin();
+        try {
+            werk.verwerk(w, t);
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout& f) {
+            // The database refused this row (a constraint, a trigger): left, with the reason.
+            ++t.overgeslagen;
+            if (staat.verslag)
+                staat.verslag->voegToe(Verslagregel{w.nr, QStringLiteral("%1 %2").arg(w.tabel, w.sleutel.toString()), {},
+                                                    f.beschrijving(), 1, Schrijfuitkomst::Niets, 0, {}});
+        }
+        ++verwerkt;
+        if (!staat.proef && staat.regelsPerTransactie > 0 && ++inBlok >= staat.regelsPerTransactie) sluit();
+        if (++sindsVerversing == 100) {
+            sindsVerversing = 0;
+            if (!staat.proef) sluit();
+            omgeving.verwerkGebeurtenissen();
+            toon();
+            omgeving.herteken();
+        }
+    }
+    sluit();
+    if (staat.proef) {
+        host->terugdraaien();
+    } else {
+        j->sluitTerugdraaien(t, !uit.gestopt);
+    }
+    toon();
+    return uit;
+}
