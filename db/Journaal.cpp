@@ -427,6 +427,17 @@ void Journaal::sluitRun(const QString& einde, const Runtellers& t) {
             {einde, qlonglong(t.voortgang), qlonglong(t.overgeslagen), qlonglong(t.aangemaakt), qlonglong(t.geupdate)});
 }
 
+QSet<QString> Journaal::openRijen() {
+    QSet<QString> uit;
+    Opdracht& o = *verbinding_->voorbereidGedeeld(
+        QStringLiteral("SELECT lower(v.tabel) || ':' || w.sleutel FROM %1wijziging w JOIN %1vorm v ON v.nr = w.vorm "
+                       "WHERE w.teruggedraaid = 0").arg(schema_));
+    verbinding_->voerUit(o, {}, false);
+    while (o.volgende()) uit.insert(o.waarde(0).toString());
+    o.klaar();
+    return uit;
+}
+
 std::vector<Journaal::Wijziging> Journaal::openWijzigingen() {
     std::vector<Wijziging> uit;
     Opdracht& o = *verbinding_->voorbereidGedeeld(

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -106,6 +107,8 @@ public:
         QVariantList oud, nieuw;
         bool compleet = true; // its block was committed for certain
     };
+    // The rows of the notes not undone yet, as "<table>:<key>" (table in lower case).
+    QSet<QString> openRijen();
     // The notes not undone yet, newest first.
     std::vector<Wijziging> openWijzigingen();
     // A note is undone: in the host's open transaction (attached) or once it commits.

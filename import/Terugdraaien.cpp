@@ -4,6 +4,7 @@
 #include "db/Recordset.h"
 #include "db/Verbinding.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <exception>
 
@@ -23,10 +24,20 @@ public:
     Terugdraaier(Journaal& j, Verbindingspool& pool, const QString& cs, Verslag* verslag)
         : journaal_(j), pool_(pool), cs_(cs), verslag_(verslag) {}
 
-    // One note of the journal. Returns false when its row was left alone.
+    // The rows newer runs wrote that are not undone, with the run that wrote them last.
+    QHash<QString, QString> nieuwer;
+
+    // One note of the journal.
     void verwerk(const Journaal::Wijziging& w, Terugdraaitellers& t) {
         Recordset rs(pool_);
         rs.open(QStringLiteral("select * from %1 where %2 = ?").arg(w.tabel, w.sleutelkolom), cs_, {w.sleutel});
+        // Runs are undone newest first: a row a newer run wrote as well is that run's now,
+        // even where it happens to hold the same values.
+        if (const auto it = nieuwer.constFind(w.tabel.toLower() + u':' + w.sleutel.toString()); it != nieuwer.cend()) {
+            laat(w, rs, t, QStringLiteral("ook geschreven door de nieuwere run %1").arg(*it));
+            rs.close();
+            return;
+        }
         if (rs.recordCount() == 0) {
             if (w.aangemaakt) {
                 // Gone already (an earlier undo that was cut short, or a block never stored).
@@ -134,16 +145,24 @@ Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verb
                                  tk::Omgeving& omgeving) {
     Terugdraaiuitkomst uit;
     const QString naam = QFileInfo(pad).completeBaseName();
-    // Newer runs that still stand: what they wrote over this run's rows is theirs.
-    for (const Runoverzicht& r : Journaal::lijst(QFileInfo(pad).absolutePath())) {
+    QHash<QString, QString> nieuwer;
+    // Newer runs that still stand: what they wrote over this run's rows is theirs. The
+    // newest is read last, so a row names the last run that wrote it.
+    const QVector<Runoverzicht> runs = Journaal::lijst(QFileInfo(pad).absolutePath());
+    for (const Runoverzicht& r : runs) {
         if (r.naam == naam) break;
-        if (r.fout.isEmpty() && r.openWijzigingen > 0) uit.nieuwereRuns << r.naam;
+        if (r.fout.isEmpty() && r.openWijzigingen > 0) uit.nieuwereRuns.prepend(r.naam);
+    }
+    for (const QString& n : uit.nieuwereRuns) {
+        for (const QString& rij : Journaal::open(QFileInfo(pad).absoluteDir().filePath(n + QStringLiteral(".sqlite")))->openRijen())
+            nieuwer.insert(rij, n);
     }
     std::unique_ptr<Journaal> j = Journaal::open(pad);
     std::shared_ptr<Verbinding> host = pool.verbinding(cs);
     j->koppel(host);
     const std::vector<Journaal::Wijziging> wijzigingen = j->openWijzigingen();
     Terugdraaier werk(*j, pool, cs, staat.verslag);
+    werk.nieuwer = std::move(nieuwer);
     Terugdraaitellers& t = uit.tellers;
     Terugdraaitellers begin; // the counters at the start of the open block
     const bool blokken = staat.proef || staat.regelsPerTransactie > 0;

@@ -1,0 +1,304 @@
+// Undoing runs: the journal every run keeps, and --terugdraaien, run as a user would run it.
+#include "Hulp.h"
+#include "app/Journaalmap.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Uitvoer {
+    int code = -1;
+    QString uit, fout;
+};
+
+// A program folder with the demo's catalogue and price list, on one of the clients.
+struct Demomap {
+    QTemporaryDir map;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    bool odbc;
+    explicit Demomap(bool odbc_ = false, const QByteArray& extra = {}) : odbc(odbc_) {
+        omgeving.remove("LC_ALL");
+        omgeving.remove("ARTIKELIMPORT_MAP");
+        omgeving.insert("LC_NUMERIC", "nl_NL.UTF-8");
+        schrijfBestand(map.filePath("artikelimport.ini"),
+                       (odbc ? QByteArray("Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n")
+                             : QByteArray("Databasestuurprogramma=sqlite\n")) + extra);
+        schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
+        maakHostDatabase(map.path(), "HOST");
+        voerScriptUit(db(), bronmap() + "/demo/catalogus.sql");
+        QFile::copy(bronmap() + "/demo/prijslijst.txt", lijst());
+    }
+    QString db() const { return map.filePath("HOST.sqlite"); }
+    QString lijst() const { return map.filePath("prijslijst.txt"); }
+    QProcess* start(const QStringList& args) {
+        auto* p = new QProcess;
+        p->setProcessEnvironment(omgeving);
+        p->start(QStringLiteral(ARTIKELIMPORT_EXE), QStringList{"--programmamap", map.path()} + args);
+        p->waitForStarted();
+        return p;
+    }
+    Uitvoer draai(const QStringList& args) {
+        std::unique_ptr<QProcess> p(start(args));
+        p->waitForFinished(120000);
+        return {p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()), QString::fromUtf8(p->readAllStandardError())};
+    }
+    // The demo's import (scripts/demo.sh), with more arguments after it.
+    Uitvoer importeer(const QStringList& meer = {}) {
+        return draai(QStringList{"--batch", lijst(), "--vanaf-regel", "2", "--leverancier", "17", "--artikelgroep", "10",
+                                 "--kolom", "Artikelnummer=1", "--kolom", "Omschrijving=2", "--kolom", "EANnummer=3",
+                                 "--kolom", "Verkoopprijs=4", "--kolom", "Inkoopprijs=5", "--kolom", "Prijseenheid=6",
+                                 "--kolom", "Verpakkingseenheid=7", "--kolom", "Artikelgroep=8", "--kolom", "Statiegeld=9",
+                                 "--kolom", "Min=10", "--kolom", "Max=11", "--kolom", "TecdocMerkcode=12", "--kolom",
+                                 "Popcode=13", "--kolom", "Besteleenheid=14", "--optie", "OmschrijvingOverschrijven"} +
+                     meer);
+    }
+    // Every column of every row of the three written tables, as the tool's own client reads
+    // them (over ODBC a moment is a date-time, whatever text the stand-in keeps).
+    QList<QVariantList> tabellen() const {
+        const QString naam = QStringLiteral("test-tabellen");
+        QList<QVariantList> uit;
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(odbc ? "QODBC" : "QSQLITE", naam);
+            c.setDatabaseName(odbc ? "Driver=SQLite3;Database=" + db() : db());
+            if (!c.open()) throw std::runtime_error(c.lastError().text().toStdString());
+            for (const char* sql : {"SELECT * FROM artikelstam ORDER BY 1", "SELECT * FROM artikelvrrdgeg ORDER BY 1",
+                                    "SELECT * FROM artikelinkoop ORDER BY 1"}) {
+                uit << QVariantList{QString::fromLatin1(sql)};
+                uit += rijen(c, QString::fromLatin1(sql));
+            }
+        }
+        QSqlDatabase::removeDatabase(naam);
+        return uit;
+    }
+    int artikelen() const { return waarde(db(), "SELECT COUNT(*) FROM artikelstam").toInt(); }
+    QStringList journalen() const {
+        return QDir(map.filePath("journaal")).entryList({"*.sqlite"}, QDir::Files, QDir::Name);
+    }
+    QString journaal(int i) const { return map.filePath("journaal/" + journalen().value(i)); }
+};
+
+// The lines of an undo's output from the counters on: the dry run must print the same.
+QStringList vanafTellers(const QString& uit) {
+    QStringList r = uit.split('\n');
+    while (!r.isEmpty() && !r.first().startsWith("Teruggezet: ")) r.removeFirst();
+    return r;
+}
+
+class OpElkeClient : public ::testing::TestWithParam<bool> {};
+
+} // namespace
+
+// Two runs of the demo list (the second with other prices) undone newest first give back the
+// tables exactly as they were, every column and timestamp; the older run undone first leaves
+// what the newer one wrote over its rows, and can be undone again once the newer one is.
+TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
+    Demomap d(GetParam());
+    const auto voor = d.tabellen();
+    ASSERT_EQ(d.importeer().code, 0);
+    const auto naEerste = d.tabellen();
+    // A second run apart in time, so that its journal has a name of its own moment.
+    QThread::msleep(1100);
+    const Uitvoer tweede = d.importeer({"--factor-verkoop", "1,1"});
+    ASSERT_EQ(tweede.code, 0) << tweede.uit.toStdString();
+    ASSERT_TRUE(tweede.uit.contains("\nGeupdate: 297\n")) << tweede.uit.toStdString();
+    const auto naTweede = d.tabellen();
+    ASSERT_NE(naEerste, naTweede);
+    ASSERT_EQ(d.journalen().size(), 2);
+    const QString eerste = QFileInfo(d.journaal(0)).completeBaseName();
+    const QString lijstVoor = d.draai({"--toon-runs"}).uit;
+    EXPECT_TRUE(lijstVoor.startsWith(QFileInfo(d.journaal(1)).completeBaseName())) << "newest first";
+    EXPECT_EQ(lijstVoor.count("niet teruggedraaid"), 2) << lijstVoor.toStdString();
+
+    // The older run first: the newer one wrote over its rows, so those stay, and are listed.
+    const Uitvoer oudste = d.draai({"--terugdraaien", eerste});
+    EXPECT_EQ(oudste.code, 1) << oudste.uit.toStdString();
+    EXPECT_TRUE(oudste.uit.contains("nieuwere run(s) " + QFileInfo(d.journaal(1)).completeBaseName()));
+    EXPECT_TRUE(oudste.uit.contains("Reden: gewijzigd na de import: ")) << oudste.uit.toStdString();
+    EXPECT_TRUE(oudste.fout.contains("(VD-10014): gewijzigd na de import: ook geschreven door de nieuwere run ")) << oudste.fout.toStdString();
+    EXPECT_EQ(d.tabellen(), naTweede) << "every row the older run wrote, the newer one wrote again";
+
+    // The dry run of the newest run's undo predicts it and writes nothing.
+    const Uitvoer proef = d.draai({"--proef", "--terugdraaien"});
+    EXPECT_EQ(proef.code, 0) << proef.uit.toStdString();
+    EXPECT_TRUE(proef.uit.contains("Proef terugdraaien gereed: niets opgeslagen."));
+    EXPECT_EQ(d.tabellen(), naTweede);
+    EXPECT_EQ(d.draai({"--toon-runs"}).uit.count("niet teruggedraaid"), 1);
+
+    const Uitvoer nieuwste = d.draai({"--terugdraaien"});
+    EXPECT_EQ(nieuwste.code, 0) << nieuwste.uit.toStdString() << nieuwste.fout.toStdString();
+    EXPECT_TRUE(nieuwste.uit.contains("\nTeruggezet: 1485\nVerwijderd: 0\nOvergeslagen: 0\n")) << nieuwste.uit.toStdString();
+    EXPECT_EQ(vanafTellers(proef.uit), vanafTellers(nieuwste.uit));
+    EXPECT_EQ(d.tabellen(), naEerste);
+
+    // Now the older run comes back whole: its left rows hold what it wrote again.
+    const Uitvoer weer = d.draai({"--terugdraaien", eerste});
+    EXPECT_EQ(weer.code, 0) << weer.uit.toStdString() << weer.fout.toStdString();
+    EXPECT_TRUE(weer.uit.contains("\nOvergeslagen: 0\n"));
+    EXPECT_EQ(d.tabellen(), voor);
+
+    const QString lijstNa = d.draai({"--toon-runs"}).uit;
+    EXPECT_EQ(lijstNa.count("teruggedraaid 20"), 2) << lijstNa.toStdString();
+    const Uitvoer niets = d.draai({"--terugdraaien"});
+    EXPECT_EQ(niets.code, 2);
+    EXPECT_TRUE(niets.fout.contains("Er is geen run om terug te draaien")) << niets.fout.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, OpElkeClient, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "odbc_sqlite" : "sqlite"; });
+
+// What changed after the import is never undone: a price another user set, and a new
+// article that meanwhile got a purchase record of another supplier. Everything else is.
+TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
+    Demomap d;
+    const auto voor = d.tabellen();
+    ASSERT_EQ(d.importeer().code, 0);
+    // VD-10014 existed and was updated; VD-10105 was created by the run.
+    voerUit(d.db(), "UPDATE artikelstam SET art_verkoopprijs = 1.23 WHERE art_artikelnr = 'VD-10014'");
+    const QVariant nieuw = waarde(d.db(), "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = 'VD-10105'");
+    ASSERT_FALSE(nieuw.isNull());
+    voerUit(d.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 23, 'R-1')",
+            {nieuw});
+    const auto naWijziging = d.tabellen();
+
+    const Uitvoer proef = d.draai({"--proef", "--terugdraaien"});
+    EXPECT_EQ(proef.code, 1);
+    EXPECT_EQ(d.tabellen(), naWijziging);
+    const Uitvoer u = d.draai({"--terugdraaien"});
+    EXPECT_EQ(u.code, 1) << u.uit.toStdString();
+    EXPECT_EQ(vanafTellers(proef.uit), vanafTellers(u.uit));
+    EXPECT_TRUE(u.uit.contains("\nOvergeslagen: 2\nReden: gewijzigd na de import: 2\n")) << u.uit.toStdString();
+    EXPECT_TRUE(u.fout.contains("(VD-10014): gewijzigd na de import: art_verkoopprijs 1.23 (import: ")) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("(VD-10105): gewijzigd na de import: heeft nu 1 inkooprecord(s)")) << u.fout.toStdString();
+
+    // The rest is as before the import: compared with the left rows taken out (the changed
+    // article, the new one and the other supplier's record).
+    auto zonder = [&](const QList<QVariantList>& t) {
+        QList<QVariantList> uit;
+        QString tabel;
+        for (const QVariantList& r : t) {
+            if (r.size() == 1) tabel = r[0].toString();
+            const bool stam = tabel.contains("artikelstam") && r.size() > 1 &&
+                              (r[1].toString() == "VD-10014" || r[1].toString() == "VD-10105");
+            const bool inkoop = tabel.contains("artikelinkoop") && r.size() > 3 && r[3].toString() == "R-1";
+            if (!stam && !inkoop) uit << r;
+        }
+        return uit;
+    };
+    EXPECT_EQ(zonder(d.tabellen()), zonder(voor));
+    EXPECT_DOUBLE_EQ(waarde(d.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'VD-10014'").toDouble(),
+                     1.23);
+
+    // Once the other supplier's record is gone, a second undo takes the article too.
+    voerUit(d.db(), "DELETE FROM artikelinkoop WHERE arti_ArtikelnrLev = 'R-1'");
+    const Uitvoer weer = d.draai({"--terugdraaien", QFileInfo(d.journaal(0)).completeBaseName()});
+    EXPECT_EQ(weer.code, 1) << "the changed price stays";
+    EXPECT_TRUE(weer.uit.contains("\nVerwijderd: 1\nOvergeslagen: 1\n")) << weer.uit.toStdString();
+}
+
+// A kill in the middle of an import leaves a journal of exactly the blocks the database
+// stored; undoing it gives back the tables of before.
+TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
+    Demomap d;
+    const auto voor = d.tabellen();
+    schrijfBestand(d.lijst(), genummerdeRegels(30000, "N%1;Art %1;;%1,5;2,25"));
+    std::unique_ptr<QProcess> p(d.start({"--batch", d.lijst(), "--leverancier", "17", "--artikelgroep", "10", "--kolom",
+                                         "Artikelnummer=1", "--kolom", "Omschrijving=2", "--kolom", "Verkoopprijs=4",
+                                         "--kolom", "Inkoopprijs=5"}));
+    QElapsedTimer t;
+    t.start();
+    const int demo = d.artikelen();
+    while (d.artikelen() < demo + 2000 && t.elapsed() < 60000) QThread::msleep(10);
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const int nieuw = d.artikelen() - demo;
+    ASSERT_GT(nieuw, 0);
+    ASSERT_LT(nieuw, 30000) << "the run ended before the kill";
+
+    // Every new row of the three tables has its note, and no note names a row not stored.
+    ASSERT_EQ(d.journalen().size(), 1);
+    const QString j = d.journaal(0);
+    const int filialen = 3;
+    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging w JOIN vorm v ON v.nr = w.vorm "
+                        "WHERE v.tabel = 'artikelstam' AND w.aangemaakt = 1").toInt(), nieuw);
+    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging").toInt(), nieuw * (2 + filialen));
+    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM blok WHERE compleet = 0").toInt(), 0);
+    EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), "bezig");
+
+    const Uitvoer u = d.draai({"--terugdraaien"});
+    EXPECT_EQ(u.code, 0) << u.uit.toStdString() << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains(QString("\nTeruggezet: 0\nVerwijderd: %1\nOvergeslagen: 0\n").arg(nieuw * 5)))
+        << u.uit.toStdString();
+    EXPECT_EQ(d.tabellen(), voor);
+}
+
+// An undo killed halfway is simply run again: the tables end as before the import.
+TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
+    Demomap d;
+    const auto voor = d.tabellen();
+    const int demo = d.artikelen();
+    schrijfBestand(d.lijst(), genummerdeRegels(20000, "N%1;Art %1;;%1,5;2,25"));
+    const QStringList import{"--batch", d.lijst(), "--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=1",
+                             "--kolom", "Omschrijving=2", "--kolom", "Verkoopprijs=4", "--kolom", "Inkoopprijs=5"};
+    ASSERT_EQ(d.draai(import).code, 0);
+    // A second run updates every article the first created, so both kinds of undo are cut.
+    QThread::msleep(1100);
+    ASSERT_EQ(d.draai(import + QStringList{"--factor-inkoop", "2"}).code, 0);
+    const auto naEerste = [&] {
+        return waarde(d.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_Inkoopprijs = 2.25").toInt();
+    };
+    ASSERT_EQ(naEerste(), 0);
+
+    std::unique_ptr<QProcess> p(d.start({"--terugdraaien"}));
+    QElapsedTimer t;
+    t.start();
+    while (naEerste() < 2000 && t.elapsed() < 60000) QThread::msleep(10);
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const int teruggezet = naEerste();
+    ASSERT_GT(teruggezet, 0);
+    ASSERT_LT(teruggezet, 20000) << "the undo ended before the kill";
+    EXPECT_EQ(teruggezet % 50, 0) << "whole blocks of 100 rows, every other one a purchase record";
+
+    const Uitvoer verder = d.draai({"--terugdraaien"});
+    EXPECT_EQ(verder.code, 0) << verder.uit.toStdString() << verder.fout.toStdString();
+    EXPECT_TRUE(verder.uit.contains("\nOvergeslagen: 0\n")) << verder.uit.toStdString();
+    EXPECT_EQ(naEerste(), 20000);
+    EXPECT_EQ(d.draai({"--terugdraaien"}).code, 0);
+    EXPECT_EQ(d.artikelen(), demo);
+    EXPECT_EQ(d.tabellen(), voor);
+}
+
+// Journals past their keeping time go at start-up; 0 keeps them all; nothing else is touched.
+TEST(Terugdraaien, JournaalbewaartijdRuimtOudeJournalenOp) {
+    QTemporaryDir map;
+    const QDateTime nu = QDateTime::fromString("2026-12-30T12:00:00", Qt::ISODate);
+    const QStringList namen{"20260930-115959-1.sqlite", "20261001-120001-1.sqlite", "20261230-110000-2.sqlite",
+                            "notities.sqlite", "20200101-000000-1.txt"};
+    const struct {
+        int dagen;
+        QStringList blijven;
+    } gevallen[] = {
+        {90, {"20200101-000000-1.txt", "20261001-120001-1.sqlite", "20261230-110000-2.sqlite", "notities.sqlite"}},
+        {0, {"20200101-000000-1.txt", "20260930-115959-1.sqlite", "20261001-120001-1.sqlite", "20261230-110000-2.sqlite",
+             "notities.sqlite"}},
+        {1, {"20200101-000000-1.txt", "20261230-110000-2.sqlite", "notities.sqlite"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.dagen);
+        for (const QString& n : namen) schrijfBestand(map.filePath(n), "x");
+        schrijfBestand(map.filePath("20260930-115959-1.sqlite-wal"), "x");
+        ruimJournalenOp(map.path(), g.dagen, nu);
+        QStringList blijven = QDir(map.path()).entryList(QDir::Files, QDir::Name);
+        blijven.removeAll("20260930-115959-1.sqlite-wal");
+        EXPECT_EQ(blijven, g.blijven);
+        EXPECT_EQ(QFileInfo::exists(map.filePath("20260930-115959-1.sqlite-wal")), g.dagen == 0);
+        for (const QString& n : QDir(map.path()).entryList(QDir::Files)) QFile::remove(map.filePath(n));
+    }
+}
