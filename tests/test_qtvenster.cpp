@@ -3,6 +3,8 @@
 #include "ui/qt/QtVenster.h"
 #include "ui/qt/QtVertaling.h"
 #include "ui/qt/Verslagvenster.h"
+#include "app/Journaalmap.h"
+#include "db/Journaal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -918,6 +920,53 @@ TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
     EXPECT_EQ(balk->value(), 150);
     EXPECT_EQ(balk->maximum(), 150);
     EXPECT_TRUE(balk->text().endsWith(" regels/s")) << balk->text().toStdString();
+}
+
+// "Import terugdraaien…" lists the runs newest first, chooses the newest one not undone, and
+// undoes the chosen one.
+TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
+    QtFixture f;
+    const QString map = journaalmap(Installatie::lees(f.map.path()));
+    {
+        auto oud = Journaal::nieuw(map, {"/home/kantoor/prijslijsten/van-dijk-november.txt", 1000, "ab", "{}", "sqlite"});
+        oud->sluitRun("gereed", {301, 33, 293, 4});
+        oud->sluitTerugdraaien({12, 1473, 0}, true);
+        auto nieuw = Journaal::nieuw(map, {"/home/kantoor/prijslijsten/van-dijk-december-2026.txt", 2000, "cd", "{}", "sqlite"});
+        nieuw->sluitRun("gereed", {301, 33, 0, 297});
+    }
+    QStringList rijen;
+    QString knop;
+    QTimer wacht;
+    QObject::connect(&wacht, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!w || w->objectName() != "Runkeuze") return;
+        wacht.stop();
+        auto* lijst = w->findChild<QTreeWidget*>("lvRuns");
+        for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+            QStringList r;
+            for (int k = 0; k < lijst->columnCount(); ++k) r << lijst->topLevelItem(i)->text(k);
+            rijen << r.mid(1).join('|');
+        }
+        knop = lijst->currentItem() ? lijst->currentItem()->text(1) : QString();
+        if (!qEnvironmentVariableIsEmpty("ARTIKELIMPORT_AFBEELDINGEN"))
+            w->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/terugdraaien.png"),
+                f.venster->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/venster-terugdraaien.png");
+        QTest::mouseClick(w->findChild<QPushButton*>("cmdTerugdraaienRun"), Qt::LeftButton);
+    });
+    wacht.start(20);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(f.w<QPushButton>("cmdTerugdraaien"), Qt::LeftButton);
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    ASSERT_EQ(rijen.size(), 2);
+    EXPECT_EQ(rijen[0], "van-dijk-december-2026.txt|301|0|297|33|Gereed|nee");
+    EXPECT_TRUE(rijen[1].startsWith("van-dijk-november.txt|301|293|4|33|Gereed|ja, ")) << rijen[1].toStdString();
+    EXPECT_EQ(knop, "van-dijk-december-2026.txt");
+    ASSERT_EQ(f.berichten.size(), 1);
+    EXPECT_TRUE(f.berichten[0].startsWith("Terugdraaien gereed!\r\n\r\nTeruggezet: 0\r\nVerwijderd: 0\r\nOvergeslagen: 0"))
+        << f.berichten[0].toStdString();
 }
 
 int main(int argc, char** argv) {

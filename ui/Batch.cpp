@@ -243,7 +243,7 @@ QString batchHulp() {
         "Gebruik:\n"
         "  artikelimport [--programmamap MAP] [[--bestand] PAD]         het venster\n"
         "  artikelimport [--programmamap MAP] --batch BESTAND [opties]  zonder venster\n"
-        "  artikelimport [--programmamap MAP] --terugdraaien [RUN]      een run terugdraaien\n"
+        "  artikelimport [--programmamap MAP] --terugdraaien [RUN]      terugdraaien\n"
         "  artikelimport [--programmamap MAP] --toon-instellingen       de instellingen\n"
         "  artikelimport [--programmamap MAP] --schermafdruk PNG        een afbeelding\n");
     const std::pair<Groep, const char*> koppen[] = {

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "ui/qt/Runkeuze.h"
 #include "ui/qt/Verslagvenster.h"
 
 namespace {
@@ -269,6 +270,11 @@ QtVenster::QtVenster(frmMain& form, QtOmgeving& omgeving) : form_(form), omgevin
     form.toonVerslag = [this](const Verslag& v) {
         Verslagvenster venster(v, this);
         venster.exec();
+    };
+    form.kiesRun = [this](const QVector<Runoverzicht>& runs) -> std::optional<QString> {
+        Runkeuze keuze(runs, form_.CheckProefimport.value() == 1, this);
+        if (keuze.exec() != QDialog::Accepted || keuze.gekozen().isEmpty()) return std::nullopt;
+        return keuze.gekozen();
     };
     if (QScreen* scherm = QGuiApplication::primaryScreen()) plaatsOp(scherm->availableGeometry());
 }
