@@ -653,10 +653,7 @@ int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool
         if (stopSignaal.exchange(false)) venster.cmdStop.klik();
     };
     omgeving.bijStopvraag = [] { return stopSignaal.load(); };
-    struct sigaction sa {};
-    sa.sa_handler = bijSignaal;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    vangStopsignalen(bijStopsignaal);
     if (proef) venster.CheckProefimport.setValue(1);
     venster.draaiTerug(gekozen->pad);
     const auto& t = venster.laatsteTerugdraaiing();
