@@ -25,6 +25,7 @@ QString einde(const Runoverzicht& r) {
     if (r.einde == QLatin1String("gereed")) return QStringLiteral("Gereed");
     if (r.einde == QLatin1String("onderbroken")) return QStringLiteral("Onderbroken");
     if (r.einde == QLatin1String("fout")) return QStringLiteral("Fout");
+    if (r.einde == QLatin1String("geweigerd")) return QStringLiteral("Geweigerd");
     return QStringLiteral("Afgebroken");
 }
 
