@@ -249,7 +249,7 @@ TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
     ASSERT_EQ(d.draai(import).code, 0);
     // A second run updates every article the first created, so both kinds of undo are cut.
     QThread::msleep(1100);
-    ASSERT_EQ(d.draai(import + QStringList{"--factor-inkoop", "2"}).code, 0);
+    ASSERT_EQ(d.draai(import + QStringList{"--factor-inkoop", "1,2"}).code, 0);
     const auto naEerste = [&] {
         return waarde(d.db(), "SELECT COUNT(*) FROM artikelinkoop WHERE arti_Inkoopprijs = 2.25").toInt();
     };
