@@ -379,13 +379,22 @@ void Journaal::naTerugdraaien() {
 }
 
 int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) {
+    // The record sets' writes name columns by their place: looked up by it, without names.
     QByteArray sleutel = tabel.naam.toUtf8();
+    sleutel.append('\0');
     for (int k : kolommen) sleutel.append(char(k & 0xff)).append(char(k >> 8));
     if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) return *it;
     QStringList namen;
     for (int k : kolommen) namen << tabel.kolommen[k].naam;
-    schrijf("INSERT INTO %1vorm (tabel, sleutelkolom, kolommen) VALUES (?, ?, ?)",
-            {tabel.naam, tabel.sleutel.value(0), namen.join(u',')});
+    const int64_t nr = vormVan(tabel.naam, tabel.sleutel.value(0), namen);
+    vormen_.insert(sleutel, nr);
+    return nr;
+}
+
+int64_t Journaal::vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen) {
+    const QByteArray sleutel = (tabel + u'\n' + kolommen.join(u',')).toUtf8();
+    if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) return *it;
+    schrijf("INSERT INTO %1vorm (tabel, sleutelkolom, kolommen) VALUES (?, ?, ?)", {tabel, sleutelkolom, kolommen.join(u',')});
     const int64_t nr = verbinding_->laatsteRowid().value_or(0);
     vormen_.insert(sleutel, nr);
     return nr;
@@ -393,6 +402,17 @@ int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) 
 
 void Journaal::noteer(const Tabelinfo& tabel, const QVariant& sleutel, bool aangemaakt, const QVector<int>& kolommen,
                       const QVector<QVariant>& oud, const QVector<QVariant>& nieuw) {
+    noteerMetVorm(vormVan(tabel, kolommen), sleutel, aangemaakt, oud, nieuw);
+}
+
+void Journaal::noteer(const QString& tabel, const QString& sleutelkolom, const QVariant& sleutel, bool aangemaakt,
+                      const QStringList& kolommen, const QVariantList& oud, const QVariantList& nieuw) {
+    noteerMetVorm(vormVan(tabel, sleutelkolom, kolommen), sleutel, aangemaakt, oud, nieuw);
+}
+
+template <class Waarden>
+void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud,
+                             const Waarden& nieuw) {
     const bool losseOpdracht = !host_->inTransactie();
     if (!aangehecht() && !eigenOpen_) {
         eigen_->begin();
@@ -413,8 +433,8 @@ void Journaal::noteer(const Tabelinfo& tabel, const QVariant& sleutel, bool aang
         else codeer(n, nieuw[i]);
     }
     schrijf("INSERT INTO %1wijziging (blok, vorm, sleutel, aangemaakt, oud, nieuw) VALUES (?, ?, ?, ?, ?, ?)",
-            {qlonglong(blok_), qlonglong(vormVan(tabel, kolommen)), sleutel, aangemaakt ? 1 : 0,
-             aangemaakt ? QVariant() : QVariant(o), QVariant(n)});
+            {qlonglong(blok_), qlonglong(vorm), sleutel, aangemaakt ? 1 : 0, aangemaakt ? QVariant() : QVariant(o),
+             QVariant(n)});
     if (losseOpdracht) {
         voorCommit();
         naCommit();

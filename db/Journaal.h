@@ -94,6 +94,11 @@ public:
     void noteer(const Tabelinfo& tabel, const QVariant& sleutel, bool aangemaakt, const QVector<int>& kolommen,
                 const QVector<QVariant>& oud, const QVector<QVariant>& nieuw);
 
+    // The same for a row a block wrote in one of its set-based statements, named by its
+    // columns.
+    void noteer(const QString& tabel, const QString& sleutelkolom, const QVariant& sleutel, bool aangemaakt,
+                const QStringList& kolommen, const QVariantList& oud, const QVariantList& nieuw);
+
     // The end of the run that wrote it.
     void sluitRun(const QString& einde, const Runtellers& tellers);
 
@@ -125,6 +130,9 @@ private:
     void maakSchema();
     void schrijf(const char* sql, const QVariantList& waarden = {});
     int64_t vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen);
+    int64_t vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen);
+    template <class Waarden>
+    void noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud, const Waarden& nieuw);
     bool aangehecht() const { return verbinding_ && verbinding_ == host_.get(); }
 
     QString pad_;

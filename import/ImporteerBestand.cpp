@@ -324,6 +324,20 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // outcome of writing them line by line. Not for a dry run, nor for a block of one line.
     const std::shared_ptr<Verbinding> verbinding = pool.verbinding(cs);
     Blokschrijver blokschrijver(*verbinding);
+    // Every row a block writes goes into the journal inside the block's transaction, as the
+    // record sets' writes do; a note that cannot be written ends the run, the block with it.
+    if (journaal) {
+        blokschrijver.bijWijziging = [&](const Blokwijziging& w) {
+            try {
+                journaal->noteer(w.tabel, verbinding->tabel(w.tabel)->sleutel.value(0), w.sleutel.value(0), w.nieuw,
+                                 w.kolommen, w.oud, w.nieuweWaarden);
+            } catch (const Omgevingsfout&) {
+                throw;
+            } catch (const Fout& f) {
+                throw Omgevingsfout(QStringLiteral("Het journaal kan niet worden geschreven: ") + f.beschrijving());
+            }
+        };
+    }
     bool blokpad = false;
     if (staat.regelsPerTransactie > 1 && !staat.proef) {
         try {
