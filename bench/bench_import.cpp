@@ -24,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -120,7 +122,7 @@ void meld(const Meting& m) {
 
 // How the engine runs: as the batch mode drives it (its report in memory), the same run
 // without a report, or with the whole report streamed to a CSV file.
-enum class Verslagwijze { Geheugen, Geen, Csv };
+enum class Verslagwijze { Geheugen, Geen, Csv, ZonderJournaal };
 
 // The engine through frmMain as the batch mode drives it.
 Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen) {
@@ -143,6 +145,7 @@ Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwi
     form.txtVervangendeArtikelgroep.setText("10");
     form.optie(Optie::OmschrijvingOverschrijven).setValue(1);
     form.optie(Optie::AltijdGIPOvernemen).setValue(1);
+    form.houdJournaalBij = verslag != Verslagwijze::ZonderJournaal;
 
     Meting m;
     // What the record sets sent on the engine's connection.
@@ -228,9 +231,20 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == "--meet") {
         const QString& soort = args[1];
-        const Verslagwijze wijze = soort == "kaal" ? Verslagwijze::Geen
-                                   : soort == "csv" ? Verslagwijze::Csv
-                                                    : Verslagwijze::Geheugen;
+        const Verslagwijze wijze = soort == "kaal"              ? Verslagwijze::Geen
+                                   : soort == "csv"             ? Verslagwijze::Csv
+                                   : soort == "zonder-journaal" ? Verslagwijze::ZonderJournaal
+                                                                : Verslagwijze::Geheugen;
+        if (soort == "grootte") {
+            // The same list twice: the second run updates every line; its journal's size.
+            meetMotor(args[2], false);
+            QThread::sleep(1); // a journal of its own moment
+            Meting m = meetMotor(args[2], false);
+            QFileInfoList j = QDir(args[2] + "/journaal").entryInfoList({"*.sqlite"}, QDir::Files, QDir::Name);
+            m.tellers += QString(" bytes=%1").arg(j.isEmpty() ? -1 : j.last().size());
+            meld(m);
+            return 0;
+        }
         meld(soort == "vloer" ? meetVloer(args[2]) : meetMotor(args[2], soort == "odbc", wijze));
         return 0;
     }
@@ -281,9 +295,10 @@ int main(int argc, char** argv) {
         // report, with it, and with it streamed to CSV, in turn over several rounds; the best
         // of each counts (noise only slows a run), by wall clock and by own CPU time.
         const QString sjabloon = maakMap(basis.path(), QString("sjabloon-%1").arg(n), n);
-        Resultaat kaal, geheugen, csv;
+        Resultaat kaal, geheugen, csv, zonderJournaal;
         for (int ronde = 0; ronde < rondes; ++ronde)
-            for (auto [soort, beste] : {std::pair{"kaal", &kaal}, {"motor", &geheugen}, {"csv", &csv}}) {
+            for (auto [soort, beste] : {std::pair{"kaal", &kaal}, {"motor", &geheugen}, {"csv", &csv},
+                                        {"zonder-journaal", &zonderJournaal}}) {
                 const QString map = basis.path() + QString("/%1-%2-%3").arg(soort).arg(n).arg(ronde);
                 QDir().mkpath(map);
                 for (const char* f : {"HOST.sqlite", "lijst.txt", "iodb.sys"}) QFile::copy(sjabloon + "/" + f, map + "/" + f);
@@ -315,6 +330,7 @@ int main(int argc, char** argv) {
         regel("  geen verslag", kaal, n, -1);
         regel("  verslag", geheugen, n, -1);
         regel("  verslag+csv", csv, n, -1);
+        regel("  zonder journaal", zonderJournaal, n, -1);
         auto kosten = [&](const Resultaat& r) {
             return QString("%1 % van de regels/s, %2 % processortijd per regel")
                 .arg(100 * (1 - r.regelsPerSeconde / kaal.regelsPerSeconde), 0, 'f', 1)
@@ -327,6 +343,26 @@ int main(int argc, char** argv) {
                        .arg(kosten(geheugen))
                        .arg(kaal.processorPerRegel, 0, 'f', 1)
                        .arg(kosten(csv));
+        if (zonderJournaal.regelsPerSeconde > 0 && zonderJournaal.processorPerRegel > 0)
+            uit << QString("journaal, beste van %1 rondes: %2 % van de regels/s, %3 % processortijd per regel\n")
+                       .arg(rondes)
+                       .arg(100 * (1 - geheugen.regelsPerSeconde / zonderJournaal.regelsPerSeconde), 0, 'f', 1)
+                       .arg(100 * (geheugen.processorPerRegel / zonderJournaal.processorPerRegel - 1), 0, 'f', 1);
+        {
+            // The journal of a run that updates every line of the list.
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(QCoreApplication::applicationFilePath(),
+                    {"--meet", "grootte", maakMap(basis.path(), QString("grootte-%1").arg(n), n)});
+            p.waitForFinished(-1);
+            const QString w = QString::fromUtf8(p.readAllStandardOutput());
+            const qint64 bytes = w.section("bytes=", 1).section(' ', 0, 0).toLongLong();
+            uit << QString("journaal van een run die %1 regels bijwerkt: %2 MiB, %3 MiB per 100 000 bijgewerkte regels\n")
+                       .arg(n)
+                       .arg(bytes / 1048576.0, 0, 'f', 1)
+                       .arg(bytes / 1048576.0 * 100000 / n, 0, 'f', 1);
+            QDir(basis.path() + QString("/grootte-%1").arg(n)).removeRecursively();
+        }
         // ODBC costs round trips; a smaller list says enough.
         const int nOdbc = std::min(n, 5000);
         const Resultaat o = meetInKind("odbc", maakMap(basis.path(), QString("odbc-%1").arg(nOdbc), nOdbc));

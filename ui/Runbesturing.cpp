@@ -235,7 +235,7 @@ void frmMain::cmd_Click() {
     try {
         Importbedieningen b = importbedieningen();
         Runstaat staat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie, verslag_.get(), proef};
-        staat.journaalmap = journaalmap(inst_);
+        if (houdJournaalBij) staat.journaalmap = journaalmap(inst_);
         staat.databank = databank();
         staat.foutgrens = inst_.foutgrens;
         staat.doorgaanBovenFoutgrens = [this](const QString& melding) {

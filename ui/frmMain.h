@@ -136,6 +136,9 @@ public:
     // The file the next run streams its whole report to as CSV (batch --verslag); empty:
     // none, the tool writes no file unasked.
     QString verslagbestand;
+    // Every run that writes keeps a journal so that it can be undone; only the benchmark's
+    // comparison turns it off.
+    bool houdJournaalBij = true;
     // Shows a report and returns when the operator has closed it; the window's face sets it.
     std::function<void(const Verslag&)> toonVerslag;
 
