@@ -288,8 +288,9 @@ void QtVenster::plaatsOp(const QRect& vrij) {
         move(vrij.center() - QPoint((ontwerp.width() + randBreedte) / 2, (ontwerp.height() + randHoogte) / 2));
         return;
     }
-    // A small screen: all of it, and the controls scroll. Restored, the window still fits.
-    resize(ontwerp.boundedTo(vrij.size() - QSize(randBreedte, randHoogte)));
+    // A small screen: all of it, and the controls scroll. Restored (or where no window manager
+    // maximises) it still fills the screen inside its frame.
+    resize(vrij.size() - QSize(randBreedte, randHoogte));
     move(vrij.topLeft());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
