@@ -347,6 +347,7 @@ TEST(QtVenster, SneltoetsenMetAlt) {
         {"cmdStop", "Stop", Qt::Key_T},                 {"cmdVerslag", "Verslag\u2026", Qt::Key_V},
         {"CheckProefimport", "Proefimport (niets opslaan)", Qt::Key_P},
         {"cmdProfielOpslaan", "Opslaan\u2026", Qt::Key_O}, {"cmdProfielVerwijderen", "Verwijderen", Qt::Key_W},
+        {"cmdTerugdraaien", "Import terugdraaien\u2026", Qt::Key_I},
     };
     for (const auto& k : knoppen) {
         auto* knop = f.w<QAbstractButton>(k.naam);

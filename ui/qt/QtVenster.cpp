@@ -115,6 +115,7 @@ protected:
 const std::pair<const char*, char> sneltoetsen[] = {
     {"cmdZoekBestand", 'Z'}, {"cmd", 'S'},     {"cmdStop", 't'}, {"cmdVerslag", 'V'},
     {"CheckProefimport", 'P'}, {"cmdProfielOpslaan", 'O'}, {"cmdProfielVerwijderen", 'w'},
+    {"cmdTerugdraaien", 'I'},
 };
 
 QString metSneltoets(const QString& naam, QString caption) {
