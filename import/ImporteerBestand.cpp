@@ -7,6 +7,7 @@
 #include "import/Identificatie.h"
 #include "import/Indelingscontrole.h"
 #include "import/Koppelingsbewaking.h"
+#include "import/NietMeerInDeLijst.h"
 #include "import/LeesImportRegel.h"
 #include "import/Overslaanregel.h"
 #include "import/Runjournaal.h"
@@ -23,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -182,6 +184,8 @@ public:
         if (voorraad.internArtikelnr > 0) {
             inkoop = VerwerkArtikelinkoop(r, voorraad.internArtikelnr, schrijfctx_);
             telSchrijver(inkoop, false);
+            leveranciers_.insert(r.Leverancier);
+            aangeraakt_.insert({r.Leverancier, voorraad.internArtikelnr});
         }
         if (!verslag_) return {};
         const int32_t intern = voorraad.internArtikelnr > 0 ? voorraad.internArtikelnr : stam.internBekend.value_or(0);
@@ -256,6 +260,22 @@ public:
     // The number of fields most of the list's first lines have; 0: not known.
     void zetLijstvelden(int n) { lijstvelden_ = n; }
 
+    // After a complete run: the purchase records of the suppliers it wrote for that no line
+    // touched, into the report. A query that fails is said there; the run stays complete.
+    void meldNietMeerInDeLijst(Verbindingspool& pool, const QString& cs) {
+        if (!verslag_ || leveranciers_.empty()) return;
+        try {
+            for (Vervallenregel& v : nietMeerInDeLijst(pool, cs, leveranciers_, aangeraakt_)) verslag_->voegToe(std::move(v));
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout& f) {
+            verslag_->voegToe(Verslagregel{0, QStringLiteral("artikelinkoop"), {},
+                                           QStringLiteral("niet meer in de lijst niet te bepalen: ") + f.beschrijving(), 1,
+                                           Schrijfuitkomst::Niets, 0, {}, true});
+        }
+        verslag_->markeer();
+    }
+
 private:
     void telSchrijver(const Schrijfuitkomst& u, bool artikelstam) {
         for (const Stapfout& f : u.fouten) verhoog(t_.overgeslagen, f.aantal);
@@ -293,6 +313,8 @@ private:
     Verslag* verslag_;
     std::vector<Stapfout> teMelden_;
     int lijstvelden_ = 0;
+    std::set<int32_t> leveranciers_;                  // the suppliers the run wrote purchase records for
+    std::set<std::pair<int32_t, int32_t>> aangeraakt_; // (supplier, internal article number) of those records
 };
 
 } // namespace
@@ -571,6 +593,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         }
     }
     sluitBlok();
+    werk.meldNietMeerInDeLijst(pool, cs);
     } catch (const BovenFoutgrens&) {
         // Nothing is stored; the report keeps the lines that were looked at.
         blok.breekAf(t);

@@ -228,6 +228,12 @@ void Verslag::voegToe(Prijsregel p) {
     if (p.signalen && prijzen_.size() < maxInGeheugen) prijzen_.push_back(std::move(p));
 }
 
+void Verslag::voegToe(Vervallenregel v) {
+    ++aantalVervallen_;
+    if (bestand_) csv(wachtrij_, v);
+    if (vervallen_.size() < maxInGeheugen) vervallen_.push_back(std::move(v));
+}
+
 void Verslag::markeer() {
     const bool geschreven = schrijfWachtrij();
     if (bestand_ && geschreven) gemarkeerdTot_ = bestand_->pos();
@@ -345,6 +351,20 @@ void Verslag::csv(QByteArray& uit, const Prijsregel& p) const {
     else rij.leeg();
 }
 
+void Verslag::csv(QByteArray& uit, const Vervallenregel& v) const {
+    Csvrij(uit, decimaalteken_)
+        .leeg()
+        .letterlijk("niet meer in de lijst")
+        .tekst(QStringLiteral("Artikelgroep"))
+        .tekst(v.artikelgroep)
+        .tekst(QStringLiteral("niet meer in de lijst van leverancier %1").arg(v.leverancier))
+        .geheel(1)
+        .letterlijk("niets")
+        .geheel(v.intern)
+        .tekst(v.artikelnummer)
+        .leeg(5);
+}
+
 void Verslag::bewaarAlsCsv(const QString& pad) const {
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -357,6 +377,7 @@ void Verslag::bewaarAlsCsv(const QString& pad) const {
         if (p == prijzen_.cend() || (r != regels_.cend() && r->regel <= p->regel)) csv(inhoud, *r++);
         else csv(inhoud, *p++);
     }
+    for (const Vervallenregel& v : vervallen_) csv(inhoud, v);
     if (f.write(inhoud) != inhoud.size() || !f.flush())
         throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "import/NietMeerInDeLijst.h"
 #include "records/Schrijfuitkomst.h"
 
 #include <QByteArray>
@@ -89,6 +90,10 @@ public:
     void voegToe(Prijsregel p);
     // A line whose texts had letters replaced by their base letters: one total, no entry.
     void telGrondletters();
+    // A purchase record no line of the run touched ("niet meer in de lijst").
+    void voegToe(Vervallenregel v);
+    const std::vector<Vervallenregel>& nietMeerInDeLijst() const { return vervallen_; }
+    int64_t aantalNietMeerInDeLijst() const { return aantalVervallen_; }
     // The price check's signals of an entry, as voegToe sets them.
     unsigned bepaalSignalen(const Prijsregel& p) const;
 
@@ -138,7 +143,7 @@ public:
     void zetFoutgrensmelding(const QString& m) { foutgrensmelding_ = m; }
     const QString& foutgrensmelding() const { return foutgrensmelding_; }
     // Nothing to show: no failure, no remarkable price.
-    bool leeg() const { return aantalRegels_ == 0 && tellingPrijs_.opvallend == 0; }
+    bool leeg() const { return aantalRegels_ == 0 && tellingPrijs_.opvallend == 0 && aantalVervallen_ == 0; }
 
     // "verkoopprijs meer dan 50 % gestegen", ...; for the summary.
     QString signaaltekst(Prijssignaal s) const;
@@ -159,6 +164,7 @@ private:
     // Appends the entry's CSV row.
     void csv(QByteArray& uit, const Verslagregel& r) const;
     void csv(QByteArray& uit, const Prijsregel& p) const;
+    void csv(QByteArray& uit, const Vervallenregel& v) const;
     void telReden(const QString& soort, int64_t aantal);
 
     double drempel_;
@@ -171,6 +177,8 @@ private:
     char decimaalteken_; // of the CSV's prices: the regional one
     std::vector<Verslagregel> regels_;
     std::vector<Prijsregel> prijzen_;
+    std::vector<Vervallenregel> vervallen_;
+    int64_t aantalVervallen_ = 0;
     int64_t aantalRegels_ = 0;
     QHash<QString, int64_t> perReden_;
     int64_t totaal_ = 0;

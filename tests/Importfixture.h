@@ -24,9 +24,11 @@ struct Importfixture : Venster {
     void map(Veld v, int kolom) { form->vak(v).setText(QString::number(kolom)); }
 
     // Runs the engine on the chosen file, as Start does after its checks.
-    Runuitkomst run() {
+    // `ander`: the run's report instead of `verslag`.
+    Runuitkomst run(Verslag* ander = nullptr) {
         Importbedieningen b = form->importbedieningen();
-        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie, &verslag},
+        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie,
+                                            ander ? ander : &verslag},
                                 form->pool(), form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
     }
     bool stop = false;

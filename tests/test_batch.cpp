@@ -83,7 +83,7 @@ TEST(Batch, VolledigeRun) {
                            "Prijscontrole: inkoopprijs meer dan 50 % gedaald: 0",
                            "Prijscontrole: nieuwe verkoopprijs 0: 0", "Prijscontrole: nieuwe inkoopprijs 0: 0",
                            "Prijscontrole: inkoopprijs boven verkoopprijs: 0",
-                           "Prijscontrole: onwaarschijnlijk hoge prijs: 0", ""}));
+                           "Prijscontrole: onwaarschijnlijk hoge prijs: 0", "Niet meer in de lijst: 0", ""}));
     EXPECT_EQ(f.artikelen(), 2);
     EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_StatieGeld FROM artikelstam WHERE art_artikelnr = 'A1'").toDouble(), 0.1);
 }
@@ -445,7 +445,7 @@ TEST(Batch, ProfielBewarenEnToepassen) {
     u = f.draai(QStringList{"--batch", f.bron("Nr;Prijs;Actie\r\nA1;1,50;9\r\n"), "--vanaf-regel", "2", "--bewaar-profiel", "Lev 17"} +
                 goedeInvoer);
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
-    EXPECT_TRUE(u.uit.endsWith("Prijscontrole: onwaarschijnlijk hoge prijs: 0\nProfiel bewaard: Lev 17\n"))
+    EXPECT_TRUE(u.uit.endsWith("Prijscontrole: onwaarschijnlijk hoge prijs: 0\nNiet meer in de lijst: 0\nProfiel bewaard: Lev 17\n"))
         << u.uit.toStdString();
 
     // Next month: the profile gives every input; what the command line adds goes over it.

@@ -517,3 +517,51 @@ TEST(Verslag, EenFoutPerFiliaalIsEenMeldingMetZijnAantal) {
     EXPECT_EQ(r.aantal, 3);
     EXPECT_EQ(f.verslag.totaal(), 3);
 }
+
+// After a complete run: the purchase records of the suppliers it wrote for that no line
+// touched, listed and in the CSV; nothing written for them, another supplier's left out.
+TEST(Verslag, NietMeerInDeLijst) {
+    Landinstelling nl("nl_NL");
+    Importfixture f;
+    voerUit(f.db(), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1002, 'Ander')");
+    voerUit(f.db(), "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (18, 1002)");
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Verkoopprijs, 2);
+    f.kies("N1;1\r\nN2;2\r\nN3;3\r\n", "januari.txt");
+    f.run();
+    f.form->txtVervangendeLeverancier.setText("18");
+    f.kies("X1;1\r\n", "ander.txt");
+    Verslag ander;
+    f.run(&ander);
+    EXPECT_EQ(ander.aantalNietMeerInDeLijst(), 0); // supplier 17's records are not 18's
+
+    // Next month N2 is gone from supplier 17's list.
+    f.form->txtVervangendeLeverancier.setText("17");
+    f.kies("N1;1\r\nN3;3\r\nN4;4\r\n", "februari.txt");
+    Verslag februari;
+    QTemporaryDir map;
+    februari.schrijfNaar(map.filePath("v.csv"));
+    const QString rij = "SELECT arti_Inkoopprijs || '/' || TmsUpdate FROM artikelinkoop WHERE arti_internartikelnr = ?";
+    const QVariant voor = waarde(f.db(), rij, {f.intern("N2")});
+    ASSERT_EQ(f.run(&februari).einde, Runuitkomst::Voltooid);
+    ASSERT_EQ(februari.nietMeerInDeLijst().size(), 1u);
+    const Vervallenregel& v = februari.nietMeerInDeLijst()[0];
+    EXPECT_EQ(v.leverancier, 17);
+    EXPECT_EQ(v.artikelnummer, "N2");
+    EXPECT_EQ(v.artikelgroep, "10");
+    EXPECT_EQ(v.intern, f.intern("N2"));
+    EXPECT_FALSE(februari.leeg()); // the report opens by itself
+    ASSERT_TRUE(februari.sluit());
+    QFile csv(map.filePath("v.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leesCsv(csv.readAll()).back(),
+              (QStringList{"", "niet meer in de lijst", "Artikelgroep", "10", "niet meer in de lijst van leverancier 17",
+                           "1", "niets", QString::number(f.intern("N2")), "N2", "", "", "", "", ""}));
+    EXPECT_EQ(waarde(f.db(), rij, {f.intern("N2")}), voor); // nothing written for it
+
+    // A stopped run says nothing of it: it did not see the whole list.
+    f.stop = true;
+    Verslag gestopt;
+    f.run(&gestopt);
+    EXPECT_EQ(gestopt.aantalNietMeerInDeLijst(), 0);
+}

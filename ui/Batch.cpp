@@ -556,6 +556,7 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         for (int i = 0; i < aantalPrijssignalen; ++i)
             uit << "Prijscontrole: " << v->signaaltekst(Prijssignaal(1u << i)) << ": " << p.perSignaal[size_t(i)]
                 << Qt::endl;
+        uit << "Niet meer in de lijst: " << v->aantalNietMeerInDeLijst() << Qt::endl;
     }
     if (!opdracht.bewaarProfiel.isEmpty() && venster.aanvaardeInvoer()) {
         Leveranciersprofiel p = *venster.aanvaardeInvoer();

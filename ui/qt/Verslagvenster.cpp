@@ -106,6 +106,36 @@ private:
     const Verslag& v_;
 };
 
+// The purchase records no line touched: the articles no longer on the supplier's list.
+class Vervallenmodel : public QAbstractTableModel {
+public:
+    explicit Vervallenmodel(const Verslag& v, QObject* ouder) : QAbstractTableModel(ouder), v_(v) {}
+    int rowCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : int(v_.nietMeerInDeLijst().size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 4; }
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override {
+        static const char* koppen[] = {"Leverancier", "Artikelnummer", "Artikelgroep", "Intern artikelnr"};
+        if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rol);
+        return QString::fromUtf8(koppen[s]);
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (rol == Qt::TextAlignmentRole && i.column() != 1) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (rol != Qt::DisplayRole && rol != sorteerrol) return {};
+        const Vervallenregel& v = v_.nietMeerInDeLijst()[size_t(i.row())];
+        switch (i.column()) {
+        case 0: return geheel(v.leverancier, rol);
+        case 1: return v.artikelnummer;
+        case 2: return v.artikelgroep;
+        case 3: return geheel(v.intern, rol);
+        }
+        return {};
+    }
+
+private:
+    const Verslag& v_;
+};
+
 // Sorts by the numbers behind the texts; keeps the rows of one reason only, when asked.
 class Redenfilter : public QSortFilterProxyModel {
 public:
@@ -256,6 +286,18 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     pasKolommenAan(prijzen_, prijzen_->model()->columnCount() - 1);
     prijslaag->addWidget(prijzen_, 1);
     tabbladen_->addTab(prijsblad, QStringLiteral("Prijscontrole (%1)").arg(p.opvallend));
+
+    // The articles of the suppliers written for that the list no longer holds.
+    auto* vervallenblad = new QWidget(tabbladen_);
+    auto* vervallenlaag = new QVBoxLayout(vervallenblad);
+    vervallenlaag->addWidget(new QLabel(QStringLiteral("Inkooprecords van de leveranciers van deze run die geen regel "
+                                                       "van de lijst heeft geraakt; er is niets aan gewijzigd."),
+                                        vervallenblad));
+    vervallen_ = tabel(new Vervallenmodel(verslag, this), new QSortFilterProxyModel(this), vervallenblad);
+    vervallen_->setObjectName(QStringLiteral("NietMeerInDeLijst"));
+    pasKolommenAan(vervallen_, 1);
+    vervallenlaag->addWidget(vervallen_, 1);
+    tabbladen_->addTab(vervallenblad, QStringLiteral("Niet meer in de lijst (%1)").arg(verslag.aantalNietMeerInDeLijst()));
     // Nothing skipped but prices to look at: the price check comes first.
     if (verslag.aantalRegels() == 0 && p.opvallend > 0) tabbladen_->setCurrentIndex(1);
 

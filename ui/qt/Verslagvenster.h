@@ -37,6 +37,7 @@ private:
     const Verslag& verslag_;
     QTableView* meldingen_ = nullptr;
     QTableView* prijzen_ = nullptr;
+    QTableView* vervallen_ = nullptr;
     QComboBox* redenkeuze_ = nullptr;
     QTreeWidget* totalen_ = nullptr;
     QTabWidget* tabbladen_ = nullptr;
