@@ -522,6 +522,63 @@ TEST(Batch, KopregelBijRegel1IsEenWaarschuwing) {
     EXPECT_EQ(f.artikelen(), 2);
 }
 
+// What real lists did to the data without a word, as an operator meets it in batch mode:
+// prices with thousands stored 1,000 times too low, one stray CR making a file of 1,000 LF
+// lines two, last month's mapping on a list with an inserted column writing EANs as prices.
+TEST(Batch, WatEchteLijstenDoen) {
+    Batchfixture f;
+    const QStringList invoer{"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2",
+                             "--kolom", "Artikelnummer=1", "--kolom", "Omschrijving=2"};
+    auto prijs = [&](const char* nr) {
+        return waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = ?", {nr}).toDouble();
+    };
+    // January: 1,000 LF lines, one with a CR in its description, two prices with thousands.
+    QByteArray januari = "Nr;Omschrijving;Prijs\n";
+    for (int i = 1; i <= 1000; ++i)
+        januari += "A" + QByteArray::number(i) + (i == 500 ? ";Rem\rblok;" : ";Remblok;") +
+                   (i == 1 ? "53.128,39" : i == 2 ? "2,850,07" : "12,50") + "\n";
+    Uitvoer u = f.draai(QStringList{"--batch", f.bron(januari), "--kolom", "Verkoopprijs=3"} + invoer);
+    ASSERT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains("Regeleinde: LF\nDecimaalteken: ','\nLet op: 1 regeleinde CR in een bestand met LF\n"))
+        << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.contains("Aantal regels:  1002\n")) << u.uit.toStdString(); // the CR ends a line too
+    EXPECT_DOUBLE_EQ(prijs("A1"), 53128.39);
+    EXPECT_DOUBLE_EQ(prijs("A2"), 2850.07);
+    EXPECT_DOUBLE_EQ(prijs("A1000"), 12.5);
+    EXPECT_EQ(waarde(f.db(), "SELECT art_omschrijving FROM artikelstam WHERE art_artikelnr = 'A999'").toString(), "Remblok");
+    const int artikelen = f.artikelen();
+
+    // February: an EAN column inserted before the price, A1000 gone. January's mapping
+    // reads the EANs as prices: exit 1, the finding on stderr, nothing stored.
+    QByteArray februari = "Nr;Omschrijving;EAN;Prijs\n";
+    for (int i = 1; i < 1000; ++i) februari += "A" + QByteArray::number(i) + ";Remblok;8712345678901;13,00\n";
+    const QString lijst = f.bron(februari);
+    u = f.draai(QStringList{"--batch", lijst, "--kolom", "Verkoopprijs=3"} + invoer);
+    EXPECT_EQ(u.code, 1) << u.uit.toStdString();
+    EXPECT_TRUE(u.fout.contains("100 van de eerste 100 regels zijn overgeslagen of hebben een onwaarschijnlijke prijs "
+                                "(onwaarschijnlijk hoge prijs: 100"))
+        << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("Er is niets opgeslagen; met --negeer-foutgrens")) << u.fout.toStdString();
+    EXPECT_EQ(f.artikelen(), artikelen);
+    EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT MAX(art_verkoopprijs) FROM artikelstam").toDouble(), 53128.39);
+    EXPECT_DOUBLE_EQ(prijs("A3"), 12.5);
+
+    // Mapped by its header the price is found; what the list no longer has is counted:
+    // A1000, and the half line "blok" the CR made in January.
+    u = f.draai(QStringList{"--batch", lijst, "--kolom", "Verkoopprijs=Prijs"} + invoer);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains("\nNiet meer in de lijst: 2\n")) << u.uit.toStdString();
+    EXPECT_DOUBLE_EQ(prijs("A3"), 13);
+    EXPECT_DOUBLE_EQ(prijs("A1000"), 12.5);
+
+    // A substitute that does not exist is said before the run, as Start shows it.
+    u = f.draai({"--batch", lijst, "--proef", "--leverancier", "99", "--artikelgroep", "98", "--merkcode", "X1",
+                 "--kolom", "Artikelnummer=1", "--kolom", "Verkoopprijs=4", "--vanaf-regel", "2"});
+    EXPECT_TRUE(u.uit.contains("\nVervangende leverancier: 99 NIET GEVONDEN!\nVervangende artikelgroep: 98 NIET GEVONDEN!\n"
+                               "Vervangende merkcode: X1\n"))
+        << u.uit.toStdString();
+}
+
 TEST(Batch, OptiesGaanOverHetProfielHeen) {
     Batchfixture f;
     auto omschrijving = [&] { return waarde(f.db(), "SELECT art_Omschrijving FROM artikelstam WHERE art_artikelnr = 'A1'").toString(); };
