@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Renders every window and dialog of the tool as an operator meets them, each as a picture of
+# the whole screen under Xvfb, so one can see whether each fits and can be read: the window
+# (empty, with a list, during a run), the file dialog, every question and message, the profile
+# name, the report (both pages, after a stop, after the mapping guard) and its CSV dialog, the
+# runs to undo, and a fresh installation's start-up band.
+# Usage: scripts/dialogen-png.sh UITMAP; VENSTER_PNG_SCHERM sets the screen (default 1366x768).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+uit=$(realpath -m "${1:?give the folder for the pictures}")
+scherm=${VENSTER_PNG_SCHERM:-1366x768}
+./scripts/setup.sh >/dev/null
+mkdir -p "$uit"
+werk=$(mktemp -d)
+trap 'rm -rf "$werk"' EXIT
+./scripts/maak-demo.sh "$werk/demo" >/dev/null
+mkdir "$werk/leeg"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# A Dutch workstation: decimal comma in the regional settings.
+env -u LC_ALL LC_NUMERIC=nl_NL.UTF-8 timeout -k 5 150 xvfb-run -a -s "-screen 0 ${scherm}x24" \
+  build/tests/dialogen "$werk/demo" "$werk/leeg" "$uit"
