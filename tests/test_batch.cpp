@@ -579,6 +579,70 @@ TEST(Batch, WatEchteLijstenDoen) {
         << u.uit.toStdString();
 }
 
+// The mapping guard in batch mode: what a wrong mapping made of a list (EANs as prices, a
+// binary file, barcodes as groups) ends with exit 1 and nothing stored, unless asked for.
+TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
+    auto regels = [](const char* kop, const char* patroon) {
+        QByteArray b = QByteArray(kop) + "\n";
+        for (int i = 1; i <= 150; ++i) b += QString::fromLatin1(patroon).arg(i).toLatin1() + "\n";
+        return b;
+    };
+    const QByteArray ingevoegd = regels("Nr;Omschrijving;EAN;Prijs", "E%1;Remblok;8712345678901;13,00");
+    QByteArray binair; // no NUL byte, so it reads as text
+    for (uint32_t x = 7, i = 0; i < 20000; ++i) binair += char((x = x * 1103515245 + 12345) % 255 + 1);
+    const QStringList oud{"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2", "--kolom",
+                          "Artikelnummer=1", "--kolom", "Verkoopprijs=3"};
+    const struct {
+        const char* naam;
+        QByteArray ini;            // added to artikelimport.ini
+        QStringList profielRun;    // a run before, on "Nr;Groep;Prijs", to keep profile "p"
+        QByteArray lijst;
+        QStringList opties;
+        int code;
+        int aangemaakt;
+        const char* fout;          // on stderr
+    } gevallen[] = {
+        {"ingevoegde kolom, oude koppeling", "", {}, ingevoegd, oud, 1, 0,
+         "100 van de eerste 100 regels zijn overgeslagen of hebben een onwaarschijnlijke prijs (onwaarschijnlijk hoge "
+         "prijs: 100).\nKlopt de koppeling van de kolommen? Er is niets opgeslagen"},
+        {"--negeer-foutgrens gaat door", "", {}, ingevoegd, oud + QStringList{"--negeer-foutgrens"}, 0, 150,
+         "Let op: 100 van de eerste 100 regels"},
+        {"Foutgrens=0 zet de bewaking uit", "Foutgrens=0\n", {}, ingevoegd, oud, 0, 150, ""},
+        {"juiste koppeling", "", {}, ingevoegd, QStringList(oud.mid(0, 8)) + QStringList{"--kolom", "Verkoopprijs=4"}, 0, 150, ""},
+        {"binair bestand zonder NUL", "", {}, binair, {"--leverancier", "17", "--artikelgroep", "10", "--kolom",
+         "Artikelnummer=1", "--kolom", "Verkoopprijs=4", "--kolom", "Artikelgroep=2"}, 1, 0, "Er is niets opgeslagen"},
+        {"--negeer-indeling zonder nieuwe koppeling: streepjescodes als groep",
+         "",
+         {"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2", "--kolom", "Artikelnummer=1", "--kolom",
+          "Artikelgroep=2", "--kolom", "Verkoopprijs=3", "--bewaar-profiel", "p"},
+         regels("Nr;Barcode;Grp;Bruto", "E%1;8712345678901;10;13,00"), {"--profiel", "p", "--negeer-indeling"}, 1, 0,
+         "Er is niets opgeslagen"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Batchfixture f;
+        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n" + g.ini);
+        if (!g.profielRun.isEmpty()) {
+            ASSERT_EQ(f.draai(QStringList{"--batch", f.bron("Nr;Groep;Prijs\nP1;10;1,00\n")} + g.profielRun).code, 0);
+        }
+        const int voor = f.artikelen();
+        const QString csv = f.map.filePath("verslag.csv");
+        const Uitvoer u = f.draai(QStringList{"--batch", f.bron(g.lijst), "--verslag", csv} + g.opties);
+        EXPECT_EQ(u.code, g.code) << u.uit.toStdString() << u.fout.toStdString();
+        EXPECT_EQ(f.artikelen() - voor, g.aangemaakt);
+        EXPECT_TRUE(u.fout.contains(g.fout)) << u.fout.toStdString();
+        if (!*g.fout) {
+            EXPECT_FALSE(u.fout.contains("van de eerste")) << u.fout.toStdString();
+        }
+        // Refused, the report still holds the lines of the first block that made it so.
+        if (g.code == 1) {
+            QFile bestand(csv);
+            ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+            EXPECT_GT(leesCsv(bestand.readAll()).size(), 1);
+        }
+    }
+}
+
 TEST(Batch, OptiesGaanOverHetProfielHeen) {
     Batchfixture f;
     auto omschrijving = [&] { return waarde(f.db(), "SELECT art_Omschrijving FROM artikelstam WHERE art_artikelnr = 'A1'").toString(); };
