@@ -173,6 +173,14 @@ std::unique_ptr<Verbinding> openBestand(const QString& pad, const QString& qtNaa
 
 QString runNaam(const QString& pad) { return QFileInfo(pad).completeBaseName(); }
 
+bool inWal(Verbinding& host) {
+    Opdracht& o = *host.voorbereidGedeeld(QStringLiteral("PRAGMA main.journal_mode"));
+    host.voerUit(o, {}, false);
+    const bool wal = o.volgende() && o.waarde(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    o.klaar();
+    return wal;
+}
+
 } // namespace
 
 bool zelfdeWaarde(const QVariant& a, const QVariant& b) {
@@ -283,15 +291,19 @@ std::unique_ptr<Journaal> Journaal::open(const QString& pad) {
 void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
     ontkoppel();
     host_ = host;
-    if (host->ingebed()) {
-        // The embedded client: the file joins the host's transactions. The own connection
-        // lets go of it first, so that only one connection writes it.
+    if (host->ingebed() && !inWal(*host)) {
+        // The embedded client with a rollback journal: the file joins the host's transactions,
+        // which commit both files at once. In WAL mode SQLite commits each file on its own,
+        // host first, so a kill in between would leave a stored block without its notes; there
+        // the notes go through the own connection and are safe before the host's commit.
+        // The own connection lets go of the file first, so that only one connection writes it.
         eigen_.reset();
         try {
             Opdracht& o = *host->voorbereidGedeeld(QStringLiteral("ATTACH DATABASE ? AS journaal"));
             host->voerUit(o, {pad_}, false);
             o.klaar();
-            for (const char* p : {"PRAGMA journaal.journal_mode=WAL", "PRAGMA journaal.synchronous=NORMAL"}) {
+            // A WAL file would take itself out of the common commit as well.
+            for (const char* p : {"PRAGMA journaal.journal_mode=DELETE", "PRAGMA journaal.synchronous=FULL"}) {
                 Opdracht& q = *host->voorbereidGedeeld(QString::fromLatin1(p));
                 host->voerUit(q, {}, false);
                 while (q.volgende()) {

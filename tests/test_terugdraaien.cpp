@@ -202,8 +202,8 @@ TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
     EXPECT_TRUE(weer.uit.contains("\nVerwijderd: 1\nOvergeslagen: 1\n")) << weer.uit.toStdString();
 }
 
-// A kill in the middle of an import leaves a journal of exactly the blocks the database
-// stored; undoing it gives back the tables of before.
+// A kill in the middle of an import leaves a journal of every block the database stored;
+// undoing it gives back the tables of before.
 TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     Demomap d;
     const auto voor = d.tabellen();
@@ -221,14 +221,22 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     ASSERT_GT(nieuw, 0);
     ASSERT_LT(nieuw, 30000) << "the run ended before the kill";
 
-    // Every new row of the three tables has its note, and no note names a row not stored.
+    // Every new row of the three tables has its note. The notes are stored before the
+    // host's block, so the kill may leave those of one block the host never committed,
+    // marked as not complete; never a stored row without its note.
     ASSERT_EQ(d.journalen().size(), 1);
     const QString j = d.journaal(0);
     const int filialen = 3;
-    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging w JOIN vorm v ON v.nr = w.vorm "
-                        "WHERE v.tabel = 'artikelstam' AND w.aangemaakt = 1").toInt(), nieuw);
-    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging").toInt(), nieuw * (2 + filialen));
-    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM blok WHERE compleet = 0").toInt(), 0);
+    const int open = waarde(j, "SELECT COUNT(*) FROM blok WHERE compleet = 0").toInt();
+    EXPECT_LE(open, 1);
+    const int notities = waarde(j, "SELECT COUNT(*) FROM wijziging w JOIN vorm v ON v.nr = w.vorm "
+                                   "WHERE v.tabel = 'artikelstam' AND w.aangemaakt = 1").toInt();
+    EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging").toInt(), notities * (2 + filialen));
+    if (open == 0) {
+        EXPECT_EQ(notities, nieuw);
+    } else {
+        EXPECT_GE(notities, nieuw);
+    }
     EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), "bezig");
 
     const Uitvoer u = d.draai({"--terugdraaien"});
