@@ -16,6 +16,18 @@ trap 'rm -rf "$werk"' EXIT
 ./scripts/maak-demo.sh "$werk/demo" >/dev/null
 mkdir "$werk/leeg"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-# A Dutch workstation: decimal comma in the regional settings.
+# A Dutch workstation (decimal comma in the regional settings) with a window manager, so that
+# title bars, frames and maximising are as on a desktop.
+cat > "$werk/sessie.sh" <<'SESSIE'
+#!/bin/sh
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 1
+"$@"
+rc=$?
+kill "$wm" 2>/dev/null
+exit "$rc"
+SESSIE
+chmod +x "$werk/sessie.sh"
 env -u LC_ALL LC_NUMERIC=nl_NL.UTF-8 timeout -k 5 150 xvfb-run -a -s "-screen 0 ${scherm}x24" \
-  build/tests/dialogen "$werk/demo" "$werk/leeg" "$uit"
+  "$werk/sessie.sh" build/tests/dialogen "$werk/demo" "$werk/leeg" "$uit"

@@ -10,7 +10,7 @@ packages=(
   unixodbc unixodbc-dev tdsodbc libsqliteodbc sqlite3 libsqlite3-dev
   libgtest-dev
   clang libclang-rt-dev llvm  # the sanitizer build and the fuzz targets
-  xvfb xauth
+  xvfb xauth openbox  # pictures of the windows as a desktop shows them (title bars, maximised)
   help2man desktop-file-utils lintian  # the man page, the menu entry, the package check
 )
 

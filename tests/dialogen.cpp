@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -39,6 +41,21 @@ void bewaarScherm(const QString& naam) {
     const QString pad = uit.absoluteFilePath(QStringLiteral("%1-%2.png").arg(++nummer, 2, 10, QLatin1Char('0')).arg(naam));
     if (!s->grabWindow(0).save(pad)) gelukt = false;
     QTextStream(stdout) << pad << "\n";
+    // What the picture cannot show exactly: the window's frame on the screen and the scroll
+    // bars of its controls.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* v = dynamic_cast<QtVenster*>(w);
+        if (!v || !v->isVisible()) continue;
+        const QRect r = v->frameGeometry();
+        const QScrollArea* schuif = v->schuifvlak();
+        QTextStream(stdout) << "  venster " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                            << (s->geometry().contains(r) ? " op het scherm" : " BUITEN HET SCHERM")
+                            << (v->isMaximized() ? ", gemaximaliseerd" : "") << "; zicht " << schuif->viewport()->width()
+                            << "x" << schuif->viewport()->height() << " van " << schuif->widget()->width() << "x"
+                            << schuif->widget()->height() << "; schuifbalken"
+                            << (schuif->horizontalScrollBar()->isVisible() ? " horizontaal" : "")
+                            << (schuif->verticalScrollBar()->isVisible() ? " verticaal" : "") << "\n";
+    }
 }
 
 // What a modal dialog's title or text says, for the log.

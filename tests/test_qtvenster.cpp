@@ -372,19 +372,43 @@ TEST(QtVenster, SneltoetsenMetAlt) {
 }
 
 TEST(QtVenster, VraagvensterToontZijnHeleTitel) {
+    // Every kind of dialog the window opens carries the program's long title (name, version,
+    // server): each is wide enough for all of it in a desktop's title bar, as the profile name
+    // dialog is; a message box would size itself to its short text and the title bar cut it.
     QtFixture f;
     ASSERT_GT(f.omgeving.titel.size(), 40) << f.omgeving.titel.toStdString();
     f.omgeving.tekstAntwoord = nullptr;
-    int breedte = 0;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
-        breedte = d->width();
-        d->reject();
-    });
-    EXPECT_FALSE(f.omgeving.vraagTekst("Naam van het profiel:", ""));
-    // As a message box measures its title: the title bar's font, and room for its buttons.
-    EXPECT_GE(breedte, QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(f.omgeving.titel) + 50);
+    f.omgeving.vraagAntwoord = nullptr;
+    f.omgeving.berichtAntwoord = nullptr;
+    f.omgeving.dialoogAntwoord = nullptr;
+    const struct {
+        const char* soort;
+        std::function<void()> open;
+    } dialogen[] = {
+        {"vraagTekst", [&] { EXPECT_FALSE(f.omgeving.vraagTekst("Naam van het profiel:", "")); }},
+        {"vraagJaNee", [&] { EXPECT_FALSE(f.omgeving.vraagJaNee("Verwijderen?", tk::Antwoord::Nee)); }},
+        {"toonBericht", [&] { f.omgeving.toonBericht("Gereed!", tk::Icoon::Informatie); }},
+        {"toonBestandsdialoog", [&] { f.omgeving.toonBestandsdialoog(tk::Bestandsdialoog{}); }},
+    };
+    // As a message box measures its title (the title bar's font), with room for the icon and
+    // the buttons beside it.
+    const int nodig = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(f.omgeving.titel) + 100;
+    for (const auto& d : dialogen) {
+        SCOPED_TRACE(d.soort);
+        int breedte = 0;
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            QCoreApplication::processEvents();
+            breedte = dlg->width();
+            titel = dlg->windowTitle();
+            dlg->reject();
+        });
+        d.open();
+        EXPECT_EQ(titel, f.omgeving.titel);
+        EXPECT_GE(breedte, nodig);
+    }
 }
 
 TEST(QtVenster, OpschriftenPassenInHunBediening) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -128,6 +129,16 @@ QString metSneltoets(const QString& naam, QString caption) {
     return caption;
 }
 
+// A message box makes itself as wide as its text and Qt's guess of its title (in the widgets'
+// font, a little room beside it); a desktop draws the title larger and bold, with buttons
+// beside it, and cut the program's title (name, version, server). A spacer under the contents
+// keeps the box as wide as titelbreedte says. Called last: setting texts rebuilds the layout.
+void breedGenoegVoorTitel(QMessageBox& box, const QString& titel, const QWidget* bij) {
+    if (auto* rooster = qobject_cast<QGridLayout*>(box.layout()))
+        rooster->addItem(new QSpacerItem(titelbreedte(titel, bij), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                         rooster->rowCount(), 0, 1, rooster->columnCount());
+}
+
 // What a window manager's frame takes around the client area at most: borders and title bar.
 constexpr int randBreedte = 16;
 constexpr int randHoogte = 40;
@@ -135,8 +146,10 @@ constexpr int randHoogte = 40;
 } // namespace
 
 int titelbreedte(const QString& titel, const QWidget* bij) {
-    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
-    int breedte = fm.horizontalAdvance(titel) + 120; // the title bar's icon and buttons beside it
+    // Desktops draw titles bold (a tenth wider than Qt's guess in the plain face).
+    QFont titelfont = QApplication::font("QMdiSubWindowTitleBar");
+    titelfont.setBold(true);
+    int breedte = QFontMetrics(titelfont).horizontalAdvance(titel) + 120; // the icon and buttons beside it
     if (const QScreen* scherm = bij ? bij->screen() : QGuiApplication::primaryScreen())
         breedte = std::min(breedte, scherm->availableGeometry().width());
     return breedte;
@@ -167,6 +180,7 @@ tk::Dialooguitkomst QtOmgeving::toonBestandsdialoog(const tk::Bestandsdialoog& d
     dlg.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     if (!d.bestandsnaam.isEmpty()) dlg.selectFile(d.bestandsnaam);
+    dlg.setMinimumWidth(titelbreedte(titel, venster));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {tk::Dialooguitkomst::Geannuleerd, {}, {}};
     return {tk::Dialooguitkomst::Gekozen, QDir::toNativeSeparators(dlg.selectedFiles().first()), {}};
 }
@@ -179,6 +193,7 @@ void QtOmgeving::toonBericht(const QString& tekst, tk::Icoon icoon) {
                     QMessageBox::Ok, venster);
     // Texts are shown as they are: a file name with "<b>" in it is no markup.
     box.setTextFormat(Qt::PlainText);
+    breedGenoegVoorTitel(box, titel, venster);
     box.exec();
 }
 
@@ -191,6 +206,7 @@ bool QtOmgeving::vraagJaNee(const QString& tekst, tk::Antwoord standaard) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(standaard == tk::Antwoord::Ja ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    breedGenoegVoorTitel(box, titel, venster);
     return box.exec() == QMessageBox::Yes;
 }
 
