@@ -765,6 +765,9 @@ TEST(QtVenster, ElkeVraagHeeftHetVeiligeAntwoordOnderEnter) {
             }
             gesteld << box->text();
             jaOnderEnter.push_back(box->defaultButton() == box->button(QMessageBox::Yes));
+            // The mapping guard's question as the operator meets it (scripts/afbeeldingen.sh).
+            if (box->text().endsWith(frmMain::koppelingsvraag) && !qEnvironmentVariableIsEmpty("ARTIKELIMPORT_AFBEELDINGEN"))
+                box->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/koppeling-vraag.png");
             QTest::keyClick(box, Qt::Key_Return);
         });
         enter.start(10);
