@@ -166,6 +166,8 @@ QString BronBestand::leesRegel() {
         throw Fout(QStringLiteral("Regel van %1 MB is langer dan %2 MB: overgeslagen")
                        .arg(lengte >> 20)
                        .arg(maxRegellengte >> 20));
+    // A NUL is no text: stored, it would cut a value short in one place and not another.
+    if (regel.contains('\0')) throw Fout(QStringLiteral("regel bevat NUL-tekens"));
     return decodeer(regel);
 }
 

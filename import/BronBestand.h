@@ -29,8 +29,9 @@ public:
 
     // True when no byte is left to read.
     bool eof();
-    // The next line, decoded; throws Fout at the end of the file, and for a line longer than
-    // maxRegellengte after passing over it.
+    // The next line, decoded; throws Fout at the end of the file, for a line that holds a NUL
+    // ("regel bevat NUL-tekens") and for a line longer than maxRegellengte, after passing
+    // over either.
     QString leesRegel();
     // The first `maxBytes` bytes of the next line, decoded; the rest is passed over unread.
     QString leesRegelbegin(qsizetype maxBytes);

@@ -308,6 +308,20 @@ private:
 
 QString bestandsnaam(const QString& pad) { return QFileInfo(pad).fileName(); }
 
+// UTF-16 saved without a byte-order mark: in the first block a NUL at every second byte and
+// none in between, as Western text in UTF-16 is. Where the NULs stand says the byte order:
+// after each character little-endian, before it big-endian.
+std::optional<Codering> utf16ZonderBom(const unsigned char* p, qsizetype n) {
+    const qsizetype eenheden = n / 2;
+    if (eenheden < 2) return std::nullopt;
+    for (const int nul : {1, 0}) {
+        bool past = true;
+        for (qsizetype i = 0; past && i < eenheden; ++i) past = p[2 * i + nul] == 0 && p[2 * i + 1 - nul] != 0;
+        if (past) return nul == 1 ? Codering::Utf16LE : Codering::Utf16BE;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString coderingsnaam(Codering codering, const Codetabel& codetabel) {
@@ -367,6 +381,7 @@ Bronverkenning verkenBron(const QString& pad, const Codetabel& codetabel) {
     if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) v.indeling = {Codering::Utf8, {}, 3};
     else if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE) v.indeling = {Codering::Utf16LE, {}, 2};
     else if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF) v.indeling = {Codering::Utf16BE, {}, 2};
+    else if (const std::optional<Codering> c = utf16ZonderBom(p, n)) v.indeling = {*c, {}, 0};
     nulproef(n);
 
     const int bom = v.indeling.bom;

@@ -37,10 +37,11 @@ struct Bronverkenning {
 };
 
 // One pass through the file in blocks: the encoding (a UTF-8 or UTF-16 byte-order mark;
-// else valid UTF-8 with bytes above 127 is UTF-8; else the code page), the line end, the
+// else UTF-16 when the first block has a NUL at every second byte and none between; else
+// valid UTF-8 with bytes above 127 is UTF-8; else the code page), the line end, the
 // line count and the replaced characters. Memory stays at one block whatever the file.
 // Throws Fout when the file cannot be opened, is no regular file, or holds NUL bytes in its
-// first 64 KiB without a UTF-16 byte-order mark ("geen tekstbestand"); Omgevingsfout when a
+// first 64 KiB and is not UTF-16 ("geen tekstbestand"); Omgevingsfout when a
 // read fails or the file changes during the pass.
 Bronverkenning verkenBron(const QString& pad, const Codetabel& codetabel);
 

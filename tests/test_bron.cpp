@@ -72,6 +72,11 @@ TEST(Bronverkenning, CoderingRegeleindeEnTelling) {
         {"UTF-16: een paar over de blokgrens en een losse laatste byte",
          utf16(QString(32767, u'a') + emoji, false) + "x", Codering::Utf16LE, Regeleinde::Geen,
          {QString(32767, u'a') + emoji + QChar::ReplacementCharacter}, 1},
+        // Without a mark: a NUL at every second byte, before or after each character.
+        {"UTF-16LE zonder merk", utf16(QString::fromUtf8("A1;Café\r\nA2;2\r\n"), false).mid(2), Codering::Utf16LE,
+         Regeleinde::CrLf, {QString::fromUtf8("A1;Café"), "A2;2"}, 0},
+        {"UTF-16BE zonder merk", utf16(QString("A1;1\nA2;2\n"), true).mid(2), Codering::Utf16BE, Regeleinde::Lf,
+         {"A1;1", "A2;2"}, 0},
         {"alleen LF: LF beëindigt de regel", "a;b\nc;d\n", Codering::Codetabel, Regeleinde::Lf, {"a;b", "c;d"}, 0},
         {"alleen LF, laatste regel zonder einde", "a\n\nb", Codering::Codetabel, Regeleinde::Lf, {"a", "", "b"}, 0},
         {"meer CR dan losse LF: een losse LF blijft in de tekst", "a\nb\r\nc\r\n", Codering::Codetabel, Regeleinde::CrLf,
@@ -208,6 +213,7 @@ TEST(Bronbestand, GeweigerdeBestanden) {
     binair += QByteArray(100, '\0') + "A1;1\r\n";
     schrijfBestand(map.filePath("ls"), binair);
     schrijfBestand(map.filePath("laat-nul"), QByteArray(70000, 'a') + QByteArray(1, '\0') + "\r\n");
+    schrijfBestand(map.filePath("euro"), utf16(QString::fromUtf8("A1;5 €\r\n"), false).mid(2));
     const struct {
         const char* naam;
         QString pad;
@@ -218,6 +224,8 @@ TEST(Bronbestand, GeweigerdeBestanden) {
         {"een apparaat", "/dev/zero", "zero is een apparaat, geen gewoon bestand"},
         {"een programma", map.filePath("ls"), "ls is geen tekstbestand: het bevat NUL-tekens"},
         {"een NUL na de eerste 64 KB telt niet", map.filePath("laat-nul"), ""},
+        // A character beyond Latin-1 puts something else than a NUL beside it.
+        {"UTF-16 zonder merk met een euroteken", map.filePath("euro"), "euro is geen tekstbestand: het bevat NUL-tekens"},
         {"bestaat niet", map.filePath("weg.txt"), "Bestand niet gevonden: "},
     };
     Codetabel cp;

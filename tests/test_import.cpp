@@ -152,6 +152,7 @@ TEST(Importloop, CoderingenEnRegeleinden) {
         {"windows-1252 met CR LF", "A1;1,50;Citro\xEBn\r\nA2;2,50;Caf\xE9\r\n"},
         {"windows-1252 met alleen LF", "A1;1,50;Citro\xEBn\nA2;2,50;Caf\xE9"},
         {"UTF-16LE met TAB", utf16le(QString::fromUtf8("A1\t1,50\tCitroën\r\nA2\t2,50\tCafé\r\n"))},
+        {"UTF-16LE zonder merk", utf16le(QString::fromUtf8("A1;1,50;Citroën\r\nA2;2,50;Café\r\n")).mid(2)},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -167,14 +168,31 @@ TEST(Importloop, CoderingenEnRegeleinden) {
     }
 }
 
-TEST(Importloop, TeLangeRegelIsEenStap) {
-    Loopfixture f;
-    f.kies("A1;1,50\r\nA2;2,50;" + QByteArray(BronBestand::maxRegellengte, 'x') + "\r\nA3;3,50\r\n");
-    EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
-    EXPECT_EQ(f.form->tellers().voortgang, 3);
-    EXPECT_EQ(f.form->tellers().overgeslagen, 1);
-    EXPECT_EQ(f.artikelen(), 2);
-    EXPECT_EQ(f.intern("A2"), 0);
+TEST(Importloop, EenRegelDieDeLezerNietNeemtIsEenStap) {
+    // One failing step, nothing written for the line, the next line read as usual. A NUL
+    // beyond the file's first 64 KB (there it refuses the whole file) is no text either.
+    const struct {
+        const char* naam;
+        QByteArray regel2;
+        const char* reden;
+    } gevallen[] = {
+        {"te lang", "A2;2,50;" + QByteArray(BronBestand::maxRegellengte, 'x'), "Regel van 16 MB is langer dan 16 MB"},
+        {"NUL-tekens", QByteArray("A2;2,50;met\0nul", 15), "regel bevat NUL-tekens"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Loopfixture f;
+        f.map(Veld::Omschrijving, 3);
+        f.kies("A1;1,50;" + QByteArray(70000, 'x') + "\r\n" + g.regel2 + "\r\nA3;3,50;z\r\n");
+        EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
+        EXPECT_EQ(f.form->tellers().voortgang, 3);
+        EXPECT_EQ(f.form->tellers().overgeslagen, 1);
+        EXPECT_EQ(f.artikelen(), 2);
+        EXPECT_EQ(f.intern("A2"), 0);
+        ASSERT_EQ(f.verslag.regels().size(), 1u);
+        EXPECT_EQ(f.verslag.regels()[0].regel, 2);
+        EXPECT_TRUE(f.verslag.regels()[0].reden.startsWith(g.reden)) << f.verslag.regels()[0].reden.toStdString();
+    }
 }
 
 TEST(Importloop, GeenGewoonBestandBijDeStart) {

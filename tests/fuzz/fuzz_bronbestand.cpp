@@ -3,7 +3,7 @@
 // line and a lone LF stays in the text, unless the file's lone LFs outnumber its CRs: then
 // CR LF, CR and LF each end a line. A last line without a line end counts, an empty file has no lines.
 // Encoding: valid UTF-8 with a byte above 127 is read as UTF-8, anything else in the code
-// page. A NUL in the first 64 KiB refuses the file. Lines passed over and lines read
+// page. A NUL in the first 64 KiB refuses the file, a NUL later its line. Lines passed over and lines read
 // interleave; the count of the examination agrees.
 #include "Fuzzhulp.h"
 #include "common/Codetabel.h"
@@ -96,9 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (overslaan >> (n % 8) & 1) {
             bron.slaRegelOver();
         } else {
-            const QString regel = bron.leesRegel();
-            const QString model = utf8 ? QString::fromUtf8(verwacht[n]) : codetabel.decodeer(verwacht[n]);
-            CONTROLEER(regel == model, QStringLiteral("regel %1: %2").arg(n + 1).arg(zichtbaar(regel)));
+            // A line with a NUL (beyond the first 64 KiB) is refused on its own.
+            QString regel, fout;
+            try {
+                regel = bron.leesRegel();
+            } catch (const Fout& f) {
+                fout = f.beschrijving();
+            }
+            if (verwacht[n].contains('\0')) {
+                CONTROLEER(fout == QStringLiteral("regel bevat NUL-tekens"), QStringLiteral("regel %1 met NUL: %2").arg(n + 1).arg(fout));
+            } else {
+                const QString model = utf8 ? QString::fromUtf8(verwacht[n]) : codetabel.decodeer(verwacht[n]);
+                CONTROLEER(fout.isEmpty() && regel == model, QStringLiteral("regel %1: %2 %3").arg(n + 1).arg(zichtbaar(regel), fout));
+            }
         }
         ++n;
     }
