@@ -23,6 +23,15 @@ const Databaseclient clients[] = {
     throw Omgevingsfout(melding);
 }
 
+// A login that failed: the Dutch reason of its SQLSTATE first, the driver's words after it.
+QString aanmeldfout(const QString& sqlstate, const QString& drivertekst) {
+    // Before there was a connection, every state of the connection class means that the
+    // server could not be reached (FreeTDS says 08S01 for a closed port).
+    const QString reden = sqlstatereden(sqlstate.startsWith(QLatin1String("08")) ? QStringLiteral("08001") : sqlstate);
+    return storingstekst(QStringLiteral("Geen verbinding met de database") + (reden.isEmpty() ? QString() : QStringLiteral(": ") + reden),
+                         drivertekst);
+}
+
 } // namespace
 
 const Databaseclient& databaseclient(const QString& stuurprogramma) {
@@ -45,11 +54,12 @@ std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QSt
     }
     // QtSql's open waits for a server's login without asking anyone: the login is tried on
     // a thread of its own first, where the wait can be given up on Stop.
-    if (stoppen && QLatin1String(client.qtStuurprogramma) == QLatin1String("QODBC")) {
+    // It also keeps the driver's diagnostics, which QtSql's open drops.
+    if (QLatin1String(client.qtStuurprogramma) == QLatin1String("QODBC")) {
         Odbcdiagnose fout;
-        if (!probeerAanmelding(databasenaam, keuze.aanmeldTimeout, stoppen, fout)) {
-            throw Databasestoring(zonderGeheimen(storingstekst(QStringLiteral("Geen verbinding met de database"), fout.tekst), cs),
-                                  {fout.native, fout.sqlstate, true});
+        const std::function<bool()> nooit = [] { return false; };
+        if (!probeerAanmelding(databasenaam, keuze.aanmeldTimeout, stoppen ? stoppen : nooit, fout)) {
+            throw Databasestoring(zonderGeheimen(aanmeldfout(fout.sqlstate, fout.tekst), cs), {fout.native, fout.sqlstate, true});
         }
     }
     {

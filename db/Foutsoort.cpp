@@ -71,14 +71,49 @@ Foutsoort sqlServer(int nummer, const QString& sqlstate, int wachttijd) {
 
 } // namespace
 
-Foutsoort deelIn(Dialect dialect, const Drivermelding& m, int wachttijd) {
-    // ODBC 2 drivers say S1 where ODBC 3 says HY.
-    QString st = m.sqlstate.toUpper();
+namespace {
+// ODBC 2 drivers say S1 where ODBC 3 says HY.
+QString odbc3(const QString& sqlstate) {
+    QString st = sqlstate.toUpper();
     if (st.startsWith(QLatin1String("S1"))) st.replace(0, 2, QStringLiteral("HY"));
+    return st;
+}
+QString alsZin(QString t) {
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
+}
+} // namespace
+
+QString sqlstatereden(const QString& sqlstate) {
+    static const std::pair<const char*, const char*> redenen[] = {
+        {"08001", "de server is niet bereikbaar"},
+        {"08S01", "de verbinding met de server is verbroken"},
+        {"28000", "aanmelding geweigerd"},
+        {"42000", "de server weigert de opdracht (schrijfwijze of rechten)"},
+        {"42S02", "een tabel ontbreekt in de database"},
+        {"42S22", "een kolom ontbreekt in de database"},
+        {"HYT00", "de server antwoordde niet binnen de wachttijd"},
+        {"40001", "afgebroken om een conflict met een ander programma (deadlock)"},
+    };
+    const QString st = odbc3(sqlstate);
+    for (const auto& [code, reden] : redenen)
+        if (st == QLatin1String(code)) return QString::fromUtf8(reden);
+    return {};
+}
+
+QString metSqlstatereden(const QString& sqlstate, const QString& drivertekst) {
+    const QString reden = sqlstatereden(sqlstate);
+    return reden.isEmpty() ? drivertekst : storingstekst(reden, drivertekst);
+}
+
+Foutsoort deelIn(Dialect dialect, const Drivermelding& m, int wachttijd) {
+    const QString st = odbc3(m.sqlstate);
+    // The common states by their own Dutch reason, the rest of a class by the class's.
+    const QString eigen = sqlstatereden(st);
+    if (!eigen.isEmpty() && st != QLatin1String("42000") && st != QLatin1String("40001")) return omgeving(alsZin(eigen));
     if (st.startsWith(QLatin1String("08"))) return omgeving(verbindingWeg);
     if (st.startsWith(QLatin1String("HYT"))) return omgeving(QStringLiteral("De database antwoordt niet op tijd"));
     if (st.startsWith(QLatin1String("IM"))) return omgeving(QStringLiteral("Het ODBC-stuurprogramma weigert"));
-    if (st == QLatin1String("28000")) return omgeving(QStringLiteral("De database weigert de aanmelding"));
     const Foutsoort soort = dialect == Dialect::Sqlite ? sqlite(m.code, wachttijd) : sqlServer(m.code, st, wachttijd);
     if (!soort.omgeving && m.verbindingWeg) return omgeving(verbindingWeg);
     return soort;

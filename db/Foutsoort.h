@@ -21,3 +21,10 @@ Foutsoort deelIn(Dialect dialect, const Drivermelding& melding, int wachttijd);
 
 // The text of a Databasestoring: the reason, then the driver's own words.
 QString storingstekst(const QString& reden, const QString& drivertekst);
+
+// The Dutch reason of a common SQLSTATE of an ODBC driver ("de server is niet bereikbaar",
+// "aanmelding geweigerd"); empty for any other. ODBC 2's "S1" counts as "HY".
+QString sqlstatereden(const QString& sqlstate);
+// A driver's text with the Dutch reason of its SQLSTATE before it, where there is one:
+// "de server is niet bereikbaar (Adaptive Server is unavailable ...)".
+QString metSqlstatereden(const QString& sqlstate, const QString& drivertekst);

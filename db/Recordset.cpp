@@ -1,4 +1,5 @@
 #include "db/Recordset.h"
+#include "db/Foutsoort.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "db/Journaal.h"
@@ -104,7 +105,8 @@ void Recordset::gooi(const Databasefout& e) {
     // A database that cannot be used ends the run, also where it took the transaction with it.
     verbinding_->gooiAlsStoring(schoon);
     if (verbinding_->transactieVerloren()) throw Transactieverlies(schoon.beschrijving());
-    throw schoon;
+    // A line's data fault: in the report with a Dutch reason before the driver's words.
+    throw Databasefout(metSqlstatereden(schoon.sqlstate(), schoon.beschrijving()), schoon.melding());
 }
 
 template <class Bouw>

@@ -390,6 +390,35 @@ TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
     EXPECT_LT(t.elapsed(), 30000) << "the login timeout was not applied";
 }
 
+TEST(Odbc, EenGeweigerdeAanmeldingZegtWaaromInHetNederlands) {
+    // A port nobody listens on, tried with the login on its own thread (Stop can end it) and
+    // straight through QtSql: the Dutch reason first, FreeTDS's English after it.
+    quint16 poort = 0;
+    {
+        QTcpServer weg;
+        ASSERT_TRUE(weg.listen(QHostAddress::LocalHost));
+        poort = weg.serverPort();
+    }
+    for (const bool stopbaar : {true, false}) {
+        SCOPED_TRACE(stopbaar);
+        Databasekeuze k;
+        k.stuurprogramma = "odbc";
+        k.aanmeldTimeout = 5;
+        k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
+                                                "TDS_Version=7.4").arg(poort);
+        Verbindingspool pool(k);
+        if (stopbaar) pool.stopWachten = [] { return false; };
+        Recordset rs(pool);
+        try {
+            rs.open("select 1", "Password=geheim;Initial Catalog=D");
+            FAIL() << "a closed port gave a connection";
+        } catch (const Fout& f) {
+            EXPECT_TRUE(f.beschrijving().startsWith("Geen verbinding met de database: de server is niet bereikbaar ("))
+                << f.beschrijving().toStdString();
+        }
+    }
+}
+
 TEST_P(DatabaseTest, EenLegeTekstIsGeenNull) {
     // Qt binds a null QString as NULL, which equals nothing; the layer binds it as "".
     db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (1, 17, '')");

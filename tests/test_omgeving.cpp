@@ -235,3 +235,34 @@ TEST(Foutsoort, WatEenRegelBrengtTeltDeRestBeeindigtDeRun) {
         EXPECT_EQ(s.reden.isEmpty(), !g.omgeving);
     }
 }
+
+TEST(Foutsoort, GewoneSqlstatesKrijgenEenNederlandseReden) {
+    // The Dutch reason first, the driver's words after it; those of the surroundings end the
+    // run with it, a deadlock victim and a refused statement are a line's and reach its report.
+    const struct {
+        const char* sqlstate;
+        const char* reden;
+        bool omgeving;
+    } gevallen[] = {
+        {"08001", "de server is niet bereikbaar", true},
+        {"08S01", "de verbinding met de server is verbroken", true},
+        {"28000", "aanmelding geweigerd", true},
+        {"42S02", "een tabel ontbreekt in de database", true},
+        {"42S22", "een kolom ontbreekt in de database", true},
+        {"HYT00", "de server antwoordde niet binnen de wachttijd", true},
+        {"S1T00", "de server antwoordde niet binnen de wachttijd", true}, // ODBC 2's form
+        {"42000", "de server weigert de opdracht (schrijfwijze of rechten)", false},
+        {"40001", "afgebroken om een conflict met een ander programma (deadlock)", false},
+        {"22001", "", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.sqlstate);
+        const QString reden = QString::fromUtf8(g.reden);
+        EXPECT_EQ(sqlstatereden(g.sqlstate), reden);
+        EXPECT_EQ(metSqlstatereden(g.sqlstate, "Adaptive Server is unavailable"),
+                  reden.isEmpty() ? QString("Adaptive Server is unavailable") : reden + " (Adaptive Server is unavailable)");
+        const Foutsoort s = deelIn(Dialect::SqlServer, {0, g.sqlstate, false}, 30);
+        EXPECT_EQ(s.omgeving, g.omgeving);
+        if (g.omgeving) EXPECT_EQ(s.reden.toLower(), reden);
+    }
+}
