@@ -910,6 +910,51 @@ TEST(QtVenster, NaEenStopZegtHetVerslagWatOpgeslagenIs) {
     EXPECT_EQ(kop, "Opgeslagen tot en met regel 300: 300 artikelen. Overgeslagen: 7 (14 meldingen)");
 }
 
+// Next month's list without two of the supplier's articles: after the dry run the report's
+// own tab lists their purchase records, which the run left as they were.
+TEST(QtVenster, HetVerslagNoemtWatNietMeerInDeLijstStaat) {
+    Landinstelling nl("nl_NL");
+    QtFixture f;
+    const QString db = f.map.filePath("HOST.sqlite");
+    voerScriptUit(db, bronmap() + "/demo/catalogus.sql");
+    QFile bron(bronmap() + "/demo/prijslijst.txt");
+    ASSERT_TRUE(bron.open(QIODevice::ReadOnly));
+    QByteArray lijst;
+    for (const QByteArray& regel : bron.readAll().split('\n'))
+        if (!regel.startsWith("VD-10014;") && !regel.startsWith("VD-10035;") && !regel.isEmpty()) lijst += regel + '\n';
+    f.kies(lijst, "prijslijst-2025-02.txt");
+    f.typDemo();
+    f.form->CheckProefimport.setValue(1);
+    const QList<QVariantList> voor = rijen(db, "SELECT * FROM artikelinkoop ORDER BY 1, 2");
+    QStringList tabs, getoond;
+    QTimer wacht;
+    QObject::connect(&wacht, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!w || w->objectName() != "Verslagvenster") return;
+        wacht.stop();
+        auto* bladen = w->findChild<QTabWidget*>();
+        for (int i = 0; i < bladen->count(); ++i) tabs << bladen->tabText(i);
+        bladen->setCurrentIndex(bladen->count() - 1);
+        const QAbstractItemModel* m = w->findChild<QTableView*>("NietMeerInDeLijst")->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList rij;
+            for (int k = 0; k < m->columnCount(); ++k) rij << m->index(r, k).data().toString();
+            getoond << rij.join('|');
+        }
+        if (const QString uit = qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN"); !uit.isEmpty())
+            EXPECT_TRUE(w->grab().save(uit + "/niet-meer-in-de-lijst.png"));
+        w->reject();
+    });
+    wacht.start(20);
+    QTest::mouseClick(f.w<QPushButton>("cmd"), Qt::LeftButton);
+    wacht.stop();
+    EXPECT_EQ(f.form->laatsteUitkomst(), frmMain::Uitkomst::ProefGereed);
+    ASSERT_FALSE(tabs.isEmpty());
+    EXPECT_EQ(tabs.last(), "Niet meer in de lijst (2)");
+    EXPECT_EQ(getoond, (QStringList{"17|VD-10014|16|5", "17|VD-10035|12|7"}));
+    EXPECT_EQ(rijen(db, "SELECT * FROM artikelinkoop ORDER BY 1, 2"), voor);
+}
+
 TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
     QtFixture f;
     const QString db = f.map.filePath("HOST.sqlite");
