@@ -873,6 +873,23 @@ TEST(Verslagvenster, KolommenNaarHunInhoudEnterSluit) {
     }
 }
 
+TEST(Verslagvenster, AlleenPrijzenOpentOpZijnEigenMaat) {
+    // Nothing skipped, a price to look at: the price check comes first, and the window keeps
+    // its own size (the entries' page behind it has nothing to make room for).
+    Verslag v;
+    Prijsregel p;
+    p.regel = 7;
+    p.artikelnummer = "P1";
+    p.geschreven = Schrijfuitkomst::Bijgewerkt;
+    p.verkoopprijs = {12.5, 1250};
+    v.voegToe(p);
+    Verslagvenster w(v);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.tabbladen()->currentIndex(), 1);
+    EXPECT_EQ(w.width(), 1060); // as designed, not the screen's width
+}
+
 TEST(QtVenster, NaEenStopZegtHetVerslagWatOpgeslagenIs) {
     Landinstelling nl("nl_NL");
     QtFixture f;

@@ -528,6 +528,7 @@ TEST(Foutgrens, DeEersteRegelsBeslissen) {
             EXPECT_TRUE(f.form->cmd.enabled());
             EXPECT_FALSE(f.omgeving.beeindigd());
             EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
+            EXPECT_EQ(f.form->verslag()->opgeslagen(), "Niets opgeslagen."); // the report's header and batch say it
         }
         if (g.proef) {
             EXPECT_TRUE(f.omgeving.berichten.last().tekst.contains("Let op: 100 van de eerste 100 regels"))

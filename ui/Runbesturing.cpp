@@ -279,7 +279,9 @@ void frmMain::cmd_Click() {
         return;
     }
     if (run.einde == Runuitkomst::BovenFoutgrens) {
-        // The operator said the mapping is wrong: nothing is stored, the report shows why.
+        // The operator said the mapping is wrong: nothing is stored, the report shows why and
+        // says so (its price check still lists the lines the guard looked at).
+        verslag_->zetOpgeslagen(opgeslagenTekst(Importtellers{}));
         stopverzoek_ = false;
         uitkomst_ = Uitkomst::BovenFoutgrens;
         vergrendel(false);

@@ -316,7 +316,9 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
 
 void Verslagvenster::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Still too narrow: the window grows, as far as the screen allows.
+    // Still too narrow: the window grows, as far as the screen allows. Without entries there
+    // is nothing to fit (and their page, behind the price check, has no width yet).
+    if (verslag_.aantalRegels() == 0) return;
     if (const int tekort = laatRuimteVoorOmschrijving(meldingen_, redenkolom, 3); tekort > 0 && screen())
         resize(std::min(width() + tekort, screen()->availableGeometry().width()), height());
 }
