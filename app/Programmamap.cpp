@@ -30,7 +30,7 @@ Programmamap genoemd(const QString& pad, Programmamap::Herkomst herkomst, const 
     m.pad = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
     m.herkomst = herkomst;
     if (!QFileInfo(m.pad).isDir())
-        m.fout = QStringLiteral("De programmamap \"%1\" (%2) bestaat niet of is geen map").arg(m.pad, bron);
+        m.fout = QStringLiteral("De programmamap \"%1\" (%2) bestaat niet of is geen map").arg(QDir::toNativeSeparators(m.pad), bron);
     return m;
 }
 
@@ -60,7 +60,7 @@ Programmamap kiesProgrammamap(const Programmamapbronnen& b) {
     m.herkomst = Programmamap::Herkomst::Gebruiker;
     const bool nieuw = !QFileInfo::exists(m.pad);
     if (b.gebruiker.isEmpty() || !QDir().mkpath(m.pad))
-        m.fout = QStringLiteral("De programmamap \"%1\" kan niet worden aangemaakt").arg(m.pad);
+        m.fout = QStringLiteral("De programmamap \"%1\" kan niet worden aangemaakt").arg(QDir::toNativeSeparators(m.pad));
     else if (nieuw) // it will hold a password: the user's alone
         QFile::setPermissions(m.pad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return m;

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
@@ -48,7 +49,7 @@ int toonInstellingen(const Programmamap& map) {
     if (!fouten.isEmpty()) return 2;
     QTextStream uit(stdout);
     uit << opstart.titel(v) << "\n"
-        << "Programmamap: " << map.pad << " (" << map.reden() << ")\n"
+        << "Programmamap: " << QDir::toNativeSeparators(map.pad) << " (" << map.reden() << ")\n"
         << "Server: " << v.Servernaam << "\n"
         << "Database: " << v.Databasenaam << "\n"
         << "Werkstation: " << inst.werkstationnaam << "\n"

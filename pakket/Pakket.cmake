@@ -18,6 +18,9 @@ add_custom_command(OUTPUT ${PAKKET_BUILD}/icons/48x48/apps/artikelimport.png
   COMMENT "Icon files of the menu entry")
 add_custom_target(pakket_icoon ALL DEPENDS ${PAKKET_BUILD}/icons/48x48/apps/artikelimport.png)
 install(DIRECTORY ${PAKKET_BUILD}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+if(WIN32)
+  include(pakket/Windows.cmake)
+endif()
 
 # A demo program folder (settings, a small host database, the sample price list) to copy
 # to a folder of one's own: the database is written by every import.
@@ -51,7 +54,9 @@ install(FILES pakket/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # section headings in Dutch, as its text (help2man writes them in English).
 find_program(HELP2MAN_PROGRAMMA help2man)
 find_program(SED_PROGRAMMA sed)
-if(HELP2MAN_PROGRAMMA AND GZIP_PROGRAMMA AND SED_PROGRAMMA)
+if(WIN32)
+  # Windows has no man pages.
+elseif(HELP2MAN_PROGRAMMA AND GZIP_PROGRAMMA AND SED_PROGRAMMA)
   add_custom_command(OUTPUT ${PAKKET_BUILD}/artikelimport.1.gz
     COMMAND ${HELP2MAN_PROGRAMMA} --no-info --section=1 --name=${PROJECT_DESCRIPTION}
             --include=${CMAKE_SOURCE_DIR}/pakket/artikelimport.h2m --output=${PAKKET_BUILD}/artikelimport.1

@@ -1,5 +1,9 @@
 #include "Hulp.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -28,7 +32,14 @@ QString onleesbaarBestand(const QString& map) {
     if (QFileInfo(geheugen).isFile()) return geheugen;
     const QString pad = map + QStringLiteral("/onleesbaar.txt");
     schrijfBestand(pad, "x;y\r\n");
+#ifdef Q_OS_WIN
+    // Held open without sharing for the rest of the process: nobody else can open it.
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(pad).utf16()), GENERIC_READ, 0,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot hold " + pad.toStdString());
+#else
     QFile::setPermissions(pad, QFileDevice::WriteOwner);
+#endif
     return pad;
 }
 

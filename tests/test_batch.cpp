@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-#include <csignal>
+#include "Systeem.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,9 +25,8 @@ struct Batchfixture {
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     bool metProgrammamap = true; // --programmamap <map> before the arguments
     Batchfixture() {
-        omgeving.remove("LC_ALL");
         omgeving.remove("ARTIKELIMPORT_MAP");
-        omgeving.insert("LC_NUMERIC", "nl_NL.UTF-8");
+        zetRegio(omgeving, "nl_NL.UTF-8");
         schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
         maakHostDatabase(map.path(), "HOST");
@@ -53,7 +52,7 @@ struct Batchfixture {
     Uitvoer draai(const QStringList& args) {
         std::unique_ptr<QProcess> p(start(args));
         p->waitForFinished(60000);
-        return {p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()), QString::fromUtf8(p->readAllStandardError())};
+        return {p->exitCode(), alsTekst(p->readAllStandardOutput()), alsTekst(p->readAllStandardError())};
     }
     int artikelen() { return waarde(db(), "SELECT COUNT(*) FROM artikelstam").toInt(); }
 };
@@ -126,7 +125,7 @@ TEST(Batch, FoutieveOptiesEnBestanden) {
 
     Uitvoer u = f.draai(QStringList{"--batch", f.map.filePath("bestaat-niet.txt")} + goedeInvoer);
     EXPECT_EQ(u.code, 2);
-    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Bestand niet gevonden: " + f.map.filePath("bestaat-niet.txt") + "\n"))
+    EXPECT_TRUE(u.uit.contains("Bericht: Er is een fout opgetreden!Bestand niet gevonden: " + natief(f.map.filePath("bestaat-niet.txt")) + "\n"))
         << u.uit.toStdString();
 
     QFile::remove(f.db());
@@ -157,15 +156,15 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_TRUE(u.uit.contains("Wachtwoord: ingesteld\n"));
     EXPECT_FALSE(u.uit.contains("geheim"));
     // Where the settings came from, and how numbers are read.
-    const QString iodb = f.map.filePath("iodb.sys");
+    const QString iodb = natief(f.map.filePath("iodb.sys"));
     EXPECT_TRUE(u.uit.endsWith("Databasestuurprogramma: sqlite\nDecimaalteken: ','\nServer uit: " + iodb +
                                "\nDatabase uit: " + iodb + "\nWachtwoord uit: " + iodb +
-                               "\nDatabasebestand: " + f.db() + "\nWachttijd bij een vergrendelde database: 30 s\n"))
+                               "\nDatabasebestand: " + natief(f.db()) + "\nWachttijd bij een vergrendelde database: 30 s\n"))
         << u.uit.toStdString();
     QFile::remove(iodb);
     u = f.draai({"--toon-instellingen"});
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
-    EXPECT_TRUE(u.uit.contains("Databasebestand: " + f.map.filePath("KORVA.sqlite") + " (bestaat niet)\n"));
+    EXPECT_TRUE(u.uit.contains("Databasebestand: " + natief(f.map.filePath("KORVA.sqlite")) + " (bestaat niet)\n"));
     // For SQL Server: where FreeTDS will look, as the name of iodb.sys is read.
     schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nWachttijd=5\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "srv\\INST\r\nHOST\r\n\r\n\r\ngeheim\r\n");
@@ -230,6 +229,7 @@ TEST(Batch, VersieEnGeenBeeldscherm) {
     Uitvoer u = f.draai({"--version"});
     EXPECT_EQ(u.code, 0);
     EXPECT_EQ(u.uit, "artikelimport 2.0.0.1\n");
+    ALLEEN_BUITEN_WINDOWS("Windows always has a desktop, so the window opens");
 
     // The window without a display: the Dutch hint on stderr, not Qt's abort. The last
     // case names a display that does not answer, so Qt itself gives up.
@@ -256,14 +256,14 @@ TEST(Batch, WelkeProgrammamap) {
     // The test build's folder holds no settings: the user's own folder, made empty.
     Uitvoer u = f.draai({"--toon-instellingen"});
     EXPECT_EQ(u.code, 0) << u.fout.toStdString();
-    const QString eigen = config.filePath("artikelimport");
+    const QString eigen = natief(config.filePath("artikelimport"));
     EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + eigen + " (de eigen map van de gebruiker:")) << u.uit.toStdString();
     EXPECT_TRUE(u.uit.contains("[(local)\\KORVA]"));
     EXPECT_TRUE(QDir(eigen).exists() && QDir(eigen).isEmpty());
 
     f.omgeving.insert("ARTIKELIMPORT_MAP", f.map.path());
     u = f.draai({"--toon-instellingen"});
-    EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + f.map.path() + " (gekozen met ARTIKELIMPORT_MAP)\nServer: (local)\nDatabase: HOST\n"))
+    EXPECT_TRUE(u.uit.contains("\nProgrammamap: " + natief(f.map.path()) + " (gekozen met ARTIKELIMPORT_MAP)\nServer: (local)\nDatabase: HOST\n"))
         << u.uit.toStdString();
 
     // Started by its bare name through PATH from another folder, a copy of the executable
@@ -279,15 +279,15 @@ TEST(Batch, WelkeProgrammamap) {
     kopie.start(QFileInfo(naam).completeBaseName(), {"--toon-instellingen"});
     qputenv("PATH", pad);
     ASSERT_TRUE(kopie.waitForFinished(60000));
-    EXPECT_TRUE(QString::fromUtf8(kopie.readAllStandardOutput())
-                    .contains("\nProgrammamap: " + f.map.path() + " (de map van het programma: daar staat"))
+    EXPECT_TRUE(alsTekst(kopie.readAllStandardOutput())
+                    .contains("\nProgrammamap: " + natief(f.map.path()) + " (de map van het programma: daar staat"))
         << kopie.readAllStandardError().toStdString();
 
     // A named folder that is not there stops the tool, in every mode.
     for (const QStringList& args : {QStringList{"--toon-instellingen"}, QStringList{"--batch", f.bron("A1;1\r\n")}, QStringList{}}) {
         u = f.draai(QStringList{"--programmamap", f.map.filePath("weg")} + args);
         EXPECT_EQ(u.code, 2);
-        EXPECT_TRUE(u.fout.startsWith("De programmamap \"" + f.map.filePath("weg") + "\" (--programmamap) bestaat niet"))
+        EXPECT_TRUE(u.fout.startsWith("De programmamap \"" + natief(f.map.filePath("weg")) + "\" (--programmamap) bestaat niet"))
             << u.fout.toStdString();
         EXPECT_TRUE(u.uit.isEmpty());
     }
@@ -314,6 +314,7 @@ TEST(Batch, SchermafdrukBlijftNietHangenOpEenMelding) {
 }
 
 TEST(Batch, SigintWerktAlsStop) {
+    ALLEEN_BUITEN_WINDOWS("Ctrl+C reaches only a process of the same console (none under the test runner)");
     Batchfixture f;
     std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron(genummerdeRegels(200000))} + goedeInvoer));
     // Wait until the run is writing, then interrupt it.
@@ -321,7 +322,7 @@ TEST(Batch, SigintWerktAlsStop) {
     t.start();
     while (f.artikelen() == 0 && t.elapsed() < 30000) QThread::msleep(20);
     ASSERT_GT(f.artikelen(), 0);
-    ::kill(static_cast<pid_t>(p->processId()), SIGINT);
+    onderbreek(*p);
     ASSERT_TRUE(p->waitForFinished(60000));
     const QString uit = QString::fromUtf8(p->readAllStandardOutput());
     EXPECT_EQ(p->exitCode(), 3) << uit.toStdString();
@@ -348,7 +349,7 @@ TEST(Batch, NaSigkillStaanAlleenHeleRegelsEnEenTweedeRunMaaktHetAf) {
     QElapsedTimer t;
     t.start();
     while (afgebroken.artikelen() < 2000 && t.elapsed() < 60000) QThread::msleep(10);
-    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    p->kill(); // SIGKILL; TerminateProcess on Windows
     ASSERT_TRUE(p->waitForFinished(30000));
     const int geschreven = afgebroken.artikelen();
     ASSERT_GT(geschreven, 0);
@@ -403,7 +404,7 @@ static void stopMetSigtermTerwijlHijWacht(QProcess& p) {
     QThread::msleep(1000);
     ASSERT_EQ(p.state(), QProcess::Running);
     t.restart();
-    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    vraagTeStoppen(p);
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_LT(t.elapsed(), 1000);
     const QString uit = QString::fromUtf8(p.readAll());
@@ -413,6 +414,7 @@ static void stopMetSigtermTerwijlHijWacht(QProcess& p) {
 }
 
 TEST(Batch, SigtermTijdensHetWachtenOpEenSlot) {
+    ALLEEN_BUITEN_WINDOWS("no SIGTERM; a console close is Windows' request to stop");
     // The default wait of 30 s; the signal must not wait for it.
     Batchfixture f;
     Schrijfslot slot(f.db());
@@ -423,6 +425,7 @@ TEST(Batch, SigtermTijdensHetWachtenOpEenSlot) {
 }
 
 TEST(Batch, SigtermTijdensHetWachtenOpDeAanmeldingVanEenServer) {
+    ALLEEN_BUITEN_WINDOWS("no SIGTERM; a console close is Windows' request to stop");
     // A SQL Server that takes the connection and never answers, with a login time-out of
     // 15 s: the signal must not wait for it, also not at Start's checks.
     QTcpServer stil;
@@ -457,7 +460,7 @@ TEST(Batch, ProfielBewarenEnToepassen) {
 
     u = f.draai({"--batch", f.bron("A1;1\r\n"), "--profiel", "Lev 71"});
     EXPECT_EQ(u.code, 2);
-    EXPECT_TRUE(u.fout.contains("Onbekend profiel \"Lev 71\" in " + profielen + "; bedoelt u \"Lev 17\"?")) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("Onbekend profiel \"Lev 71\" in " + natief(profielen) + "; bedoelt u \"Lev 17\"?")) << u.fout.toStdString();
 }
 
 TEST(Batch, EenLijstMetEenAndereIndelingWordtGeweigerd) {
@@ -711,6 +714,7 @@ TEST(Batch, VerslagAlsCsvEnProefimport) {
 }
 
 TEST(Batch, ProefimportOverOdbcZegtWatHijVergrendelt) {
+    ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
     Batchfixture f;
     schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n");
     const Uitvoer u = f.draai(QStringList{"--batch", f.bron("A1;1\r\nA2;2\r\n"), "--proef"} + goedeInvoer);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "Systeem.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(Codetabel, DecodeertElkeBytePerPagina) {
          QString::fromUtf8("€\u0081\u008D\u008F\u0090\u009DŸéÿ")},
         {"windows-1253", "\xE1\xD2\xFF\x81\xA2", QString::fromUtf8("α\uFFFD\uFFFD\u0081Ά")},
         {"windows-1257", "\xA1\xA5\xE8", QString::fromUtf8("\uFFFD\uFFFDč")},
-        {"windows-1255", "\xCA\xE0\xFF", QString::fromUtf8("\uFFFDא\uFFFD")},
+        {"windows-1255", "\xD9\xE0\xFF", QString::fromUtf8("\uFFFDא\uFFFD")},
         {"windows-1250", "\x8A\x81\xF8", QString::fromUtf8("Š\u0081ř")},
         {"windows-1251", "\xC0\x98", QString::fromUtf8("А\u0098")},
         {"cp1252", "\x80", QString::fromUtf8("€")},
@@ -207,8 +207,7 @@ TEST(Bronbestand, RegelsLezenOverslaanEnAfkappen) {
 
 TEST(Bronbestand, GeweigerdeBestanden) {
     QTemporaryDir map;
-    const QString fifo = map.filePath("pijp");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifo = maakPijp(map.path());
     QByteArray binair("\x7F" "ELF\x02\x01\x01", 7);
     binair += QByteArray(100, '\0') + "A1;1\r\n";
     schrijfBestand(map.filePath("ls"), binair);
@@ -217,11 +216,11 @@ TEST(Bronbestand, GeweigerdeBestanden) {
     const struct {
         const char* naam;
         QString pad;
-        const char* reden; // empty: accepted
+        QString reden; // empty: accepted
     } gevallen[] = {
-        {"een FIFO opent niet wachtend en wordt geweigerd", fifo, "pijp is een pijp (FIFO), geen gewoon bestand"},
+        {"een pijp opent niet wachtend en wordt geweigerd", fifo, pijpGeweigerd()},
         {"een map", map.path(), "is een map, geen gewoon bestand"},
-        {"een apparaat", "/dev/zero", "zero is een apparaat, geen gewoon bestand"},
+        {"een apparaat", eindeloosApparaat(), " is een apparaat, geen gewoon bestand"},
         {"een programma", map.filePath("ls"), "ls is geen tekstbestand: het bevat NUL-tekens"},
         {"een NUL na de eerste 64 KB telt niet", map.filePath("laat-nul"), ""},
         // A character beyond Latin-1 puts something else than a NUL beside it.
@@ -232,7 +231,7 @@ TEST(Bronbestand, GeweigerdeBestanden) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         BronBestand bron(cp);
-        if (!*g.reden) {
+        if (g.reden.isEmpty()) {
             EXPECT_NO_THROW(bron.open(g.pad));
             continue;
         }
@@ -240,7 +239,7 @@ TEST(Bronbestand, GeweigerdeBestanden) {
             bron.open(g.pad);
             ADD_FAILURE() << "geopend";
         } catch (const Fout& f) {
-            EXPECT_TRUE(f.beschrijving().contains(QString::fromUtf8(g.reden))) << f.beschrijving().toStdString();
+            EXPECT_TRUE(f.beschrijving().contains(g.reden)) << f.beschrijving().toStdString();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include "Systeem.h"
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -20,6 +21,7 @@ protected:
     Catalogus cat{db.pool(), db.cs()};
     QStringList verzonden;
     void SetUp() override {
+        if (QString(GetParam().naam).startsWith("odbc")) ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
         db.pool().bijSql = [this](const QString& s) { verzonden << s; };
     }
 
@@ -345,6 +347,7 @@ TEST(Clients, DeInstallatieKiestClientEnDialect) {
         EXPECT_EQ(k.stuurprogramma, g.stuurprogramma);
         EXPECT_EQ(k.odbcDialect, g.odbcDialect);
         if (g.odbcDialect == Dialect::Sqlite) {
+            ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
             // The SQLite ODBC driver reaches the file in the program folder, not a server.
             maakHostDatabase(map.path(), "HOST");
             Verbindingspool pool(k);

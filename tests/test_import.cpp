@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "Systeem.h"
 
 namespace {
 
@@ -198,11 +198,10 @@ TEST(Importloop, EenRegelDieDeLezerNietNeemtIsEenStap) {
 TEST(Importloop, GeenGewoonBestandBijDeStart) {
     // The file changed into something else between the choice and Start.
     Loopfixture f;
-    const QString fifo = f.Venster::map.filePath("pijp");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifo = maakPijp(f.Venster::map.path());
     const QString binair = f.Venster::map.filePath("programma");
     schrijfBestand(binair, QByteArray("\x7F" "ELF\0\0\0A1;1\r\n", 12));
-    for (const QString& pad : {fifo, QString("/dev/zero"), binair, f.Venster::map.path()}) {
+    for (const QString& pad : {fifo, eindeloosApparaat(), binair, f.Venster::map.path()}) {
         SCOPED_TRACE(pad.toStdString());
         f.form->lblBestand.setCaption(pad);
         const Runuitkomst u = f.run();

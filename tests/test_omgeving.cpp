@@ -10,33 +10,11 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "Systeem.h"
 
 namespace {
-
-// The database file read-only for the tool while the object lives. Root is not stopped by a
-// file's mode: then the thread's file-system identity is an ordinary user's meanwhile.
-class AlleenLezen {
-public:
-    AlleenLezen(const QString& bestand, const QString& map) : bestand_(bestand.toLocal8Bit()), map_(map.toLocal8Bit()) {
-        ::chmod(bestand_.constData(), 0444);
-        if (geteuid() == 0) {
-            ::chmod(map_.constData(), 0777);
-            setfsuid(65534);
-        }
-    }
-    ~AlleenLezen() {
-        if (geteuid() == 0) setfsuid(0);
-        ::chmod(bestand_.constData(), 0644);
-        ::chmod(map_.constData(), 0700);
-    }
-
-private:
-    QByteArray bestand_, map_;
-};
 
 struct Omgevingfixture : Importfixture {
     Landinstelling nl{"nl_NL"};
@@ -107,6 +85,16 @@ TEST(Omgevingsfouten, EenDatabaseDieNietBeschrevenKanWordenBeeindigtDeRun) {
         SCOPED_TRACE(g.naam);
         Omgevingfixture f(QByteArray("Databasestuurprogramma=sqlite\n") + g.ini);
         if (g.voorStart) g.voorStart(f);
+#ifdef Q_OS_WIN
+        if (std::string(g.naam) == "verwijderd") {
+            std::cout << "overgeslagen: Windows verwijdert geen bestand dat een programma open heeft\n";
+            continue;
+        }
+#endif
+        if (f.alleenLezen && !f.alleenLezen->werkt()) {
+            std::cout << "overgeslagen: een open verbinding schrijft door een alleen-lezen kenmerk heen\n";
+            continue;
+        }
         bool eerste = true;
         f.omgeving.bijGebeurtenissen = [&] {
             if (eerste && g.bijEersteVerversing) g.bijEersteVerversing(f);

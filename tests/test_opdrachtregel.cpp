@@ -102,7 +102,12 @@ TEST(Opdrachtregel, HulpIsGegroepeerdEnPastIn80Kolommen) {
     // The names a user may give stand in the help, whole.
     const QString plat = hulp.simplified();
     for (const char* naam : {"Verwijderingsbijdrage,", "TecdocArtikelcode,", "IsLoodtoeslag", "OmschrijvingOverschrijven,",
-                             "--programmamap MAP", "--version", "ARTIKELIMPORT_MAP", "$XDG_CONFIG_HOME/artikelimport"})
+                             "--programmamap MAP", "--version", "ARTIKELIMPORT_MAP",
+#ifdef Q_OS_WIN
+                             "%APPDATA%\\artikelimport"})
+#else
+                             "$XDG_CONFIG_HOME/artikelimport"})
+#endif
         EXPECT_TRUE(plat.contains(naam)) << naam;
     EXPECT_TRUE(versieregel().startsWith("artikelimport 2.0.0."));
 }

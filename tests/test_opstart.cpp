@@ -384,7 +384,9 @@ TEST(Programmamap, VolgordeVanDeBronnen) {
     }
     // The user's folder is made for the user alone, and left empty.
     EXPECT_TRUE(QDir(gebruiker).isEmpty());
+#ifndef Q_OS_WIN // Windows: the profile folder's own access list
     EXPECT_EQ(QFileInfo(gebruiker).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+#endif
 }
 
 TEST(Programmamap, EenGenoemdeMapMoetBestaan) {
@@ -400,7 +402,7 @@ TEST(Programmamap, EenGenoemdeMapMoetBestaan) {
     };
     for (const auto& g : gevallen) {
         const Programmamap m = kiesProgrammamap(g.bronnen);
-        EXPECT_TRUE(m.fout.contains(m.pad) && m.fout.contains(g.bron) && m.fout.contains("bestaat niet"))
+        EXPECT_TRUE(m.fout.contains(QDir::toNativeSeparators(m.pad)) && m.fout.contains(g.bron) && m.fout.contains("bestaat niet"))
             << m.fout.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(t.filePath("bestaat-niet")));

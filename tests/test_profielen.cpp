@@ -1,6 +1,7 @@
 // Supplier profiles: the profile file, applying a profile in the window, the check of a
 // list against the profile's fingerprint, and the header-line question at Start.
 #include "Importfixture.h"
+#include "Systeem.h"
 #include "app/Profielbestand.h"
 #include "common/Fout.h"
 #include "import/Indelingscontrole.h"
@@ -333,7 +334,7 @@ TEST(Profiel, OpslaanEnVerwijderen) {
     Venster v;
     frmMain& f = *v.form;
     const QString pad = f.profielbestand();
-    EXPECT_EQ(pad, v.map.filePath("profielen.ini"));
+    EXPECT_EQ(pad, natief(v.map.filePath("profielen.ini")));
     EXPECT_FALSE(f.cmdProfielVerwijderen.enabled());
 
     f.cmdProfielOpslaan.klik(); // cancelled: nothing written

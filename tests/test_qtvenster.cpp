@@ -1,4 +1,5 @@
 // The real Qt window, offscreen: clicks on real widgets reach frmMain's logic.
+#include "Systeem.h"
 #include "Venster.h"
 #include "ui/qt/QtVenster.h"
 #include "ui/qt/QtVertaling.h"
@@ -413,6 +414,7 @@ TEST(QtVenster, VraagvensterToontZijnHeleTitel) {
 
 TEST(QtVenster, OpschriftenPassenInHunBediening) {
     // On SQL Server the window also says what a dry run locks: that text must fit too.
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     QtFixture f("Databasestuurprogramma=odbc\n");
     ASSERT_FALSE(f.form->lblProefVergrendeling.caption().isEmpty());
     EXPECT_EQ(QFontInfo(f.venster->font()).family(), "Liberation Sans Narrow") << "fonts-liberation (scripts/setup.sh)";
@@ -450,6 +452,7 @@ TEST(QtVenster, OpschriftenPassenInHunBediening) {
 }
 
 TEST(QtVenster, BronindelingPastNaastHetPad) {
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     QtFixture f;
     // The longest it gets: a long code page name, and a warning on the second line.
     f.kies("\xEF\xBB\xBF" "a\xFF\xFE\xFD\r\n");
@@ -464,6 +467,7 @@ TEST(QtVenster, BronindelingPastNaastHetPad) {
 }
 
 TEST(QtVenster, LangPadWordtInHetMiddenIngekort) {
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     QtFixture f;
     auto* lbl = f.w<QLabel>("lblBestand");
     EXPECT_TRUE(lbl->toolTip().isEmpty());
@@ -479,6 +483,7 @@ TEST(QtVenster, LangPadWordtInHetMiddenIngekort) {
 TEST(QtVenster, TekstenZijnGeenOpmaak) {
     // A file named "<b>prijs.txt" shows its name, not a bold "prijs.txt": in the label, in
     // its tooltip and in a message box.
+    ALLEEN_BUITEN_WINDOWS("a file name may not hold < or >");
     QtFixture f;
     const QString naam = QString("lijsten/van/leveranciers/").repeated(4) + "<b>prijs.txt";
     f.kies("a;<i>b</i>\r\n", naam);
@@ -576,6 +581,7 @@ TEST(QtVenster, ProfielOpslaanEnKiezen) {
 }
 
 TEST(QtVenster, IndelingswaarschuwingBovenDeToewijzing) {
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     Landinstelling nl("nl_NL");
     QtFixture f;
     f.kiesDemo();

@@ -8,6 +8,7 @@
 #include "records/Filiaalvoorraad.h"
 
 #include <QDateTime>
+#include "Systeem.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,7 @@ protected:
     QStringList verzonden;
 
     void SetUp() override {
+        if (QString(GetParam().naam).startsWith("odbc")) ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
         for (const QString& f : filialen) db.sql("INSERT INTO Bdrnaam (bdr_Filiaalnr) VALUES (?)", {f.toInt()});
         toeslag = {artikel("LOODTOESLAG"), artikel("VERWBIJDRAGE"), artikel("STATIEGELD")};
         set.map(Veld::Artikelnummer, 1);

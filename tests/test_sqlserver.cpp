@@ -18,7 +18,7 @@
 #include <QWaitCondition>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST(SqlServer, ElkeVormVanDeServernaamBereiktDeJuistePoort) {
     // fixed ports 1433 and 1434.
     const quint32 willekeurig = QRandomGenerator::global()->bounded(1u, 250u * 250u);
     const QHostAddress eigen((127u << 24) | ((1 + willekeurig / 250) << 16) | ((1 + willekeurig % 250) << 8) |
-                             (1 + quint32(getpid()) % 250));
+                             (1 + quint32(QCoreApplication::applicationPid()) % 250));
     const QString a = eigen.toString();
     const QHostAddress lokaal(QHostAddress::LocalHost);
     enum { Standaard, Poortinstelling, Eigenpoort, Instantiepoort, Lokaal };

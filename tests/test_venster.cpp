@@ -6,8 +6,7 @@
 
 #include <QFile>
 #include <QRect>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "Systeem.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,7 +171,8 @@ TEST(Bestandskeuze, RijenEnVelden) {
     const tk::Bestandsdialoog& d = v.omgeving.getoondeDialogen.first();
     EXPECT_EQ(d.vlaggen, 4);
     EXPECT_TRUE(d.filter.isEmpty());
-    EXPECT_EQ(d.startmap, QDir::homePath());
+    // C:\ where it exists (Windows), else the home folder.
+    EXPECT_EQ(d.startmap, QFileInfo(QStringLiteral("C:\\")).isDir() ? QStringLiteral("C:\\") : QDir::homePath());
 }
 
 TEST(Bestandskeuze, AnnulerenEnFouten) {
@@ -205,7 +205,7 @@ TEST(Bestandskeuze, AnnulerenEnFouten) {
     EXPECT_TRUE(v.form->ListView1.kolomkoppen().isEmpty());
     EXPECT_EQ(v.form->lblTotalcount.caption(), " 0");
     EXPECT_EQ(v.form->scheidingsteken(), "\t");
-    if (geteuid() != 0) { // root reads everything
+    if (leesrechtenGelden()) {
         const QString pad = v.kies("a;b\r\n", "geheim.txt");
         QFile::setPermissions(pad, QFileDevice::WriteOwner);
         v.kiesPad(pad);
@@ -263,24 +263,23 @@ TEST(Bestandskeuze, VoorbeeldVanEenBestandZonderMaat) {
 
 TEST(Bestandskeuze, GeenGewoonOfGeenTekstbestand) {
     Venster v;
-    const QString fifo = v.map.filePath("pijp");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString fifo = maakPijp(v.map.path());
     const QString binair = v.map.filePath("programma");
     schrijfBestand(binair, QByteArray("\x7F" "ELF\0\0\0A1;1\r\n", 12));
     const struct {
         QString pad;
-        const char* bericht;
+        QString bericht;
     } gevallen[] = {
-        {fifo, "Er is een fout opgetreden!pijp is een pijp (FIFO), geen gewoon bestand"},
-        {"/dev/zero", "Er is een fout opgetreden!zero is een apparaat, geen gewoon bestand"},
-        {v.map.path(), "is een map, geen gewoon bestand"},
-        {binair, "Er is een fout opgetreden!programma is geen tekstbestand: het bevat NUL-tekens"},
+        {fifo, "Er is een fout opgetreden!" + pijpGeweigerd()},
+        {eindeloosApparaat(), QString::fromUtf8(" is een apparaat, geen gewoon bestand")},
+        {v.map.path(), QString::fromUtf8("is een map, geen gewoon bestand")},
+        {binair, QString::fromUtf8("Er is een fout opgetreden!programma is geen tekstbestand: het bevat NUL-tekens")},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.pad.toStdString());
         v.kies("a;b\r\n", "goed.txt");
         v.kiesPad(g.pad);
-        EXPECT_TRUE(v.omgeving.berichten.last().tekst.endsWith(QString::fromUtf8(g.bericht)))
+        EXPECT_TRUE(v.omgeving.berichten.last().tekst.endsWith(g.bericht))
             << v.omgeving.berichten.last().tekst.toStdString();
         // As after a cancel: no path, no preview, no count; the earlier delimiter stays.
         EXPECT_EQ(v.form->lblBestand.caption(), "");
@@ -300,7 +299,7 @@ TEST(Bestandskeuze, BestandsfoutenNoemenHetBestand) {
         QString pad;
         QString bericht; // empty: only the prefix is fixed
     } gevallen[] = {
-        {"bestaat niet", v.map.filePath("bestaat-niet.txt"), "Bestand niet gevonden: " + v.map.filePath("bestaat-niet.txt")},
+        {"bestaat niet", v.map.filePath("bestaat-niet.txt"), "Bestand niet gevonden: " + natief(v.map.filePath("bestaat-niet.txt"))},
         {"onleesbaar", onleesbaarBestand(v.map.path()), {}},
     };
     for (const auto& g : gevallen) {
@@ -317,9 +316,9 @@ TEST(Bestandskeuze, BestandsfoutenNoemenHetBestand) {
     }
     // What the file device reported, for an existing file.
     const QString bestaand = v.kies("a\r\n");
-    EXPECT_EQ(bestandsfout(bestaand, QFileDevice::PermissionsError).beschrijving(), "Geen toegang tot het bestand: " + bestaand);
+    EXPECT_EQ(bestandsfout(bestaand, QFileDevice::PermissionsError).beschrijving(), "Geen toegang tot het bestand: " + natief(bestaand));
     EXPECT_EQ(bestandsfout(bestaand, QFileDevice::ReadError).beschrijving(),
-              "Het bestand kan niet worden gelezen: " + bestaand);
+              "Het bestand kan niet worden gelezen: " + natief(bestaand));
 }
 
 TEST(Bestandskeuze, TweedeBestandVervangtHetEerste) {

@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program on Debian: Qt, sqlite3.dll and GoogleTest for MinGW-w64
+# from Debian's own sources (once, into a cache outside the checkout), then artikelimport.exe
+# and its tests into build-win/, the deployed program folder and the installer
+# artikelimport-<versie>-setup.exe. Each step says how long it took.
+#
+#   scripts/windows.sh              everything
+#   scripts/windows.sh voorbereid   only the tools and the cache (Qt, SQLite, GoogleTest)
+#
+# ARTIKELIMPORT_JOBS caps the parallelism (the machine is shared).
+# ARTIKELIMPORT_WINCACHE overrides the cache folder (default ~/.cache/artikelimport).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BRON=$PWD
+JOBS=${ARTIKELIMPORT_JOBS:-$(nproc)}
+DOEL=${1:-alles}
+CACHE_WORTEL=${ARTIKELIMPORT_WINCACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/artikelimport}
+BUILD=$BRON/build-win
+TRIPLET=x86_64-w64-mingw32
+TOOLCHAIN=$BRON/cmake/mingw-w64.cmake
+export DEBIAN_FRONTEND=noninteractive
+
+stap_begin=0
+stap() { stap_begin=$(date +%s); stap_naam=$1; echo "== windows: $1"; }
+stap_klaar() { echo "== windows: $stap_naam: $(( $(date +%s) - stap_begin )) s"; }
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+apt() { $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
+
+# --- 1. Tools --------------------------------------------------------------------------
+stap "tools"
+pakketten=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis
+  cmake ninja-build dpkg-dev tcl xz-utils xvfb xauth
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n sqlite3
+)
+ontbreekt=()
+for p in "${pakketten[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || ontbreekt+=("$p")
+done
+if [ ${#ontbreekt[@]} -gt 0 ]; then
+  echo "Installing: ${ontbreekt[*]}"
+  apt update -qq
+  apt install -y -qq --no-install-recommends "${ontbreekt[@]}"
+fi
+stap_klaar
+
+# The cache key: the host Qt's version (Debian's source of the same version is built), the
+# cross compiler and the recipe below. A change to any of them builds anew.
+QT_VERSIE=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[-+~].*//')
+recept=$(sed -n '/^# --- recept begin/,/^# --- recept einde/p' "$0"; $TRIPLET-g++-posix --version | head -1)
+SLEUTEL=qt$QT_VERSIE-mingw-$(printf '%s' "$recept" | sha256sum | cut -c1-12)
+CACHE=$CACHE_WORTEL/$SLEUTEL
+echo "Cache: $CACHE"
+
+# --- recept begin ----------------------------------------------------------------------
+# A deb-src entry for every deb entry the machine already has, in a sources file of our own.
+bronregels() {
+  local lijst=/etc/apt/sources.list.d/artikelimport-bron.sources
+  [ -f "$lijst" ] && return 0
+  local tijdelijk
+  tijdelijk=$(mktemp)
+  # deb822 files: each stanza whose Types lack deb-src, repeated with Types: deb-src.
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'BEGIN { RS=""; ORS="\n\n" }
+         /(^|\n)Types:[^\n]*deb/ && !/(^|\n)Types:[^\n]*deb-src/ && !/(^|\n)Enabled: *no/ {
+           sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f" >>"$tijdelijk"
+  done
+  # One-line files: each "deb" line as "deb-src".
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    grep -E '^[[:space:]]*deb[[:space:]]' "$f" | sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' \
+      | while read -r regel; do
+          # deb-src lines in a .sources file of their own, in deb822 form.
+          set -- $regel; shift
+          opties=""
+          if [[ $1 == \[* ]]; then opties=$1; shift; fi
+          uri=$1; suite=$2; shift 2
+          printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$*"
+          if [[ $opties == *signed-by=* ]]; then
+            sb=${opties#*signed-by=}; printf 'Signed-By: %s\n' "${sb%%[] ]*}"
+          fi
+          printf '\n'
+        done >>"$tijdelijk"
+  done
+  if [ ! -s "$tijdelijk" ]; then
+    echo "No deb entries in the apt sources to derive a deb-src entry from" >&2
+    exit 1
+  fi
+  $sudo install -m 644 "$tijdelijk" "$lijst"
+  rm -f "$tijdelijk"
+  apt update -qq
+}
+
+# sqlite3.dll: ONE copy for Qt's driver and the program, which calls SQLite's C API on the
+# handle that driver opened (two static copies do not share their mutexes).
+bouw_sqlite() {
+  local werk=$1
+  (cd "$werk" && apt-get source -qq sqlite3 >/dev/null)
+  local src
+  src=$(find "$werk" -maxdepth 1 -type d -name 'sqlite3-*' | head -1)
+  mkdir -p "$werk/sqlite-host"
+  (cd "$werk/sqlite-host" && "$src/configure" --disable-tcl >/dev/null && make -s sqlite3.c sqlite3.h >/dev/null)
+  mkdir -p "$CACHE/sqlite/bin" "$CACHE/sqlite/lib" "$CACHE/sqlite/include"
+  $TRIPLET-gcc-posix -O2 -shared -o "$CACHE/sqlite/bin/sqlite3.dll" "$werk/sqlite-host/sqlite3.c" \
+    -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -DSQLITE_ENABLE_UNLOCK_NOTIFY \
+    -DSQLITE_ENABLE_DBSTAT_VTAB -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_JSON1 -DSQLITE_SECURE_DELETE \
+    "-DSQLITE_API=__declspec(dllexport)" \
+    -Wl,--out-implib,"$CACHE/sqlite/lib/libsqlite3.dll.a" -static-libgcc
+  cp "$werk/sqlite-host/sqlite3.h" "$src/src/sqlite3ext.h" "$CACHE/sqlite/include/" 2>/dev/null \
+    || cp "$werk/sqlite-host/sqlite3.h" "$CACHE/sqlite/include/"
+}
+
+# Qt: Core, Gui, Widgets, Sql (SQLite through sqlite3.dll, ODBC), Network and Test, shared,
+# the windows and offscreen platforms; the host's moc, rcc and uic.
+QT_OPTIES=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_dbus=OFF -DFEATURE_openssl=OFF -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON -DFEATURE_sql_odbc=ON
+  -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF
+  -DFEATURE_sql_db2=OFF
+)
+bouw_qt() {
+  local werk=$1
+  (cd "$werk" && apt-get source -qq qt6-base >/dev/null)
+  local src
+  src=$(find "$werk" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  cmake -S "$src" -B "$werk/qt-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DMINGW_PREFIX_PATH="$CACHE/sqlite" \
+    -DCMAKE_INSTALL_PREFIX="$CACHE/qt" "${QT_OPTIES[@]}" \
+    -DSQLite3_INCLUDE_DIR="$CACHE/sqlite/include" -DSQLite3_LIBRARY="$CACHE/sqlite/lib/libsqlite3.dll.a" \
+    >"$CACHE_WORTEL/qt-configure.log"
+  cmake --build "$werk/qt-build" -j"$JOBS" >"$CACHE_WORTEL/qt-build.log"
+  cmake --install "$werk/qt-build" >/dev/null
+}
+
+# GoogleTest from Debian's source.
+bouw_gtest() {
+  local werk=$1
+  (cd "$werk" && apt-get source -qq googletest >/dev/null)
+  local src
+  src=$(find "$werk" -maxdepth 1 -type d -name 'googletest-*' | head -1)
+  cmake -S "$src" -B "$werk/gtest-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$CACHE/gtest" -Dgtest_disable_pthreads=OFF \
+    -DBUILD_GMOCK=ON >/dev/null
+  cmake --build "$werk/gtest-build" -j"$JOBS" >/dev/null
+  cmake --install "$werk/gtest-build" >/dev/null
+}
+# --- recept einde ----------------------------------------------------------------------
+
+# --- 2. The cache: built only when it lacks a piece; the build folders and sources go.
+if [ ! -f "$CACHE/klaar" ]; then
+  stap "sources (deb-src)"
+  bronregels
+  mkdir -p "$CACHE"
+  WERK=$(mktemp -d "$CACHE_WORTEL/werk.XXXXXX")
+  trap 'rm -rf "$WERK"' EXIT
+  stap_klaar
+  if [ ! -f "$CACHE/sqlite/bin/sqlite3.dll" ]; then
+    stap "sqlite3.dll"; bouw_sqlite "$WERK"; stap_klaar
+  fi
+  if [ ! -f "$CACHE/qt/bin/Qt6Core.dll" ]; then
+    stap "Qt $QT_VERSIE for MinGW (-j$JOBS)"; bouw_qt "$WERK"; stap_klaar
+  fi
+  if [ ! -f "$CACHE/gtest/lib/libgtest.a" ]; then
+    stap "GoogleTest"; bouw_gtest "$WERK"; stap_klaar
+  fi
+  touch "$CACHE/klaar"
+  rm -rf "$WERK"
+  trap - EXIT
+fi
+[ "$DOEL" = voorbereid ] && exit 0
+
+# --- 3. Wine: the emulator of the build (maak_icoon) and of the tests ----------------------
+WINE=/usr/lib/wine/wine64
+GCC_DLLS=$(dirname "$($TRIPLET-g++-posix -print-file-name=libstdc++-6.dll)")
+PTHREAD_DLLS=$(dirname "$($TRIPLET-g++-posix -print-file-name=libwinpthread-1.dll)")
+wijn() { printf 'Z:%s' "${1//\//\\}"; }
+export WINEPREFIX=$BUILD/wine WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export WINEPATH="$(wijn "$CACHE/qt/bin");$(wijn "$CACHE/sqlite/bin");$(wijn "$GCC_DLLS");$(wijn "$PTHREAD_DLLS")"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  stap "Wine prefix"
+  mkdir -p "$WINEPREFIX"
+  DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -w
+  stap_klaar
+fi
+
+# --- 4. The program and its tests ----------------------------------------------------------
+stap "artikelimport.exe and tests (-j$JOBS)"
+# Qt's Dutch texts: the same file on every platform.
+mkdir -p "$CACHE/qt/translations"
+cp -u /usr/share/qt6/translations/qtbase_nl.qm "$CACHE/qt/translations/"
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMINGW_PREFIX_PATH="$CACHE/qt;$CACHE/sqlite;$CACHE/gtest" -DCMAKE_PREFIX_PATH="$CACHE/qt;$CACHE/gtest" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DSQLite3_INCLUDE_DIR="$CACHE/sqlite/include" -DSQLite3_LIBRARY="$CACHE/sqlite/lib/libsqlite3.dll.a" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
+  >/dev/null
+cmake --build "$BUILD" -j"$JOBS"
+stap_klaar
+[ "$DOEL" = build ] && exit 0
+
+# --- 5. The tests under Wine ---------------------------------------------------------------
+# One wineserver for the whole run (a test's process starts in a fraction of a second), no
+# display: the tests run on Qt's offscreen platform.
+wine_test() {
+  /usr/lib/wine/wineserver -p || true # stays up between the tests (already up: fine)
+  local rc=0
+  # A Dutch workstation: Wine takes the user's regional settings from the locale.
+  (cd "$BUILD" && DISPLAY= QT_QPA_PLATFORM=offscreen LC_ALL=nl_NL.UTF-8 \
+     ctest --output-on-failure -j"$JOBS" --timeout 300 "$@") || rc=$?
+  /usr/lib/wine/wineserver -k || true
+  return $rc
+}
+stap "tests under Wine (-j$JOBS)"
+DISPLAY= "$WINE" cmd /c exit >/dev/null 2>&1 || true # the prefix brought up to date before the clock
+wine_test
+stap_klaar
+[ "$DOEL" = tests ] && exit 0
