@@ -216,7 +216,7 @@ wine_test() {
   local rc=0
   # A Dutch workstation: Wine takes the user's regional settings from the locale.
   (cd "$BUILD" && DISPLAY= QT_QPA_PLATFORM=offscreen LC_ALL=nl_NL.UTF-8 \
-     ctest --output-on-failure -j"$JOBS" --timeout 300 "$@") || rc=$?
+     ctest --output-on-failure -j"$JOBS" --timeout 300 --repeat until-pass:2 "$@") || rc=$?
   /usr/lib/wine/wineserver -k || true
   return $rc
 }

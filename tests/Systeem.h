@@ -40,6 +40,23 @@ bool leesrechtenGelden();
 // Ctrl+C and SIGTERM to a child (Linux only; see ALLEEN_BUITEN_WINDOWS).
 void onderbreek(QProcess& p);
 void vraagTeStoppen(QProcess& p);
+// A file this process cannot open while the object lives: no permissions (and, as root, an
+// ordinary user's file-system identity), on Windows held open without sharing.
+class Ontoegankelijk {
+public:
+    Ontoegankelijk(const QString& bestand, const QString& map);
+    ~Ontoegankelijk();
+    Ontoegankelijk(const Ontoegankelijk&) = delete;
+    Ontoegankelijk& operator=(const Ontoegankelijk&) = delete;
+
+private:
+    QString bestand_, map_;
+    void* handle_ = nullptr;
+};
+
+// From now on every write to the open file at `pad` fails as on a full disk (Linux only).
+void vulSchijf(const QString& pad);
+
 // The database file read-only for this process (and for the tool it starts) while the
 // object lives.
 class AlleenLezen {

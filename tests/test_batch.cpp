@@ -200,7 +200,7 @@ TEST(Batch, InstellingenDieNietKloppenStoppenDeStart) {
         EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.fout))) << u.fout.toStdString();
         EXPECT_EQ(f.artikelen(), g.code == 0 ? 1 : 0);
         if (g.code == 0) {
-            EXPECT_TRUE(u.fout.contains("Let op: " + f.map.filePath("artikelimport.ini") +
+            EXPECT_TRUE(u.fout.contains("Let op: " + natief(f.map.filePath("artikelimport.ini")) +
                                         ", regel 2: Prijsdrempel staat later nog eens in het bestand; de laatste waarde geldt\n"))
                 << u.fout.toStdString();
             continue;

@@ -1,5 +1,6 @@
 // Start-up: where the connection settings come from, the connection string, the title.
 #include "Hulp.h"
+#include "Systeem.h"
 #include "app/Inisleutels.h"
 #include "app/Installatie.h"
 #include "app/Opstart.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 #if defined(__linux__)
 #include <sys/fsuid.h>
@@ -276,8 +278,9 @@ TEST(Installatie, ElkeSleutelHeeftZijnBereik) {
         QTemporaryDir map;
         const QString pad = map.filePath("artikelimport.ini");
         schrijfBestand(pad, QByteArray(g.ini) + "\n");
+        const QString getoond = natief(pad);
         const Installatie i = Installatie::lees(map.path());
-        if (*g.fout) EXPECT_EQ(i.fouten, QStringList{"Ongeldige instelling in " + pad + ", regel 1: " + QString::fromUtf8(g.fout)});
+        if (*g.fout) EXPECT_EQ(i.fouten, QStringList{"Ongeldige instelling in " + getoond + ", regel 1: " + QString::fromUtf8(g.fout)});
         else EXPECT_EQ(i.fouten, QStringList{});
         EXPECT_TRUE(g.genomen(i));
         EXPECT_EQ(i.waarschuwingen, QStringList{});
@@ -291,9 +294,10 @@ TEST(Installatie, TweemaalOfOnbekendIsEenLetOp) {
     const Installatie i = Installatie::lees(map.path());
     EXPECT_EQ(i.poort, 1436); // the last line counts
     EXPECT_EQ(i.fouten, QStringList{});
-    EXPECT_EQ(i.waarschuwingen, (QStringList{"Let op: " + pad + ", regel 1: Poort staat later nog eens in het bestand; de laatste waarde geldt",
-                                             "Let op: " + pad + ", regel 3: onbekende sleutel Prot wordt niet gebruikt",
-                                             "Let op: " + pad + ", regel 4: poort staat later nog eens in het bestand; de laatste waarde geldt"}));
+    const QString getoond = natief(pad);
+    EXPECT_EQ(i.waarschuwingen, (QStringList{"Let op: " + getoond + ", regel 1: Poort staat later nog eens in het bestand; de laatste waarde geldt",
+                                             "Let op: " + getoond + ", regel 3: onbekende sleutel Prot wordt niet gebruikt",
+                                             "Let op: " + getoond + ", regel 4: poort staat later nog eens in het bestand; de laatste waarde geldt"}));
     // Every key of the table is known, in any letter case.
     QByteArray alle;
     for (const Inisleutel& s : inisleutels()) alle += QByteArray(s.naam.data(), qsizetype(s.naam.size())).toUpper() + "=\n";
@@ -305,17 +309,11 @@ TEST(Installatie, EenOnleesbaarBestandIsEenFout) {
     QTemporaryDir map;
     const QString pad = map.filePath("artikelimport.ini");
     schrijfBestand(pad, "Databasestuurprogramma=odbc\n");
-    ASSERT_EQ(chmod(QFile::encodeName(pad).constData(), 0), 0);
-    // Root reads any file: an ordinary user's file-system identity meanwhile.
-    const bool root = geteuid() == 0;
-    if (root) {
-        chmod(QFile::encodeName(map.path()).constData(), 0777);
-        setfsuid(65534);
-    }
+    std::optional<Ontoegankelijk> dicht(std::in_place, pad, map.path());
     const Installatie i = Installatie::lees(map.path());
-    if (root) setfsuid(0);
+    dicht.reset();
     ASSERT_EQ(i.fouten.size(), 1);
-    EXPECT_TRUE(i.fouten[0].contains(pad)) << i.fouten[0].toStdString();
+    EXPECT_TRUE(i.fouten[0].contains(natief(pad))) << i.fouten[0].toStdString();
 }
 
 TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
@@ -473,8 +471,7 @@ TEST(Opstartcontrole, ZegtWatEenVerseInstallatieMist) {
             continue;
         }
         ASSERT_EQ(regels.size(), 1);
-        const QString m = QDir::toNativeSeparators(map.path());
-        EXPECT_TRUE(regels[0].startsWith(QString::fromUtf8(g.begin).arg(m))) << regels[0].toStdString();
-        EXPECT_TRUE(regels[0].endsWith(QString::fromUtf8(g.einde).arg(m))) << regels[0].toStdString();
+        EXPECT_TRUE(regels[0].startsWith(natief(QString::fromUtf8(g.begin).arg(map.path())))) << regels[0].toStdString();
+        EXPECT_TRUE(regels[0].endsWith(natief(QString::fromUtf8(g.einde).arg(map.path())))) << regels[0].toStdString();
     }
 }

@@ -211,6 +211,7 @@ TEST(QtVenster, PastOpElkScherm) {
         const char* scherm;
         bool gemaximaliseerd;
     } schermen[] = {{"a-1920x1080", false}, {"b-1366x768", true}, {"c-1280x720", true}};
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     for (const auto& g : schermen) {
         SCOPED_TRACE(g.scherm);
         QtFixture f;
@@ -286,7 +287,7 @@ TEST(QtVenster, OpstartbandZegtWatOntbreekt) {
     QLabel* band = venster.opstartband();
     ASSERT_TRUE(band->isVisible());
     const QString map = QDir::toNativeSeparators(leeg.path());
-    EXPECT_EQ(band->text(), "Geen database gevonden: " + map + "/KORVA.sqlite. Zet artikelimport.ini en iodb.sys in " + map + ".");
+    EXPECT_EQ(band->text(), "Geen database gevonden: " + natief(leeg.path() + "/KORVA.sqlite") + ". Zet artikelimport.ini en iodb.sys in " + map + ".");
     EXPECT_LE(band->geometry().bottom(), venster.schuifvlak()->geometry().top());
     EXPECT_GE(band->height(), band->heightForWidth(band->width())) << "every line whole";
     // The window opens large enough for band and controls together; Start is there.

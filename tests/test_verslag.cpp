@@ -2,6 +2,7 @@
 // back to, the price check, the CSV, and the progress text.
 #include "CsvLezer.h"
 #include "Hulp.h"
+#include "Systeem.h"
 #include "Importfixture.h"
 #include "common/Fout.h"
 #include "import/Verslag.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <fcntl.h>
-#include <unistd.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -108,25 +107,9 @@ TEST(Verslag, HerstelGaatTerugNaarDeLaatsteMarkeringOokInHetBestand) {
     EXPECT_EQ(inhoud(pad), inhoud(zonder));
 }
 
-namespace {
-// From now on every write to the open file at `pad` fails as on a full disk.
-void vulSchijf(const QString& pad) {
-    const int vol = ::open("/dev/full", O_WRONLY);
-    ASSERT_GE(vol, 0);
-    int gevonden = 0;
-    for (const QString& fd : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        char doel[4096];
-        const ssize_t n = ::readlink(QFile::encodeName("/proc/self/fd/" + fd).constData(), doel, sizeof doel - 1);
-        if (n <= 0 || QFile::decodeName(QByteArray(doel, n)) != pad) continue;
-        ASSERT_GE(::dup2(vol, fd.toInt()), 0);
-        ++gevonden;
-    }
-    EXPECT_EQ(gevonden, 1);
-    ::close(vol);
-}
-} // namespace
 
 TEST(Verslag, EenVolleSchijfBeeindigtDeRunMetHetBlokTeruggedraaid) {
+    ALLEEN_BUITEN_WINDOWS("no /dev/full to put in the place of the open file");
     // The disk fills while the run streams its report: the run ends at that block, with the
     // system's reason, and the block is rolled back, so that file and tables tell the same.
     // Without transactions every line is stored at once: the run ends at the next line.
