@@ -20,6 +20,11 @@ QString alsTekst(const QByteArray& uitvoer);
 // A path as the program shows it: with "\" on Windows.
 QString natief(const QString& pad);
 // The ODBC stand-in is the SQLite driver registered with unixODBC.
+#ifdef Q_OS_WIN
+inline bool odbcStandInBruikbaar() { return false; }
+#else
+inline bool odbcStandInBruikbaar() { return true; }
+#endif
 inline constexpr const char* odbcStandInOntbreekt =
     "the ODBC stand-in is unixODBC's SQLite driver; Wine hands ODBC to the host, which cannot open C:\\ paths";
 

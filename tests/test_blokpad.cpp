@@ -4,10 +4,12 @@
 // again line by line.
 #include "Hulp.h"
 #include "Importfixture.h"
+#include "Systeem.h"
 #include "db/Catalogus.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -145,6 +147,10 @@ TEST(Blokpad, DezelfdeUitkomstAlsRegelVoorRegel) {
     std::vector<Geval> gevallen;
     for (const auto& [client, ini] : {std::pair{"sqlite", sqlite}, {"odbc", odbc}})
         for (bool demo : {true, false}) {
+            if (ini == odbc && !odbcStandInBruikbaar()) {
+                std::cout << "overgeslagen: " << odbcStandInOntbreekt << "\n";
+                continue;
+            }
             gevallen.push_back({client, ini, demo, {}});
             std::vector<Optie> alle;
             for (int i = 0; i < aantalOpties; ++i) {
@@ -179,6 +185,10 @@ TEST(Blokpad, EenRijDieOnderHetBlokVeranderdeGeeftDeUitkomstRegelVoorRegel) {
         "WHERE arti_ArtikelnrLev = 'VD-10035'; END"};
     for (const QByteArray& ini : {sqlite, odbc}) {
         SCOPED_TRACE(ini.toStdString());
+        if (ini == odbc && !odbcStandInBruikbaar()) {
+            std::cout << "overgeslagen: " << odbcStandInOntbreekt << "\n";
+            continue;
+        }
         const Geval g{"", ini, true, {Optie::AltijdGIPOvernemen}};
         const Uitkomst blok = importeer(g, 100, ander), regel = importeer(g, 1, ander);
         vergelijk(blok, regel);

@@ -846,6 +846,7 @@ TEST(Verslagvenster, SorterenFilterenEnOpslaan) {
 }
 
 TEST(Verslagvenster, KolommenNaarHunInhoudEnterSluit) {
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     Verslag v;
     v.voegToe(Verslagregel{51, "Kolom Verpakkingseenheid", "doos van 12", "tekst te lang voor art_Verpakkingseenh (10)", 1,
                            Schrijfuitkomst::Niets, 0, "VD-10007"});
