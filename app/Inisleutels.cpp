@@ -11,7 +11,7 @@ namespace {
 using S = Inisleutel::Soort;
 constexpr double dag = 24 * 60 * 60; // seconds: a wait beyond a day is a typing error
 
-const std::array<Inisleutel, 18> tabel{{
+const std::array<Inisleutel, 19> tabel{{
     {"PadPakketInstellingen", S::Naam, &Installatie::padPakketInstellingen},
     {"PadPakketConfig", S::Naam, &Installatie::padPakketConfig},
     {"StandaardServernaam", S::Naam, &Installatie::standaardServernaam},
@@ -21,6 +21,7 @@ const std::array<Inisleutel, 18> tabel{{
     {"Databasestuurprogramma", S::Keuze, &Installatie::databasestuurprogramma, 0, 0, "sqlite|odbc"},
     {"SqliteMap", S::Map, &Installatie::sqliteMap},
     {"OdbcStuurprogramma", S::Naam, &Installatie::odbcStuurprogramma},
+    {"ServercertificaatVertrouwen", S::Keuze, &Installatie::servercertificaatVertrouwen, 0, 0, "ja|nee"},
     {"Aanmeldtime-out", S::Geheel, &Installatie::aanmeldTimeout, 1, dag},
     {"Poort", S::Geheel, &Installatie::poort, 1, 65535},
     {"Wachttijd", S::Geheel, &Installatie::wachttijd, 1, dag},

@@ -18,7 +18,11 @@ struct Installatie {
     // The database client: "sqlite" (embedded) or "odbc" (the host's SQL Server).
     QString databasestuurprogramma = QStringLiteral("sqlite");
     QString sqliteMap;           // absolute; default the program's folder
-    QString odbcStuurprogramma = QStringLiteral("FreeTDS");
+    // The ODBC driver's name; unset: FreeTDS, on Windows the newest of Microsoft's drivers.
+    QString odbcStuurprogramma;
+    // "ja": a server whose certificate this machine does not trust is still reached,
+    // encrypted (Microsoft's drivers: TrustServerCertificate=yes; Driver 18 checks it).
+    QString servercertificaatVertrouwen = QStringLiteral("nee");
     int aanmeldTimeout = 15;     // seconds; a silent server must not hang the tool
     int poort = 1433;            // the server's port when its name gives none
     int wachttijd = 30;          // seconds a block of lines may wait for another program's lock

@@ -1,11 +1,21 @@
 #include "db/Databasekeuze.h"
 #include "app/Installatie.h"
+#include "db/Odbcstuurprogramma.h"
 
 Databasekeuze Databasekeuze::uit(const Installatie& i) {
     Databasekeuze k;
     k.stuurprogramma = i.databasestuurprogramma;
     k.sqliteMap = i.sqliteMap;
-    k.odbcStuurprogramma = i.odbcStuurprogramma;
+#ifdef Q_OS_WIN
+    constexpr bool windows = true;
+#else
+    constexpr bool windows = false;
+#endif
+    // Only an unset name on Windows asks the system which drivers it has.
+    const bool zoeken = windows && i.odbcStuurprogramma.trimmed().isEmpty() && i.databasestuurprogramma == QLatin1String("odbc");
+    k.odbcStuurprogramma =
+        kiesOdbcStuurprogramma(i.odbcStuurprogramma, zoeken ? geinstalleerdeOdbcStuurprogrammas() : QStringList(), windows);
+    k.servercertificaatVertrouwen = i.servercertificaatVertrouwen == QLatin1String("ja");
     k.aanmeldTimeout = i.aanmeldTimeout;
     k.poort = i.poort;
     k.wachttijd = i.wachttijd;

@@ -10,6 +10,7 @@ struct Databasekeuze {
     QString stuurprogramma = QStringLiteral("sqlite"); // a client of the table: "sqlite" or "odbc"
     QString sqliteMap;                                 // folder of <Databasenaam>.sqlite
     QString odbcStuurprogramma = QStringLiteral("FreeTDS");
+    bool servercertificaatVertrouwen = false; // Microsoft's drivers: TrustServerCertificate=yes
     int aanmeldTimeout = 15;
     int poort = 1433;     // the server's port when its name gives none (Poort)
     int wachttijd = 30;   // seconds a block may wait for another program's lock (Wachttijd)

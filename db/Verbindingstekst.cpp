@@ -1,6 +1,7 @@
 #include "db/Verbindingstekst.h"
 #include "common/Fout.h"
 #include "common/Tekst.h"
+#include "db/Odbcstuurprogramma.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,6 +92,11 @@ QString freetdsServer(const Serveradres& a, int standaardpoort) {
     return QStringLiteral("Server=%1;Port=%2").arg(odbcWaarde(a.host), QString::number(a.poort ? a.poort : standaardpoort));
 }
 
+QString microsoftServer(const Serveradres& a, int standaardpoort) {
+    if (!a.instantie.isEmpty() && a.poort == 0) return QStringLiteral("Server=%1").arg(odbcWaarde(a.host + u'\\' + a.instantie));
+    return QStringLiteral("Server=%1").arg(odbcWaarde(a.host + u',' + QString::number(a.poort ? a.poort : standaardpoort)));
+}
+
 QString serverbeschrijving(const Serveradres& a, int standaardpoort) {
     if (!a.instantie.isEmpty() && a.poort == 0)
         return QStringLiteral("%1, instantie %2 (poort via de SQL Server Browser, UDP 1434)").arg(a.host, a.instantie);
@@ -105,12 +111,18 @@ QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
         return QStringLiteral("Driver=%1;Database=%2;Timeout=%3")
             .arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)), QString::number(qint64(keuze.wachttijd) * 1000));
     const auto w = leesVerbindingstekst(cs);
+    const Serveradres adres = leesServernaam(w.value(QStringLiteral("data source")));
+    const QString gemeen = QStringLiteral("Database=%1;UID=%2;PWD=%3;WSID=%4")
+                               .arg(odbcWaarde(w.value(QStringLiteral("initial catalog"))),
+                                    odbcWaarde(w.value(QStringLiteral("user id"))), odbcWaarde(w.value(QStringLiteral("password"))),
+                                    odbcWaarde(w.value(QStringLiteral("workstation id"))));
     // FreeTDS finds no port of its own for a bare host name: it is always told one.
-    const QString server = freetdsServer(leesServernaam(w.value(QStringLiteral("data source"))), keuze.poort);
-    return QStringLiteral("Driver=%1;%2;Database=%3;UID=%4;PWD=%5;WSID=%6;TDS_Version=7.4;ClientCharset=UTF-8")
-        .arg(stuur, server, odbcWaarde(w.value(QStringLiteral("initial catalog"))),
-             odbcWaarde(w.value(QStringLiteral("user id"))), odbcWaarde(w.value(QStringLiteral("password"))),
-             odbcWaarde(w.value(QStringLiteral("workstation id"))));
+    if (isFreeTds(keuze.odbcStuurprogramma))
+        return QStringLiteral("Driver=%1;%2;%3;TDS_Version=7.4;ClientCharset=UTF-8")
+            .arg(stuur, freetdsServer(adres, keuze.poort), gemeen);
+    return QStringLiteral("Driver=%1;%2;%3%4")
+        .arg(stuur, microsoftServer(adres, keuze.poort), gemeen,
+             keuze.servercertificaatVertrouwen ? QStringLiteral(";TrustServerCertificate=yes") : QString());
 }
 
 QString zonderGeheimen(const QString& melding, const QString& cs) {

@@ -32,6 +32,9 @@ Serveradres leesServernaam(const QString& servernaam);
 // What FreeTDS is told: an instance without a port is looked up through the SQL Server
 // Browser; anything else goes to the port of the name, else `standaardpoort`.
 QString freetdsServer(const Serveradres& adres, int standaardpoort);
+// What Microsoft's drivers are told, in the forms they read themselves: host\instance
+// (through the SQL Server Browser) or host,port (the port of the name, else `standaardpoort`).
+QString microsoftServer(const Serveradres& adres, int standaardpoort);
 // The same in words, for --toon-instellingen.
 QString serverbeschrijving(const Serveradres& adres, int standaardpoort);
 

@@ -66,7 +66,8 @@ int toonInstellingen(const Programmamap& map) {
         } catch (const Fout& f) {
             server = f.beschrijving();
         }
-        uit << "SQL Server: " << server << "\n";
+        uit << "SQL Server: " << server << "\n"
+            << "ODBC-stuurprogramma: " << keuze.odbcStuurprogramma << "\n";
     }
     uit << "Wachttijd bij een vergrendelde database: " << keuze.wachttijd << " s\n";
     return 0;

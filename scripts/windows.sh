@@ -4,8 +4,13 @@
 # and its tests into build-win/, the deployed program folder and the installer
 # artikelimport-<versie>-setup.exe. Each step says how long it took.
 #
-#   scripts/windows.sh              everything
+#   scripts/windows.sh              everything: also the installer tried under Wine (silent
+#                                   install, --version, the demo import against the Linux
+#                                   build's tables, uninstall) and the test suite under Wine
 #   scripts/windows.sh voorbereid   only the tools and the cache (Qt, SQLite, GoogleTest)
+#   scripts/windows.sh build        up to the cross-built exe and tests
+#   scripts/windows.sh installer    up to the installer build-win/artikelimport-<versie>-setup.exe
+#   scripts/windows.sh afbeelding   docs/venster-windows.png: the window on Windows' own platform
 #
 # ARTIKELIMPORT_JOBS caps the parallelism (the machine is shared).
 # ARTIKELIMPORT_WINCACHE overrides the cache folder (default ~/.cache/artikelimport).
@@ -208,7 +213,112 @@ cmake --build "$BUILD" -j"$JOBS"
 stap_klaar
 [ "$DOEL" = build ] && exit 0
 
-# --- 5. The tests under Wine ---------------------------------------------------------------
+# --- 5. The program folder as installed: the exe, the DLLs it and its plugins import that
+# are not Windows' own (found through objdump -p), Qt's plugins and Dutch texts, demo, schemas.
+stap "program folder"
+UITROL=$BUILD/uitrol/artikelimport
+rm -rf "$BUILD/uitrol"
+mkdir -p "$UITROL"/{platforms,styles,sqldrivers,imageformats,translations,schema}
+cp "$BUILD/artikelimport.exe" "$BUILD/pakket/artikelimport.ico" "$UITROL/"
+cp "$CACHE/qt/plugins/platforms/qwindows.dll" "$UITROL/platforms/"
+cp "$CACHE/qt/plugins/styles/qwindowsvistastyle.dll" "$UITROL/styles/"
+cp "$CACHE/qt/plugins/sqldrivers/qsqlite.dll" "$CACHE/qt/plugins/sqldrivers/qsqlodbc.dll" "$UITROL/sqldrivers/"
+cp "$CACHE/qt/plugins/imageformats/qico.dll" "$UITROL/imageformats/"
+cp /usr/share/qt6/translations/qtbase_nl.qm "$UITROL/translations/"
+cp db/schema/host-sqlite.sql db/schema/host-sqlserver.sql "$UITROL/schema/"
+cp -r "$BUILD/pakket/demo" "$UITROL/demo"
+cp pakket/copyright "$UITROL/copyright.txt"
+dllmappen=("$CACHE/qt/bin" "$CACHE/sqlite/bin" "$GCC_DLLS" "$PTHREAD_DLLS")
+wachtrij=("$UITROL/artikelimport.exe" "$UITROL"/*/*.dll)
+while [ ${#wachtrij[@]} -gt 0 ]; do
+  bestand=${wachtrij[0]}; wachtrij=("${wachtrij[@]:1}")
+  for dll in $($TRIPLET-objdump -p "$bestand" | awk '/DLL Name:/ { print $3 }'); do
+    [ -f "$UITROL/$dll" ] && continue
+    for m in "${dllmappen[@]}"; do
+      if [ -f "$m/$dll" ]; then cp "$m/$dll" "$UITROL/"; wachtrij+=("$UITROL/$dll"); break; fi
+    done
+  done
+done
+echo "$(du -sh "$UITROL" | cut -f1) in $UITROL"
+stap_klaar
+
+if [ "$DOEL" = afbeelding ]; then
+  stap "docs/venster-windows.png"
+  rm -rf "$BUILD/demo-afbeelding"
+  cp -r "$UITROL/demo" "$BUILD/demo-afbeelding"
+  timeout -k 5 120 xvfb-run -a -s "-screen 0 1280x1024x24" env WINEPATH= LC_ALL=nl_NL.UTF-8 \
+    "$WINE" "$UITROL/artikelimport.exe" --programmamap "$(wijn "$BUILD/demo-afbeelding")" \
+    --bestand "$(wijn "$BUILD/demo-afbeelding/prijslijst.txt")" --schermafdruk "$(wijn "$BRON/docs/venster-windows.png")"
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  stap_klaar
+  exit 0
+fi
+
+# --- 6. The installer ------------------------------------------------------------------------
+stap "installer"
+VERSIE=$(sed -n 's/^project(artikelimport VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+SETUP=$BUILD/artikelimport-$VERSIE-setup.exe
+# The uninstaller removes exactly what was installed.
+{
+  (cd "$UITROL" && find . -type f | sort) | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
+  (cd "$UITROL" && find . -mindepth 1 -type d | sort -r) | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|'
+} >"$BUILD/uitrol/verwijderen.nsh"
+makensis -V2 -DVERSIE="$VERSIE" -DMAP="$UITROL" -DUIT="$SETUP" -DLIJST="$BUILD/uitrol/verwijderen.nsh" \
+  -DKB="$(du -sk "$UITROL" | cut -f1)" pakket/artikelimport.nsi
+echo "$(du -h "$SETUP" | cut -f1) $SETUP"
+stap_klaar
+[ "$DOEL" = installer ] && exit 0
+
+# The same batch import of the demo price list on both builds (as scripts/demo.sh runs it).
+demo_import=(--vanaf-regel 2 --leverancier 17 --artikelgroep 10
+  --kolom Artikelnummer=1 --kolom Omschrijving=2 --kolom EANnummer=3
+  --kolom Verkoopprijs=4 --kolom Inkoopprijs=5 --kolom Prijseenheid=6
+  --kolom Verpakkingseenheid=7 --kolom Artikelgroep=8 --kolom Statiegeld=9
+  --kolom Min=10 --kolom Max=11 --kolom TecdocMerkcode=12 --kolom Popcode=13
+  --kolom Besteleenheid=14 --optie OmschrijvingOverschrijven)
+# A table's rows, sorted, without the columns that hold the time of writing.
+tabel() {
+  local db=$1 t=$2 kolommen
+  kolommen=$(sqlite3 "$db" "SELECT group_concat(name, ',') FROM pragma_table_info('$t') WHERE type <> 'DATETIME'")
+  sqlite3 "$db" "SELECT $kolommen FROM $t ORDER BY $kolommen"
+}
+
+# --- 7. The installer under Wine: silent install, --version, the demo import, uninstall ----
+stap "installer under Wine"
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+DISPLAY= "$WINE" "$(wijn "$SETUP")" /S
+/usr/lib/wine/wineserver -w
+GEINSTALLEERD="$WINEPREFIX/drive_c/Program Files/artikelimport"
+[ -f "$GEINSTALLEERD/artikelimport.exe" ] || { echo "windows: installer put no artikelimport.exe in Program Files" >&2; exit 1; }
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/artikelimport.lnk" ] \
+  || { echo "windows: no Start-menu entry" >&2; exit 1; }
+DISPLAY= "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\artikelimport' /v DisplayVersion \
+  | tr -d '\r' | grep -q "$VERSIE" || { echo "windows: no Apps entry with version $VERSIE" >&2; exit 1; }
+# Only the program folder's DLLs: nothing of the build's search path.
+versie=$(DISPLAY= WINEPATH= "$WINE" "$GEINSTALLEERD/artikelimport.exe" --version | tr -d '\r' | head -1)
+echo "installed: $versie"
+[[ $versie == *"$VERSIE"* ]] || { echo "windows: --version said \"$versie\"" >&2; exit 1; }
+./scripts/setup.sh >/dev/null # the Linux build to compare with
+rm -rf "$BUILD/demo-win" "$BUILD/demo-linux"
+cp -r "$GEINSTALLEERD/demo" "$BUILD/demo-win"
+cp -r build/pakket/demo "$BUILD/demo-linux"
+env -u LC_ALL LC_NUMERIC=nl_NL.UTF-8 QT_QPA_PLATFORM=offscreen build/artikelimport --programmamap "$BUILD/demo-linux" \
+  --batch "$BUILD/demo-linux/prijslijst.txt" "${demo_import[@]}" >"$BUILD/demo-linux.uit" 2>&1 || true
+DISPLAY= WINEPATH= LC_ALL=nl_NL.UTF-8 "$WINE" "$GEINSTALLEERD/artikelimport.exe" --programmamap "$(wijn "$BUILD/demo-win")" \
+  --batch "$(wijn "$BUILD/demo-win/prijslijst.txt")" "${demo_import[@]}" >"$BUILD/demo-win.uit" 2>&1 || true
+for t in artikelstam artikelvrrdgeg artikelinkoop; do
+  if ! diff <(tabel "$BUILD/demo-linux/DEMO.sqlite" $t) <(tabel "$BUILD/demo-win/DEMO.sqlite" $t) >"$BUILD/demo-$t.diff"; then
+    echo "windows: table $t differs from the Linux build's ($BUILD/demo-$t.diff; output: $BUILD/demo-win.uit)" >&2
+    exit 1
+  fi
+  echo "$t: $(tabel "$BUILD/demo-win/DEMO.sqlite" $t | wc -l) rows, the same as the Linux build's"
+done
+DISPLAY= "$WINE" "$GEINSTALLEERD/verwijderen.exe" /S
+/usr/lib/wine/wineserver -w
+[ ! -e "$GEINSTALLEERD" ] || { echo "windows: the uninstaller left $GEINSTALLEERD" >&2; ls -R "$GEINSTALLEERD" >&2; exit 1; }
+stap_klaar
+
+# --- 8. The tests under Wine ---------------------------------------------------------------
 # One wineserver for the whole run (a test's process starts in a fraction of a second), no
 # display: the tests run on Qt's offscreen platform.
 wine_test() {

@@ -4,8 +4,10 @@
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "db/Catalogus.h"
+#include "db/Databasekeuze.h"
 #include "db/Databasefout.h"
 #include "db/Recordset.h"
+#include "db/Odbcstuurprogramma.h"
 #include "db/Verbindingstekst.h"
 
 #include <QDateTime>
@@ -368,6 +370,51 @@ TEST(Odbc, VerbindingstekstVoorFreeTds) {
     // White space of any kind at an end of a value reaches the driver inside braces.
     EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"S", "D", "\tpw\u00a0", {}}, "W"))
                     .contains("PWD={\tpw\u00a0};"));
+}
+
+TEST(Odbc, VerbindingstekstVoorDeStuurprogrammasVanMicrosoft) {
+    // Microsoft's drivers read the server as SQL Server's clients write it, and know none of
+    // FreeTDS's keys.
+    struct Geval {
+        const char* server;
+        bool vertrouwen;
+        const char* verwacht;
+    };
+    for (const Geval& g : std::initializer_list<Geval>{
+             {"(local)", false, "Server=localhost,1433;Database=D;UID=SA;PWD=p;WSID=W"},
+             {"HOST\\SQL2019", false, "Server=HOST\\SQL2019;Database=D;UID=SA;PWD=p;WSID=W"},
+             {"tcp:10.0.0.5,14330", false, "Server=10.0.0.5,14330;Database=D;UID=SA;PWD=p;WSID=W"},
+             {"HOST\\SQL2019,14330", true, "Server=HOST,14330;Database=D;UID=SA;PWD=p;WSID=W;TrustServerCertificate=yes"},
+         }) {
+        SCOPED_TRACE(g.server);
+        Databasekeuze k;
+        k.stuurprogramma = "odbc";
+        k.odbcStuurprogramma = "ODBC Driver 18 for SQL Server";
+        k.servercertificaatVertrouwen = g.vertrouwen;
+        EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({g.server, "D", "p", {}}, "W")),
+                  QString("Driver={ODBC Driver 18 for SQL Server};") + g.verwacht);
+    }
+}
+
+TEST(Odbc, HetStuurprogrammaDatNietIsIngesteld) {
+    const QStringList beide{"SQL Server", "ODBC Driver 17 for SQL Server", "ODBC Driver 18 for SQL Server"};
+    EXPECT_EQ(kiesOdbcStuurprogramma("", beide, true), "ODBC Driver 18 for SQL Server");
+    EXPECT_EQ(kiesOdbcStuurprogramma("", {"SQL Server", "ODBC Driver 17 for SQL Server"}, true),
+              "ODBC Driver 17 for SQL Server");
+    // "SQL Server" comes with every Windows, also when the list could not be read.
+    EXPECT_EQ(kiesOdbcStuurprogramma("", {}, true), "SQL Server");
+    EXPECT_EQ(kiesOdbcStuurprogramma("", beide, false), "FreeTDS");
+    EXPECT_EQ(kiesOdbcStuurprogramma(" SQL Server ", beide, true), "SQL Server");
+    // The installation's name counts, and from the ini file it reaches the connection.
+    QTemporaryDir map;
+    schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nServercertificaatVertrouwen=Ja\n");
+    const Databasekeuze k = Databasekeuze::uit(Installatie::lees(map.path()));
+    EXPECT_TRUE(k.servercertificaatVertrouwen);
+#ifndef Q_OS_WIN
+    EXPECT_EQ(k.odbcStuurprogramma, "FreeTDS");
+    // The drivers the test registers are the ones the system lists.
+    EXPECT_TRUE(geinstalleerdeOdbcStuurprogrammas().contains("SQLite3"));
+#endif
 }
 
 TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
