@@ -165,12 +165,20 @@ TEST(Batch, HulpEnInstellingen) {
     u = f.draai({"--toon-instellingen"});
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
     EXPECT_TRUE(u.uit.contains("Databasebestand: " + natief(f.map.filePath("KORVA.sqlite")) + " (bestaat niet)\n"));
-    // For SQL Server: where FreeTDS will look, as the name of iodb.sys is read.
+    // For SQL Server: where the driver will look, as the name of iodb.sys is read, and which driver.
     schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nWachttijd=5\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "srv\\INST\r\nHOST\r\n\r\n\r\ngeheim\r\n");
     u = f.draai({"--toon-instellingen"});
-    EXPECT_TRUE(u.uit.contains("\nSQL Server: srv, instantie INST (poort via de SQL Server Browser, UDP 1434)\n"
-                               "Wachttijd bij een vergrendelde database: 5 s\n")) << u.uit.toStdString();
+#ifdef Q_OS_WIN
+    const QString stuurprogramma = "((ODBC Driver 1[78] for )?SQL Server)";
+#else
+    const QString stuurprogramma = "FreeTDS";
+#endif
+    EXPECT_TRUE(QRegularExpression("\nSQL Server: srv, instantie INST \\(poort via de SQL Server Browser, UDP 1434\\)\r?\n"
+                                   "ODBC-stuurprogramma: " + stuurprogramma + "\r?\n"
+                                   "Wachttijd bij een vergrendelde database: 5 s\r?\n")
+                    .match(u.uit).hasMatch())
+        << u.uit.toStdString();
 }
 
 TEST(Batch, InstellingenDieNietKloppenStoppenDeStart) {
