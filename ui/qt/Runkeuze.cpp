@@ -50,7 +50,10 @@ Runkeuze::Runkeuze(const QVector<Runoverzicht>& runs, bool proef, QWidget* ouder
     lijst_->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Bestand"), QStringLiteral("Voortgang"),
                              QStringLiteral("Aangemaakt"), QString::fromUtf8("Geüpdatet"), QStringLiteral("Overgeslagen"),
                              QStringLiteral("Einde"), QStringLiteral("Teruggedraaid")});
+    // The newest run that still has something to undo is chosen; else the newest run, as the
+    // list would choose on getting focus, so that what is chosen never depends on timing.
     QTreeWidgetItem* eerste = nullptr;
+    QTreeWidgetItem* nieuwste = nullptr;
     for (qsizetype i = 0; i < runs_.size(); ++i) {
         const Runoverzicht& r = runs_[i];
         auto* item = new QTreeWidgetItem(lijst_);
@@ -70,6 +73,7 @@ Runkeuze::Runkeuze(const QVector<Runoverzicht>& runs, bool proef, QWidget* ouder
             item->setText(7, status(r));
             for (int k = 2; k <= 5; ++k) item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
             if (!eerste && !r.teruggedraaid && r.openWijzigingen > 0) eerste = item;
+            if (!nieuwste) nieuwste = item;
         }
         item->setData(0, Qt::UserRole, int(i));
     }
@@ -91,6 +95,7 @@ Runkeuze::Runkeuze(const QVector<Runoverzicht>& runs, bool proef, QWidget* ouder
     connect(lijst_, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (terugdraaien_->isEnabled()) accept();
     });
+    if (!eerste) eerste = nieuwste;
     if (eerste) lijst_->setCurrentItem(eerste);
     kiesbaar();
 
