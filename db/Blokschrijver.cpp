@@ -15,6 +15,11 @@ bool isVoorlopig(int64_t k) { return k >= eersteVoorlopig && k < eersteVoorlopig
 
 } // namespace
 
+bool geweigerdeOpdracht(const Databasefout& e, Dialect d) {
+    if (e.sqlstate().startsWith(QLatin1String("42")) || e.sqlstate().startsWith(QLatin1String("07"))) return true;
+    return d == Dialect::Sqlite && e.sqlstate().isEmpty() && (e.code() & 0xff) == 1;
+}
+
 struct Blokschrijver::Selectie {
     int tabel;
 };
@@ -157,6 +162,9 @@ void Blokschrijver::voerUit(const QString& sql, const QVariantList& waarden, boo
         o.klaar();
     } catch (const Databasefout& e) {
         v_.meldFout();
+        // A block statement the database will not run is the block path's, not the
+        // database's: the run goes on line by line.
+        if (geweigerdeOpdracht(e, v_.dialect())) throw;
         v_.gooiAlsStoring(e);
         throw;
     }

@@ -12,6 +12,7 @@
 // `bijWijziging` sees every row the block writes, inside the block's transaction: an
 // updated row with its key, the old values of the columns written and the new ones; a
 // created row with its new key. It is the hook for whatever must record changes.
+#include "db/Databasefout.h"
 #include "db/Dialect.h"
 #include "db/Tabelinfo.h"
 
@@ -37,6 +38,10 @@ class Blokafwijking : public std::exception {
 public:
     const char* what() const noexcept override { return "blok regel voor regel"; }
 };
+
+// A statement the database will not run at all (SQLSTATE class 42: syntax or access; 07:
+// dynamic SQL; SQLite's plain SQLITE_ERROR), rather than a fault of the rows it carries.
+bool geweigerdeOpdracht(const Databasefout& e, Dialect d);
 
 // What a block wrote to one row, for the hook.
 struct Blokwijziging {

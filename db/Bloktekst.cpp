@@ -1,5 +1,7 @@
 #include "db/Bloktekst.h"
 
+#include <QRegularExpression>
+
 namespace bloktekst {
 
 int maxParameters(Dialect d) { return d == Dialect::SqlServer ? 2000 : 30000; }
@@ -79,6 +81,26 @@ QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, con
             .arg(zet.join(QStringLiteral(", ")), tabel, lijst, namen.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
     return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %4")
         .arg(tabel, zet.join(QStringLiteral(", ")), lijst, waar.join(QStringLiteral(" AND ")));
+}
+
+QString regelselectie(const QString& sql, const Tabelinfo& info) {
+    static const QRegularExpression van(QStringLiteral("^(\\s*select\\s+\\*\\s+from\\s+[A-Za-z_][A-Za-z0-9_]*)(?=\\s|$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression vergelijking(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*\\?"));
+    const auto m = van.match(sql);
+    if (!m.hasMatch()) return sql;
+    QString uit = m.captured(1) + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
+    const QString rest = sql.mid(m.capturedEnd(1));
+    qsizetype vanaf = 0;
+    for (auto it = vergelijking.globalMatch(rest); it.hasNext();) {
+        const auto v = it.next();
+        const Kolom* k = info.kolom(v.captured(1));
+        const QString cast = k ? castVoor(*k, Dialect::SqlServer) : QString();
+        if (cast.isEmpty()) continue;
+        uit += rest.mid(vanaf, v.capturedEnd() - 1 - vanaf) + QStringLiteral("CAST(? AS %1)").arg(cast);
+        vanaf = v.capturedEnd();
+    }
+    return uit + rest.mid(vanaf);
 }
 
 } // namespace bloktekst

@@ -4,6 +4,7 @@
 // update from a list of values) each gets its own form. Parameters are "?" markers, or
 // "@p1", "@p2", ... where a text is shown to a T-SQL checker that knows no "?".
 #include "db/Dialect.h"
+#include "db/Tabelinfo.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,5 +48,11 @@ struct Bewaking {
 QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, const QStringList& sleutelCasts,
                 const QStringList& kolommen, const QStringList& casts, const QVector<Bewaking>& bewaakt, int rijen,
                 Markering& m);
+
+// A line's query of one table ("select * from T where c = ? and ...") as SQL Server runs
+// it: its rows and key range held until commit (UPDLOCK, HOLDLOCK), so that two writers
+// cannot both find an article missing and both create it; a text parameter compared with
+// a VARCHAR column cast to the column's type.
+QString regelselectie(const QString& sql, const Tabelinfo& info);
 
 } // namespace bloktekst

@@ -1,4 +1,5 @@
 #include "db/Recordset.h"
+#include "db/Bloktekst.h"
 #include "db/Foutsoort.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
@@ -161,9 +162,22 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     // Every text is prepared once per connection: the texts of a run repeat line after line.
     try {
         const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
-            return Verbinding::Tekstvorm{
-                enkeleTabel(sqlTekst),
-                verbinding_->voorbereidGedeeld(verbinding_->dialect() == Dialect::Sqlite ? naarSqlite(sqlTekst) : sqlTekst)};
+            const QString tabel = enkeleTabel(sqlTekst);
+            QString tekst = sqlTekst;
+            if (verbinding_->dialect() == Dialect::Sqlite) {
+                tekst = naarSqlite(sqlTekst);
+            } else if (!tabel.isEmpty()) {
+                std::shared_ptr<const Tabelinfo> info;
+                try {
+                    info = verbinding_->tabel(tabel);
+                } catch (const Omgevingsfout&) {
+                    throw;
+                } catch (const Fout&) {
+                    // An unknown table: the query fails on its own.
+                }
+                if (info) tekst = bloktekst::regelselectie(sqlTekst, *info);
+            }
+            return Verbinding::Tekstvorm{tabel, verbinding_->voorbereidGedeeld(tekst)};
         });
         tabel_ = vorm.tabel;
         Opdracht& o = *vorm.opdracht;

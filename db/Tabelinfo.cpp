@@ -97,17 +97,8 @@ void leesSqlServer(const QSqlDatabase& db, Tabelinfo& info) {
     q.addBindValue(info.naam);
     if (!q.exec()) gooi(q);
     while (q.next()) {
-        Kolom k;
-        k.naam = q.value(0).toString();
-        const QString type = q.value(1).toString();
-        k.soort = soortVanType(type);
-        if (k.soort == Kolom::Tekst) {
-            const int bytes = q.value(2).toInt();
-            k.lengte = bytes < 0 ? -1 : (type.startsWith(u'n', Qt::CaseInsensitive) ? bytes / 2 : bytes);
-        }
+        Kolom k = sqlServerKolom(q.value(0).toString(), q.value(1).toString(), q.value(2).toInt());
         k.identiteit = q.value(3).toInt() != 0;
-        k.smal = type.compare(QLatin1String("varchar"), Qt::CaseInsensitive) == 0 ||
-                 type.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0;
         k.standaard = letterlijkeStandaard(k, q.value(5), q.value(4).toInt() == 0);
         if (q.value(6).toInt() != 0) info.sleutel << k.naam;
         info.kolommen << k;
@@ -115,6 +106,17 @@ void leesSqlServer(const QSqlDatabase& db, Tabelinfo& info) {
 }
 
 } // namespace
+
+Kolom sqlServerKolom(const QString& naam, const QString& type, int maxBytes) {
+    Kolom k;
+    k.naam = naam;
+    k.soort = soortVanType(type);
+    if (k.soort == Kolom::Tekst)
+        k.lengte = maxBytes < 0 ? -1 : (type.startsWith(u'n', Qt::CaseInsensitive) ? maxBytes / 2 : maxBytes);
+    k.smal = type.compare(QLatin1String("varchar"), Qt::CaseInsensitive) == 0 ||
+             type.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0;
+    return k;
+}
 
 std::optional<QVariant> letterlijkeStandaard(const Kolom& k, const QVariant& tekst, bool nietNull) {
     if (tekst.isNull()) return nietNull || k.identiteit ? std::nullopt : std::optional<QVariant>(QVariant());

@@ -41,6 +41,10 @@ struct Tabelinfo {
     const Kolom* kolom(const QString& naam) const;
 };
 
+// A SQL Server column as sys.columns describes it: its type's name and max_length in bytes
+// (-1: MAX).
+Kolom sqlServerKolom(const QString& naam, const QString& type, int maxBytes);
+
 // The literal default of a column as the metadata writes it ("((0))", "(N'st')", "''", NULL
 // for none on a nullable column); none when it is an expression.
 std::optional<QVariant> letterlijkeStandaard(const Kolom& k, const QVariant& tekst, bool nietNull);

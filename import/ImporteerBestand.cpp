@@ -28,13 +28,6 @@
 
 namespace {
 
-// A statement the database will not run at all (SQLSTATE class 42: syntax or access; 07:
-// dynamic SQL; SQLite's plain SQLITE_ERROR), rather than a fault of the rows it carries.
-bool geweigerdeOpdracht(const Databasefout& e, Dialect d) {
-    if (e.sqlstate().startsWith(QLatin1String("42")) || e.sqlstate().startsWith(QLatin1String("07"))) return true;
-    return d == Dialect::Sqlite && e.sqlstate().isEmpty() && (e.code() & 0xff) == 1;
-}
-
 // One run's work on its lines: reading a line into its ImportRegel, the writers, and the
 // counting of what they report. The failures of a line reach the report with what the line
 // wrote, once the line is done.
@@ -483,6 +476,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         gelezen.reserve(regels.size());
         for (const Transactieblok::Regel& r : regels) gelezen.push_back(werk.lees(r.nummer, r.tekst, r.leesfout));
         std::vector<Regelverwerking::Regeluitkomst> uitkomsten;
+        std::optional<Verslagregel> opmerking; // reported once the block is written again
         bool gelukt = false;
         try {
             gelukt = werk.schrijfBlok(gelezen, blokschrijver, uitkomsten);
@@ -498,8 +492,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
                     QStringLiteral("de database weigert het schrijven per blok (%1); de run schrijft verder regel voor regel")
                         .arg(e.beschrijving());
                 uitkomst.opmerkingen << melding;
-                if (verslag) verslag->voegToe(Verslagregel{regels.front().nummer, QStringLiteral("database"), {},
-                                                            QStringLiteral("Let op: ") + melding, 0});
+                opmerking = Verslagregel{regels.front().nummer, QStringLiteral("database"), {}, QStringLiteral("Let op: ") + melding, 0};
             }
         }
         blokschrijver.leeg();
@@ -511,6 +504,7 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
         werk.vergeet();
         blok.geefOp();
         herhaal(true);
+        if (opmerking && verslag) verslag->voegToe(std::move(*opmerking));
     };
     // The mapping guard, before the first block is committed: above the limit the run goes
     // on only when the answer says so; a dry run never asks and says it in its result.

@@ -8,6 +8,8 @@
 #include "db/Catalogus.h"
 
 #include <QFile>
+#include <QSqlDriver>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -193,4 +195,45 @@ TEST(Blokpad, EenRijDieOnderHetBlokVeranderdeGeeftDeUitkomstRegelVoorRegel) {
         const Uitkomst blok = importeer(g, 100, ander), regel = importeer(g, 1, ander);
         vergelijk(blok, regel);
     }
+}
+
+TEST(Blokpad, EenGeweigerdeBlokopdrachtSchrijftDeRunVerderRegelVoorRegel) {
+    // A database that takes no statement of more than 60 parameters refuses the block's
+    // statements, not the lines' own: the run goes on line by line, with one remark, and
+    // ends as line by line.
+    Landinstelling nl{"nl_NL"};
+    QFile bron(bronmap() + "/demo/prijslijst.txt");
+    bron.open(QIODevice::ReadOnly);
+    const QByteArray lijst = bron.readAll();
+    auto run = [&](int regelsPerTransactie, int maxParameters, Runuitkomst& u, Importtellers& t, int& letOp) {
+        Blokfixture f(sqlite);
+        voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
+        f.kies(lijst, "prijslijst.txt");
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 4);
+        f.form->txtVanafregel.setText("2");
+        f.form->txtVervangendeLeverancier.setText("17");
+        f.form->txtVervangendeArtikelgroep.setText("10");
+        f.regelsPerTransactie = regelsPerTransactie;
+        const auto v = f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring);
+        sqlite3* handle = *static_cast<sqlite3* const*>(v->db().driver()->handle().constData());
+        sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, maxParameters);
+        u = f.run();
+        t = f.form->tellers();
+        letOp = 0;
+        for (const Verslagregel& r : f.verslag.regels()) letOp += r.reden.startsWith("Let op: de database weigert");
+        return tabellen(f.db());
+    };
+    Runuitkomst u, ur;
+    Importtellers t, tr;
+    int letOp = 0, letOpRegel = 0;
+    const QList<QVariantList> blok = run(100, 60, u, t, letOp), regel = run(1, 60, ur, tr, letOpRegel);
+    ASSERT_EQ(u.opmerkingen.size(), 1);
+    EXPECT_TRUE(u.opmerkingen[0].startsWith("de database weigert het schrijven per blok (")) << u.opmerkingen[0].toStdString();
+    EXPECT_EQ(letOp, 1);
+    EXPECT_TRUE(ur.opmerkingen.isEmpty());
+    EXPECT_EQ(blok, regel);
+    EXPECT_EQ(t.aangemaakt, tr.aangemaakt);
+    EXPECT_EQ(t.geupdate, tr.geupdate);
+    EXPECT_EQ(t.overgeslagen, tr.overgeslagen);
 }

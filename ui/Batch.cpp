@@ -538,6 +538,7 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     stopsignalenAfgehandeld();
     beeindigVoortgang();
 
+    for (const QString& opmerking : venster.runopmerkingen()) fout << "Let op: " << opmerking << Qt::endl;
     // The run's own counters: after "Onderbroken!" the window has reset its labels.
     const Importtellers& t = venster.eindstand();
     uit << "Aantal regels: " << venster.lblTotalcount.caption() << Qt::endl

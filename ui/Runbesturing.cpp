@@ -254,6 +254,7 @@ void frmMain::cmd_Click() {
     }
     bezig_ = false;
     eindstand_ = tellers_;
+    runopmerkingen_ = run.opmerkingen;
     if (!verslag_->sluit() && !mislukt) {
         mislukt = true;
         fout = verslag_->schrijffout();

@@ -55,6 +55,8 @@ public:
     const Importtellers& tellers() const { return tellers_; }
     // The counters as the last Start left them when its run ended (before any reset).
     const Importtellers& eindstand() const { return eindstand_; }
+    // The last run's remarks for the operator (each shown after "Let op: ").
+    const QStringList& runopmerkingen() const { return runopmerkingen_; }
     const QString& scheidingsteken() const { return scheidingsteken_; }
     // What the last file choice found, and how the window shows it: the encoding, the line
     // end, the decimal sign of the regional settings, and a warning for replaced characters.
@@ -248,6 +250,7 @@ private:
 
     Importtellers tellers_;
     Importtellers eindstand_;
+    QStringList runopmerkingen_;
     bool stopverzoek_ = false;
     QString scheidingsteken_;
     Bronverkenning bronverkenning_;
