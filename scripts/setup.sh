@@ -28,5 +28,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The T-SQL parser that reads the SQL Server texts in the tests runs on Node.js. A machine
+# whose Node.js came from elsewhere keeps it; one without takes Debian's.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  echo "Installing: nodejs npm"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+# The parser itself, once, into its cache (tests/tsql/controleer.sh); where it cannot be
+# had, that test says so (and fails under CI).
+./tests/tsql/controleer.sh </dev/null || true
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"${ARTIKELIMPORT_JOBS:-$(nproc)}"

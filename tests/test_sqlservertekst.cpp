@@ -125,6 +125,8 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
     // A text the parser must refuse, so that "ok" means something.
     teksten << "UPDATE a SET x = v.n1 FROM artikelstam AS a JOIN (VALUES (?, ?)) AS v (s1, n1) ON a.x = v.s1";
     const QStringList oordelen = controleer(teksten);
+    // CI's own setup installs the parser: there a missing one is a fault, not a skip.
+    if (oordelen.isEmpty() && qgetenv("CI") == "true") FAIL() << "de T-SQL-parser kan in CI niet draaien";
     if (oordelen.isEmpty()) GTEST_SKIP() << "de T-SQL-parser kan hier niet draaien (zie de melding hierboven)";
     ASSERT_EQ(oordelen.size(), teksten.size());
     for (qsizetype i = 0; i + 1 < teksten.size(); ++i) EXPECT_EQ(oordelen[i], "ok") << teksten[i].toStdString();
