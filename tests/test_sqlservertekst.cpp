@@ -119,7 +119,9 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
     QStringList teksten;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        if (!g.verwacht.isEmpty()) EXPECT_EQ(g.tekst, g.verwacht);
+        if (!g.verwacht.isEmpty()) {
+            EXPECT_EQ(g.tekst, g.verwacht);
+        }
         teksten << g.tekst;
     }
     // A text the parser must refuse, so that "ok" means something.
