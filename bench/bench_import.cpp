@@ -27,6 +27,7 @@
 #include <QThread>
 #include <QDir>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <sys/resource.h>
@@ -114,10 +115,48 @@ double processorseconden() {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-void meld(const Meting& m) {
+void meld(const Meting& m, long geheugen = piekgeheugenKiB()) {
     QTextStream(stdout) << "seconden=" << m.seconden << " regels=" << m.regels << " opdrachten=" << m.opdrachten
-                        << " commits=" << m.commits << " geheugen=" << piekgeheugenKiB() << " tellers=" << m.tellers
+                        << " commits=" << m.commits << " geheugen=" << geheugen << " tellers=" << QString(m.tellers).replace(' ', '_')
                         << " cpu=" << m.processortijd << "\n";
+}
+
+// The largest child's high-water mark (a peer's process).
+long piekgeheugenKinderenKiB() {
+    rusage ru{};
+    getrusage(RUSAGE_CHILDREN, &ru);
+    return ru.ru_maxrss;
+}
+
+// The three tables but the moments of writing, which differ from run to run: what every
+// peer must leave as the tool does.
+QByteArray tabelafdruk(const QString& bestand) {
+    QByteArray uit;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "afdruk");
+        db.setDatabaseName(bestand);
+        db.open();
+        QSqlQuery q(db);
+        for (const char* t : {"artikelstam", "artikelvrrdgeg", "artikelinkoop"}) {
+            QStringList kolommen;
+            q.exec(QString("SELECT name FROM pragma_table_info('%1')").arg(t));
+            while (q.next())
+                if (!q.value(0).toString().startsWith("Tms") && q.value(0).toString() != "art_RaiUpdateDatum")
+                    kolommen << q.value(0).toString();
+            q.exec(QString("SELECT %1 FROM %2 ORDER BY 1").arg(kolommen.join(", "), t));
+            const int n = int(kolommen.size());
+            while (q.next()) {
+                for (int k = 0; k < n; ++k) {
+                    const QVariant w = q.value(k);
+                    uit += w.isNull() ? QByteArray("\\N") : w.toString().toUtf8();
+                    uit += '\t';
+                }
+                uit += '\n';
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("afdruk");
+    return uit;
 }
 
 // How the engine runs: as the batch mode drives it (its report in memory), the same run
@@ -125,7 +164,8 @@ void meld(const Meting& m) {
 enum class Verslagwijze { Geheugen, Geen, Csv, ZonderJournaal };
 
 // The engine through frmMain as the batch mode drives it.
-Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen) {
+Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen,
+                 const QString& opnamebestand = {}) {
     schrijfBestand(map + "/artikelimport.ini", odbc ? "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n"
                                                     : "Databasestuurprogramma=sqlite\n");
     tk::HeadlessOmgeving omgeving;
@@ -151,6 +191,10 @@ Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwi
     // What the record sets sent on the engine's connection.
     const auto verbinding = form.pool().verbinding(form.verbindingsinstellingen().Connectionstring);
     if (verslag == Verslagwijze::Csv) form.verslagbestand = map + "/verslag.csv";
+    std::unique_ptr<Opname> opname;
+    if (!opnamebestand.isEmpty())
+        opname = std::make_unique<Opname>(*static_cast<sqlite3* const*>(verbinding->db().driver()->handle().constData()),
+                                          opnamebestand);
     QElapsedTimer t;
     const double cpu = processorseconden();
     t.start();
@@ -172,14 +216,39 @@ Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwi
     m.commits = verbinding->telling().commits;
     m.tellers = QString("%1/%2/%3").arg(form.lblAfgekeurd.caption(), form.lblAangemaakt.caption(),
                                         form.lblGeupdate.caption());
+    if (opname) m.tellers += QString("_opgenomen=%1").arg(opname->opdrachten());
     if (omgeving.berichten.isEmpty() || omgeving.berichten.last().tekst != "Gereed!")
         m.tellers += " (" + (omgeving.berichten.isEmpty() ? QString("geen bericht") : omgeving.berichten.last().tekst) + ")";
     return m;
 }
 
-Meting meetVloer(const QString& map) {
-    const Vloeruitkomst v = draaiVloer(map + "/HOST.sqlite", map + "/lijst.txt", 100);
-    return {v.seconden, v.regels, v.opdrachten, v.commits, "-"};
+// The tool's statements of a recorded run (the recording's folder, its run 1 or 2) again.
+Meting meetVloer(const QString& map, const QString& opnamemap, int run, int64_t regels) {
+    QDir().mkpath(map + "/journaal");
+    const Vloeruitkomst v = speelAf(map + "/HOST.sqlite", opnamemap + QString("/opname-%1.bin").arg(run), opnamemap, map);
+    return {v.seconden, regels, v.opdrachten - v.transacties, v.commits, QString("fouten=%1").arg(v.fouten)};
+}
+
+// A peer script in a process of its own: its time and its peak memory.
+Meting meetPeer(const QString& map, const QString& soort, int64_t regels) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setWorkingDirectory(map);
+    QElapsedTimer t;
+    t.start();
+    if (soort == "python") {
+        p.start("/usr/bin/python3", {BENCH_BRONMAP "/bench/python-regel-voor-regel.py", "HOST.sqlite", "lijst.txt"});
+    } else {
+        p.setStandardInputFile(BENCH_BRONMAP "/bench/sqlite3-shell-samenvoegen.sql");
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start("sqlite3", {"HOST.sqlite"});
+    }
+    p.waitForFinished(-1);
+    Meting m;
+    m.seconden = t.nsecsElapsed() / 1e9;
+    m.regels = p.exitCode() == 0 && p.exitStatus() == QProcess::NormalExit ? regels : 0;
+    m.tellers = QString("exit=%1").arg(p.exitCode());
+    return m;
 }
 
 struct Resultaat {
@@ -245,7 +314,36 @@ int main(int argc, char** argv) {
             meld(m);
             return 0;
         }
-        meld(soort == "vloer" ? meetVloer(args[2]) : meetMotor(args[2], soort == "odbc", wijze));
+        if (soort == "opname") {
+            // Two runs of the list, each recorded for the floor (opname-1.bin, opname-2.bin).
+            for (int run : {1, 2}) {
+                if (run == 2) QThread::sleep(1); // a journal of its own moment
+                meld(meetMotor(args[2], false, Verslagwijze::Geheugen, args[2] + QString("/opname-%1.bin").arg(run)));
+            }
+            return 0;
+        }
+        if (soort == "odbc-tweemaal") {
+            // A list of new articles, then the same list again: every line an update.
+            for (int run : {1, 2}) {
+                if (run == 2) QThread::sleep(1);
+                meld(meetMotor(args[2], true));
+            }
+            return 0;
+        }
+        if (soort == "python" || soort == "shell") {
+            QFile lijst(args[2] + "/lijst.txt");
+            lijst.open(QIODevice::ReadOnly);
+            const int64_t n = lijst.readAll().count('\n');
+            meld(meetPeer(args[2], soort, n), piekgeheugenKinderenKiB());
+            return 0;
+        }
+        if (soort.startsWith("vloer:")) {
+            // vloer:RUN:OPNAMEMAP:REGELS
+            const QStringList d = soort.split(':');
+            meld(meetVloer(args[2], d.value(2), d.value(1).toInt(), d.value(3).toLongLong()));
+            return 0;
+        }
+        meld(meetMotor(args[2], soort == "odbc", wijze));
         return 0;
     }
 #ifdef BENCH_ODBCSYSINI
@@ -254,6 +352,12 @@ int main(int argc, char** argv) {
         qputenv("ODBCINI", BENCH_ODBCSYSINI "/odbc.ini");
     }
 #endif
+    if (args.size() == 3 && args[0] == "--maak") {
+        // A folder to measure by hand: bench_import --maak N MAP, then --meet SOORT MAP.
+        const QFileInfo map(args[2]);
+        maakMap(map.absolutePath(), map.fileName(), std::max(1, args[1].toInt()));
+        return 0;
+    }
     QTemporaryDir basis;
     if ((args.size() == 2 || args.size() == 3) && args[0] == "--motor") {
         const int n = std::max(1, args[1].toInt());
@@ -277,9 +381,13 @@ int main(int argc, char** argv) {
         // median of the pairs' ratios, so that a noisy machine says less.
         std::vector<Resultaat> motoren, vloeren;
         std::vector<double> verhoudingen;
+        // The tool's statements, recorded once (untimed) for the floor to run again.
+        const QString opnamemap = maakMap(basis.path(), QString("opname-%1").arg(n), n);
+        meetInKind("opname", opnamemap);
         for (int keer = 0; keer < 3; ++keer) {
             motoren.push_back(meetInKind("motor", maakMap(basis.path(), QString("motor-%1-%2").arg(n).arg(keer), n)));
-            vloeren.push_back(meetInKind("vloer", maakMap(basis.path(), QString("vloer-%1-%2").arg(n).arg(keer), n)));
+            vloeren.push_back(meetInKind(QString("vloer:1:%1:%2").arg(opnamemap).arg(n),
+                                         maakMap(basis.path(), QString("vloer-%1-%2").arg(n).arg(keer), n)));
             if (vloeren.back().regelsPerSeconde > 0)
                 verhoudingen.push_back(motoren.back().regelsPerSeconde / vloeren.back().regelsPerSeconde);
             QDir(basis.path() + QString("/motor-%1-%2").arg(n).arg(keer)).removeRecursively();
