@@ -239,9 +239,8 @@ Meting meetPeer(const QString& map, const QString& soort, int64_t regels) {
     if (soort == "python") {
         p.start("/usr/bin/python3", {BENCH_BRONMAP "/bench/python-regel-voor-regel.py", "HOST.sqlite", "lijst.txt"});
     } else {
-        p.setStandardInputFile(BENCH_BRONMAP "/bench/sqlite3-shell-samenvoegen.sql");
         p.setStandardOutputFile(QProcess::nullDevice());
-        p.start("sqlite3", {"HOST.sqlite"});
+        p.start("/bin/bash", {BENCH_BRONMAP "/bench/sqlite3-shell-samenvoegen.sh", "HOST.sqlite", "lijst.txt"});
     }
     p.waitForFinished(-1);
     Meting m;
@@ -319,6 +318,7 @@ int main(int argc, char** argv) {
             for (int run : {1, 2}) {
                 if (run == 2) QThread::sleep(1); // a journal of its own moment
                 meld(meetMotor(args[2], false, Verslagwijze::Geheugen, args[2] + QString("/opname-%1.bin").arg(run)));
+                schrijfBestand(args[2] + QString("/tabellen-%1.txt").arg(run), tabelafdruk(args[2] + "/HOST.sqlite"));
             }
             return 0;
         }
