@@ -239,6 +239,46 @@ TEST(QtVenster, PastOpElkScherm) {
     }
 }
 
+TEST(QtVenster, OpEenKleinSchermBrengtTabElkeBedieningInZicht) {
+    // On the small screens, driven by the keyboard alone: Tab reaches every control that takes
+    // the focus, in turn, and scrolls each into sight whole.
+    for (const char* naam : {"b-1366x768", "c-1280x720"}) {
+        SCOPED_TRACE(naam);
+        QtFixture f;
+        f.kiesDemo();
+        f.venster->plaatsOp(scherm(naam)->availableGeometry());
+        QApplication::setActiveWindow(f.venster.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.venster.get()));
+        QScrollArea* schuif = f.venster->schuifvlak();
+        ASSERT_LT(schuif->viewport()->height(), frmMain::clientHoogte) << "the controls scroll";
+        QSet<QString> bereikbaar;
+        for (tk::Bediening* b : f.form->bedieningen()) {
+            QWidget* w = f.venster->widget(b->naam());
+            if (w->isEnabled() && w->isVisibleTo(f.venster.get()) && w->focusPolicy() & Qt::TabFocus) bereikbaar << b->naam();
+        }
+        ASSERT_GT(bereikbaar.size(), 30);
+        f.w<QPushButton>("cmdZoekBestand")->setFocus();
+        QSet<QString> bereikt;
+        for (int i = 0; i < 3 * bereikbaar.size() && bereikt.size() < bereikbaar.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            // The control itself, or the one it belongs to (the tab bar of the preview).
+            QWidget* bediening = focus;
+            while (bediening && !bereikbaar.contains(bediening->objectName())) bediening = bediening->parentWidget();
+            if (bediening) {
+                bereikt << bediening->objectName();
+                const QRect plek(focus->mapTo(schuif->viewport(), QPoint(0, 0)), focus->size());
+                EXPECT_TRUE(schuif->viewport()->rect().contains(plek))
+                    << focus->objectName().toStdString() << " at " << plek.y() << ".." << plek.bottom() << " of "
+                    << schuif->viewport()->height();
+            }
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (const QString& n : bereikbaar)
+            EXPECT_TRUE(bereikt.contains(n)) << n.toStdString() << " never got the focus by Tab";
+    }
+}
+
 TEST(QtVenster, GrootVensterGeeftHetVoorbeeldDeRuimte) {
     // Maximised on 1920x1080: the preview shows all 25 rows and every column of the demo list;
     // what stands below it moves down, every other control keeps its place and size.
