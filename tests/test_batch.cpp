@@ -652,6 +652,15 @@ TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
             EXPECT_GT(leesCsv(bestand.readAll()).size(), 1);
         }
     }
+    // A dry run never asks: it says what a real run would not store without being told to.
+    Batchfixture f;
+    const Uitvoer u = f.draai(QStringList{"--batch", f.bron(ingevoegd), "--proef"} + oud);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_EQ(f.artikelen(), 0);
+    EXPECT_TRUE(u.uit.contains("\nLet op: 100 van de eerste 100 regels zijn overgeslagen of hebben een onwaarschijnlijke "
+                               "prijs (onwaarschijnlijk hoge prijs: 100). Klopt de koppeling van de kolommen? Een echte "
+                               "run slaat hier niets op zonder bevestiging.\n"))
+        << u.uit.toStdString();
 }
 
 TEST(Batch, OptiesGaanOverHetProfielHeen) {

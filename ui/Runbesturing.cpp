@@ -299,7 +299,10 @@ void frmMain::cmd_Click() {
         QString bericht = QStringLiteral("Proefimport gereed: niets opgeslagen.");
         if (!run.foutgrensmelding.isEmpty())
             bericht += QStringLiteral("\r\n\r\nLet op: ") + run.foutgrensmelding +
-                       QStringLiteral(". Klopt de koppeling van de kolommen? Een echte run vraagt hier of hij door moet gaan.");
+                       // True for the window (which asks) and for batch mode (which needs
+                       // --negeer-foutgrens) alike.
+                       QStringLiteral(". Klopt de koppeling van de kolommen? Een echte run slaat hier niets op zonder "
+                                      "bevestiging.");
         omgeving_.toonBericht(bericht, tk::Icoon::Informatie);
         vergrendel(false);
         toonVerslagAlsNodig();
