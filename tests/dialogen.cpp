@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <deque>
@@ -169,6 +170,15 @@ int main(int argc, char** argv) {
         form.tabVoorbeeld.kies(1);
         bewaarScherm(QStringLiteral("venster-resultaat"));
         form.tabVoorbeeld.kies(0);
+        // Maximised, as the operator would on a large screen: the preview takes the room.
+        const bool wasGemaximaliseerd = venster.isMaximized();
+        venster.showMaximized();
+        QTest::qWait(500);
+        bewaarScherm(QStringLiteral("venster-gemaximaliseerd"));
+        if (!wasGemaximaliseerd) {
+            venster.showNormal();
+            QTest::qWait(500);
+        }
 
         // A dry run from line 1: the header question, then the report with its two pages
         // and the CSV dialog of it.
