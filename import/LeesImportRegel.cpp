@@ -61,7 +61,8 @@ void alsNietGemapt(ImportRegel& r, Veld v, const QString& artikelnummer, int32_t
     case Veld::Max: r.Max = 0; break;
     case Veld::Leverancier:
     case Veld::Artikelgroep:
-    case Veld::Artikelnummer: break;
+    case Veld::Artikelnummer:
+    case Veld::aantal: break;
     }
 }
 

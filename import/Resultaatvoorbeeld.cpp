@@ -52,6 +52,7 @@ QString waardeVan(const ImportRegel& r, Veld v) {
     case Veld::Verwijderingsbijdrage: return getaltekst(r.Verwijderingsbijdrage);
     case Veld::Min: return getaltekst(r.Min);
     case Veld::Max: return getaltekst(r.Max);
+    case Veld::aantal: break;
     }
     return {};
 }
@@ -79,16 +80,6 @@ void voegToe(QString& doel, const QString& reden) {
 }
 
 } // namespace
-
-const std::array<Veld, aantalVelden>& resultaatvolgorde() {
-    static const std::array<Veld, aantalVelden> volgorde{
-        Veld::Artikelnummer, Veld::Artikelgroep, Veld::Leverancier, Veld::Omschrijving, Veld::Verkoopprijs,
-        Veld::Inkoopprijs, Veld::Prijseenheid, Veld::Verpakkingseenheid, Veld::Verkoopeenheid, Veld::Besteleenheid,
-        Veld::EANnummer, Veld::Zoekcode1, Veld::Zoekcode2, Veld::Popcode, Veld::ArtikelnrLev, Veld::TecdocMerkcode,
-        Veld::TecdocArtikelcode, Veld::Statiegeld, Veld::Verwijderingsbijdrage, Veld::Min, Veld::Max,
-    };
-    return volgorde;
-}
 
 std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const QString& scheidingsteken,
                                              const Codetabel& codetabel, const Bronverkenning* verkenning, int aantal,

@@ -21,7 +21,14 @@ struct Resultaatregel {
 
 // The members in the order the preview shows them: what identifies the article, the prices
 // and units, then the rest.
-const std::array<Veld, aantalVelden>& resultaatvolgorde();
+inline constexpr std::array<Veld, aantalVelden> resultaatvolgorde{
+    Veld::Artikelnummer, Veld::Artikelgroep, Veld::Leverancier, Veld::Omschrijving, Veld::Verkoopprijs,
+    Veld::Inkoopprijs, Veld::Prijseenheid, Veld::Verpakkingseenheid, Veld::Verkoopeenheid, Veld::Besteleenheid,
+    Veld::EANnummer, Veld::Zoekcode1, Veld::Zoekcode2, Veld::Popcode, Veld::ArtikelnrLev, Veld::TecdocMerkcode,
+    Veld::TecdocArtikelcode, Veld::Statiegeld, Veld::Verwijderingsbijdrage, Veld::Min, Veld::Max,
+};
+// A field left out would leave a default entry behind that shows the first field twice.
+static_assert(veldcontrole::elkVeldEenmaal(resultaatvolgorde), "the result page shows every field exactly once");
 
 // The lines from the start line on, at most `aantal`, of the file the controls name, split
 // at `scheidingsteken`, read as `verkenning` found (without it the file is examined first).

@@ -1,34 +1,17 @@
 #include "records/Velden.h"
 
+namespace {
+QString tekst(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+// The table's names as QStrings, made once: the line reading asks them for every step.
 const std::array<Veldinfo, aantalVelden>& alleVelden() {
     static const std::array<Veldinfo, aantalVelden> velden = [] {
-        const char* lijst[aantalVelden][3] = {
-            {"Leverancier", "lblKolLeverancier", "Kolom Leverancier"},
-            {"Artikelgroep", "lblKolArtikelgroep", "Kolom Artikelgroep"},
-            {"Artikelnummer", "lblKolArtikelnummer", "Kolom Artikelnummer"},
-            {"Zoekcode1", "lblKolZoekcode1", "Kolom Zoekcode 1"},
-            {"Zoekcode2", "lblKolZoekcode2", "Kolom Zoekcode 2"},
-            {"EANnummer", "lblKolBarcode", "Kolom EAN nummer"},
-            {"Omschrijving", "lblKolOmschrijving", "Kolom Omschrijving"},
-            {"Verkoopprijs", "lblKolVerkoopprijs", "Kolom Verkoopprijs"},
-            {"Inkoopprijs", "lblKolInkoopprijs", "Kolom Inkoopprijs"},
-            {"Prijseenheid", "lblKolPrijseenheid", "Kolom Prijseenheid"},
-            {"Verpakkingseenheid", "lblKolVerpakkingseenheid", "Kolom Verpakkingseenheid"},
-            {"Verkoopeenheid", "lblKolVerkoopeenheid", "Kolom Verkoopeenheid"},
-            {"Besteleenheid", "lblKolBesteleenheid", "Kolom Besteleenheid"},
-            {"Popcode", "lblKolPopcode", "Kolom POPcode"},
-            {"ArtikelnrLev", "lblKolArtikelnrLev", "Kolom Artikelnummer Lev"},
-            {"TecdocMerkcode", "lblKolTecdocMerkcode", "Kolom Tecdoc Merkcode"},
-            {"TecdocArtikelcode", "lblKolTecdocArtikelcode", "Kolom Tecdoc Artikelcode"},
-            {"Statiegeld", "lblKolStatiegeld", "Kolom Statiegeld"},
-            {"Verwijderingsbijdrage", "lblKolVerwijderingsbijdrage", "Kolom Verwbijdrage"},
-            {"Min", "lblKolMin", "Kolom Min vrd"},
-            {"Max", "lblKolMax", "Kolom Max vrd"},
-        };
         std::array<Veldinfo, aantalVelden> uit;
-        for (int i = 0; i < aantalVelden; ++i)
-            uit[i] = {static_cast<Veld>(i), QString::fromUtf8(lijst[i][0]), QString::fromUtf8(lijst[i][1]),
-                      QString::fromUtf8(lijst[i][2])};
+        for (int i = 0; i < aantalVelden; ++i) {
+            const Veldrij& r = veldtabel[i];
+            uit[i] = {r.veld, tekst(r.naam), tekst(r.label), tekst(r.caption)};
+        }
         return uit;
     }();
     return velden;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <string_view>
 
 // The 21 mappable fields of a source line, in the order they stand in the window. Each
 // has a box `txtKolom<naam>` and a label (`lblKolBarcode` for the EAN number).
@@ -8,9 +9,71 @@ enum class Veld {
     Leverancier, Artikelgroep, Artikelnummer, Zoekcode1, Zoekcode2, EANnummer, Omschrijving,
     Verkoopprijs, Inkoopprijs, Prijseenheid, Verpakkingseenheid, Verkoopeenheid, Besteleenheid,
     Popcode, ArtikelnrLev, TecdocMerkcode, TecdocArtikelcode, Statiegeld, Verwijderingsbijdrage,
-    Min, Max
+    Min, Max,
+    // Not a field: the count. A new field goes above it, so the count follows by itself and
+    // the table below, the switches over Veld (built with -Werror=switch) and the result
+    // page's order all fail to build until the new field has its place in each.
+    aantal
 };
-constexpr int aantalVelden = 21;
+constexpr int aantalVelden = static_cast<int>(Veld::aantal);
+
+struct Veldrij {
+    Veld veld;
+    std::string_view naam;    // member name of the import line
+    std::string_view label;   // name of the label control
+    std::string_view caption; // caption of the label
+};
+
+// Every part that knows a field reads its names from here.
+inline constexpr std::array<Veldrij, aantalVelden> veldtabel{{
+    {Veld::Leverancier, "Leverancier", "lblKolLeverancier", "Kolom Leverancier"},
+    {Veld::Artikelgroep, "Artikelgroep", "lblKolArtikelgroep", "Kolom Artikelgroep"},
+    {Veld::Artikelnummer, "Artikelnummer", "lblKolArtikelnummer", "Kolom Artikelnummer"},
+    {Veld::Zoekcode1, "Zoekcode1", "lblKolZoekcode1", "Kolom Zoekcode 1"},
+    {Veld::Zoekcode2, "Zoekcode2", "lblKolZoekcode2", "Kolom Zoekcode 2"},
+    {Veld::EANnummer, "EANnummer", "lblKolBarcode", "Kolom EAN nummer"},
+    {Veld::Omschrijving, "Omschrijving", "lblKolOmschrijving", "Kolom Omschrijving"},
+    {Veld::Verkoopprijs, "Verkoopprijs", "lblKolVerkoopprijs", "Kolom Verkoopprijs"},
+    {Veld::Inkoopprijs, "Inkoopprijs", "lblKolInkoopprijs", "Kolom Inkoopprijs"},
+    {Veld::Prijseenheid, "Prijseenheid", "lblKolPrijseenheid", "Kolom Prijseenheid"},
+    {Veld::Verpakkingseenheid, "Verpakkingseenheid", "lblKolVerpakkingseenheid", "Kolom Verpakkingseenheid"},
+    {Veld::Verkoopeenheid, "Verkoopeenheid", "lblKolVerkoopeenheid", "Kolom Verkoopeenheid"},
+    {Veld::Besteleenheid, "Besteleenheid", "lblKolBesteleenheid", "Kolom Besteleenheid"},
+    {Veld::Popcode, "Popcode", "lblKolPopcode", "Kolom POPcode"},
+    {Veld::ArtikelnrLev, "ArtikelnrLev", "lblKolArtikelnrLev", "Kolom Artikelnummer Lev"},
+    {Veld::TecdocMerkcode, "TecdocMerkcode", "lblKolTecdocMerkcode", "Kolom Tecdoc Merkcode"},
+    {Veld::TecdocArtikelcode, "TecdocArtikelcode", "lblKolTecdocArtikelcode", "Kolom Tecdoc Artikelcode"},
+    {Veld::Statiegeld, "Statiegeld", "lblKolStatiegeld", "Kolom Statiegeld"},
+    {Veld::Verwijderingsbijdrage, "Verwijderingsbijdrage", "lblKolVerwijderingsbijdrage", "Kolom Verwbijdrage"},
+    {Veld::Min, "Min", "lblKolMin", "Kolom Min vrd"},
+    {Veld::Max, "Max", "lblKolMax", "Kolom Max vrd"},
+}};
+
+namespace veldcontrole {
+// Each field once, in enum order (the window's order), and no name used twice: a field
+// without a row leaves a default row behind that repeats the first field.
+constexpr bool elkVeldEenmaalOpZijnPlaats() {
+    for (int i = 0; i < aantalVelden; ++i)
+        if (static_cast<int>(veldtabel[i].veld) != i || veldtabel[i].naam.empty()) return false;
+    for (const Veldrij& a : veldtabel)
+        for (const Veldrij& b : veldtabel)
+            if (&a != &b && (a.naam == b.naam || a.label == b.label || a.caption == b.caption)) return false;
+    return true;
+}
+static_assert(elkVeldEenmaalOpZijnPlaats(), "every field needs exactly one row, in enum order, with names of its own");
+
+// A list that must hold every field exactly once (an order of the fields).
+template <std::size_t N>
+constexpr bool elkVeldEenmaal(const std::array<Veld, N>& lijst) {
+    if (N != aantalVelden) return false;
+    for (int v = 0; v < aantalVelden; ++v) {
+        int keer = 0;
+        for (Veld w : lijst) keer += static_cast<int>(w) == v;
+        if (keer != 1) return false;
+    }
+    return true;
+}
+} // namespace veldcontrole
 
 struct Veldinfo {
     Veld veld;

@@ -31,14 +31,14 @@ struct Demofixture : Venster {
     const tk::ListView& grid() const { return form->lvResultaat; }
     // The column of a member in the grid.
     int kolom(Veld v) const {
-        const auto& volgorde = resultaatvolgorde();
+        const auto& volgorde = resultaatvolgorde;
         return int(std::find(volgorde.begin(), volgorde.end(), v) - volgorde.begin()) + 1;
     }
     QString cel(int rij, Veld v) const { return grid().rijen()[rij].subitems[kolom(v) - 1]; }
     QString fout(int rij, Veld v) const { return grid().rijen()[rij].fout(kolom(v)); }
     QSet<Veld> rood(int rij) const {
         QSet<Veld> uit;
-        for (Veld v : resultaatvolgorde())
+        for (Veld v : resultaatvolgorde)
             if (!fout(rij, v).isEmpty()) uit << v;
         return uit;
     }

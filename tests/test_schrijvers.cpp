@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include "Systeem.h"
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -417,5 +418,114 @@ TEST_P(Schrijvers, DeGemaptTestIsEenStap) {
         EXPECT_EQ(onderwerpen(u), verwacht.join(','));
         db.verwachtRij(g.rij, {{g.kolom, g.waarde}});
         set.vak(g.veld).setText(g.veld == Veld::Verkoopprijs ? "2" : "");
+    }
+}
+
+TEST_P(Schrijvers, ElkVeldBereiktZijnKolom) {
+    // Every field of the table walked through a create and an update: the column it feeds
+    // holds the line's value, or, where the row says so, only a new record gets it. A field
+    // without a row here fails, so a new field cannot reach the database unchecked.
+    for (const Veldinfo& v : alleVelden()) set.map(v.veld, 1 + static_cast<int>(v.veld));
+    for (Optie o : {Optie::OmschrijvingOverschrijven, Optie::EanOverschrijven, Optie::AltijdGIPOvernemen})
+        set.optie(o).setValue(1);
+    const struct {
+        Veld veld;
+        const char* tabel;
+        const char* kolom;
+        std::function<void(ImportRegel&)> zet;
+        QVariant waarde;
+        const char* alleenNieuw = nullptr; // why an update leaves the column as it is
+    } gevallen[] = {
+        {Veld::Leverancier, "artikelstam", "art_HoofdLevnr", [](ImportRegel& r) { r.Leverancier = 23; }, 23,
+         "the main supplier is the first one's; another supplier gets a purchase record of its own"},
+        {Veld::Leverancier, "artikelinkoop", "arti_Levnr", [](ImportRegel& r) { r.Leverancier = 23; }, 23,
+         "the purchase record is found by its supplier"},
+        {Veld::Artikelgroep, "artikelstam", "art_artikelgroep", [](ImportRegel& r) { r.Artikelgroep = 44; }, 44,
+         "the article is found by number and group"},
+        {Veld::Artikelnummer, "artikelstam", "art_artikelnr", [](ImportRegel& r) { r.Artikelnummer += "X"; }, {},
+         "the article is found by number and group"},
+        {Veld::Zoekcode1, "artikelstam", "art_Zoekindex1", [](ImportRegel& r) { r.Zoekcode1 = "Z1"; }, "Z1"},
+        {Veld::Zoekcode2, "artikelstam", "art_Zoekindex2", [](ImportRegel& r) { r.Zoekcode2 = "Z2"; }, "Z2"},
+        {Veld::EANnummer, "artikelstam", "art_Barcode", [](ImportRegel& r) { r.EANnummer = "8712345678906"; },
+         "8712345678906"},
+        {Veld::Omschrijving, "artikelstam", "art_Omschrijving", [](ImportRegel& r) { r.Omschrijving = "Nieuw"; }, "Nieuw"},
+        {Veld::Verkoopprijs, "artikelstam", "art_verkoopprijs", [](ImportRegel& r) { r.Verkoopprijs = 12.5; }, 12.5},
+        {Veld::Inkoopprijs, "artikelinkoop", "arti_Inkoopprijs", [](ImportRegel& r) { r.Inkoopprijs = 8.0; }, 8.0},
+        {Veld::Inkoopprijs, "artikelvrrdgeg", "avr_GemiddeldeInkoopPrijs", [](ImportRegel& r) { r.Inkoopprijs = 8.0; },
+         8.0},
+        {Veld::Prijseenheid, "artikelstam", "art_Prijseenheid", [](ImportRegel& r) { r.Prijseenheid = 4; }, 4},
+        {Veld::Prijseenheid, "artikelvrrdgeg", "avr_GemiddeldeInkoopPrijs",
+         [](ImportRegel& r) { r.Inkoopprijs = 8.0, r.Prijseenheid = 4; }, 2.0},
+        {Veld::Verpakkingseenheid, "artikelstam", "art_Verpakkingseenheid",
+         [](ImportRegel& r) { r.Verpakkingseenheid = "doos"; }, "doos"},
+        {Veld::Verkoopeenheid, "artikelstam", "art_Verkoopeenheid", [](ImportRegel& r) { r.Verkoopeenheid = 6; }, 6.0},
+        {Veld::Besteleenheid, "artikelinkoop", "arti_Besteleenheid", [](ImportRegel& r) { r.Besteleenheid = 12; }, 12.0},
+        {Veld::Popcode, "artikelstam", "art_Kourantheidskode", [](ImportRegel& r) { r.Popcode = "POP"; }, "POP"},
+        {Veld::ArtikelnrLev, "artikelinkoop", "arti_ArtikelnrLev", [](ImportRegel& r) { r.ArtikelnrLev = "LEV-9"; },
+         "LEV-9"},
+        {Veld::TecdocMerkcode, "artikelstam", "art_TDMerkLevkode", [](ImportRegel& r) { r.TecdocMerkcode = 161; }, 161},
+        {Veld::TecdocArtikelcode, "artikelstam", "art_TDkode",
+         [](ImportRegel& r) { r.TecdocMerkcode = 161, r.TecdocArtikelcode = "TD-1"; }, "TD-1"},
+        {Veld::Statiegeld, "artikelstam", "art_StatieGeld", [](ImportRegel& r) { r.Statiegeld = 0.25; }, 0.25},
+        {Veld::Verwijderingsbijdrage, "artikelstam", "art_Verwbijdr", [](ImportRegel& r) { r.Verwijderingsbijdrage = 1.5; },
+         1.5},
+        {Veld::Min, "artikelvrrdgeg", "avr_Minimaal", [](ImportRegel& r) { r.Min = 3; }, 3.0},
+        {Veld::Max, "artikelvrrdgeg", "avr_Maximaal", [](ImportRegel& r) { r.Max = 9; }, 9.0},
+    };
+    for (const Veldinfo& v : alleVelden()) {
+        bool gevonden = false;
+        for (const auto& g : gevallen) gevonden |= g.veld == v.veld;
+        EXPECT_TRUE(gevonden) << v.naam.toStdString() << " has no column here: say where it is written";
+    }
+
+    int volgnummer = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(::testing::Message() << veldinfo(g.veld).naam.toStdString() << " " << g.kolom);
+        // The three writers as a run calls them; the branch stock's record names the article.
+        auto schrijf = [&](const ImportRegel& r) {
+            const Schrijfuitkomst a = stam(r);
+            const Schrijfuitkomst vrd = voorraad(r);
+            const Schrijfuitkomst ink = inkoop(r, vrd.internArtikelnr);
+            EXPECT_EQ(onderwerpen(a) + onderwerpen(vrd) + onderwerpen(ink), "");
+            return std::tuple{a.soort, vrd.internArtikelnr};
+        };
+        // The record of this article; a purchase record is also the supplier's.
+        auto rij = [&](int intern, const ImportRegel& r) {
+            return QStringLiteral("%1 WHERE %2 = %3%4")
+                .arg(g.tabel,
+                     g.tabel == QLatin1String("artikelstam")      ? "art_internartikelnr"
+                     : g.tabel == QLatin1String("artikelvrrdgeg") ? "avr_InternArtikelnr"
+                                                                  : "arti_internartikelnr")
+                .arg(intern)
+                .arg(g.tabel == QLatin1String("artikelvrrdgeg") ? QStringLiteral(" AND avr_Filiaalnr = 1")
+                     : g.tabel == QLatin1String("artikelinkoop") ? QStringLiteral(" AND arti_Levnr = %1").arg(r.Leverancier)
+                                                                 : QString());
+        };
+
+        // A new record: the column has the line's value.
+        ImportRegel nieuw = regel(QStringLiteral("V%1").arg(++volgnummer));
+        g.zet(nieuw);
+        const auto [soortNieuw, nieuwIntern] = schrijf(nieuw);
+        EXPECT_EQ(soortNieuw, Schrijfuitkomst::Aangemaakt);
+        const QVariant verwacht = g.waarde.isValid() ? g.waarde : QVariant(nieuw.Artikelnummer);
+        db.verwachtRij(rij(nieuwIntern, nieuw), {{g.kolom, verwacht}});
+
+        // A stored record the line comes back for.
+        const ImportRegel oud = regel(QStringLiteral("V%1").arg(++volgnummer));
+        const int intern = std::get<1>(schrijf(oud));
+        const QVariant voor = db.waarde("SELECT " + QString(g.kolom) + " FROM " + rij(intern, oud));
+        ASSERT_NE(voor.toString(), verwacht.toString()) << "the stored value must differ for the update to show";
+        ImportRegel r = oud;
+        g.zet(r);
+        const auto [soort, bijgewerkt] = schrijf(r);
+        if (g.alleenNieuw) {
+            // A key: the line finds another record or none, and the stored one keeps its value.
+            SCOPED_TRACE(g.alleenNieuw);
+            db.verwachtRij(rij(intern, oud), {{g.kolom, voor}});
+        } else {
+            EXPECT_EQ(soort, Schrijfuitkomst::Bijgewerkt);
+            EXPECT_EQ(bijgewerkt, intern);
+            db.verwachtRij(rij(intern, r), {{g.kolom, verwacht}});
+        }
     }
 }

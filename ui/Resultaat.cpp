@@ -11,7 +11,7 @@ void frmMain::vulResultaat() {
     lvResultaat.wisKolomkoppen();
     if (lblBestand.caption().isEmpty() || lijst_.veldaantallen.isEmpty()) return;
     lvResultaat.voegKolomkopToe(QStringLiteral("Regel"), 700);
-    for (Veld v : resultaatvolgorde()) {
+    for (Veld v : resultaatvolgorde) {
         // The field's label without its "Kolom ".
         const QString kop = veldinfo(v).caption.mid(6);
         const int breedte = v == Veld::Omschrijving ? 2700 : v == Veld::Artikelnummer || v == Veld::Artikelgroep ? 1800 : 1300;
@@ -32,7 +32,7 @@ void frmMain::vulResultaat() {
         const int rij = lvResultaat.voegRijToe(getal::weergave(r.regel));
         if (!r.regelfout.isEmpty()) lvResultaat.zetFout(rij, 0, r.regelfout);
         int k = 1;
-        for (Veld v : resultaatvolgorde()) {
+        for (Veld v : resultaatvolgorde) {
             const int i = static_cast<int>(v);
             lvResultaat.zetSubitem(rij, k, r.waarden[i]);
             if (!r.fouten[i].isEmpty()) lvResultaat.zetFout(rij, k, r.fouten[i]);
