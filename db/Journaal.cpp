@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -325,7 +326,8 @@ void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
     blok_ = o.volgende() ? o.waarde(0).toLongLong() : 0;
     o.klaar();
     vormen_.clear();
-    blokGenoteerd_ = false;
+    wachtrij_.clear();
+    teksten_.clear(); // they name the file as the connection knows it
     host->zetJournaal(this);
 }
 
@@ -344,31 +346,58 @@ void Journaal::ontkoppel() {
         host_->vergeetOpdrachten();
         schema_.clear();
         eigen_ = openBestand(pad_, qtNaam_);
-    } else if (eigenOpen_) {
-        eigen_->terugdraaien();
-        eigenOpen_ = false;
     }
+    wachtrij_.clear();
+    teksten_.clear();
     verbinding_ = eigen_.get();
     host_.reset();
 }
 
-void Journaal::bijBegin() {
-    ++blok_;
-    blokGenoteerd_ = false;
+void Journaal::bijBegin() { ++blok_; }
+
+void Journaal::schrijfWachtrij() {
+    if (wachtrij_.isEmpty()) return;
+    // Attached, the block commits with the host's; else it is complete once the host's is.
+    schrijf("INSERT INTO %1blok (nr, compleet) VALUES (?, ?)", {qlonglong(blok_), aangehecht() ? 1 : 0});
+    // Many notes a statement: one statement per row would cost more than the row's own write.
+    constexpr qsizetype perNotitie = 6, perOpdracht = 64;
+    for (qsizetype begin = 0; begin < wachtrij_.size(); begin += perNotitie * perOpdracht) {
+        const qsizetype n = std::min(perOpdracht, (wachtrij_.size() - begin) / perNotitie);
+        QString& tekst = teksten_[n];
+        if (tekst.isEmpty()) {
+            tekst = QStringLiteral("INSERT INTO %1wijziging (blok, vorm, sleutel, aangemaakt, oud, nieuw) VALUES ").arg(schema_);
+            for (qsizetype i = 0; i < n; ++i) tekst += i ? QStringLiteral(",(?,?,?,?,?,?)") : QStringLiteral("(?,?,?,?,?,?)");
+        }
+        Opdracht& o = *verbinding_->voorbereidGedeeld(tekst);
+        verbinding_->voerUit(o, wachtrij_.mid(begin, n * perNotitie), true);
+        o.klaar();
+    }
+    wachtrij_.clear();
 }
 
 void Journaal::voorCommit() {
-    if (aangehecht() || !eigenOpen_) return;
+    if (wachtrij_.isEmpty()) return;
+    if (aangehecht()) {
+        schrijfWachtrij();
+        return;
+    }
     // The notes are safe before the host's block is: a crash in between leaves notes of a
     // block that is not complete, never writes without notes.
-    eigen_->commit();
-    eigenOpen_ = false;
+    eigen_->begin();
+    try {
+        schrijfWachtrij();
+        eigen_->commit();
+    } catch (...) {
+        eigen_->terugdraaien();
+        throw;
+    }
+    blokOpgeslagen_ = true;
 }
 
 void Journaal::naCommit() {
     if (aangehecht()) return;
-    if (blokGenoteerd_) schrijf("UPDATE %1blok SET compleet = 1 WHERE nr = ?", {qlonglong(blok_)});
-    blokGenoteerd_ = false;
+    if (blokOpgeslagen_) schrijf("UPDATE %1blok SET compleet = 1 WHERE nr = ?", {qlonglong(blok_)});
+    blokOpgeslagen_ = false;
     if (!teMarkeren_.empty()) {
         eigen_->begin();
         for (int64_t nr : teMarkeren_) schrijf("UPDATE %1wijziging SET teruggedraaid = 1 WHERE nr = ?", {qlonglong(nr)});
@@ -379,15 +408,10 @@ void Journaal::naCommit() {
 
 void Journaal::naTerugdraaien() {
     teMarkeren_.clear();
-    if (aangehecht()) {
-        blokGenoteerd_ = false;
-        return;
-    }
-    if (eigenOpen_) {
-        eigen_->terugdraaien();
-        eigenOpen_ = false;
-    }
-    blokGenoteerd_ = false;
+    wachtrij_.clear();
+    blokOpgeslagen_ = false;
+    // Attached, the kinds of write noted in the block went back with it.
+    if (aangehecht()) vormen_.clear();
 }
 
 int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) {
@@ -425,18 +449,6 @@ void Journaal::noteer(const QString& tabel, const QString& sleutelkolom, const Q
 template <class Waarden>
 void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud,
                              const Waarden& nieuw) {
-    const bool losseOpdracht = !host_->inTransactie();
-    if (!aangehecht() && !eigenOpen_) {
-        eigen_->begin();
-        eigenOpen_ = true;
-    }
-    // A write outside a transaction is a block of its own.
-    if (losseOpdracht) bijBegin();
-    if (!blokGenoteerd_) {
-        // Attached, the block commits with the host's; else it is complete once the host's is.
-        schrijf("INSERT INTO %1blok (nr, compleet) VALUES (?, ?)", {qlonglong(blok_), aangehecht() ? 1 : 0});
-        blokGenoteerd_ = true;
-    }
     QByteArray o, n;
     if (!aangemaakt)
         for (const QVariant& w : oud) codeer(o, w);
@@ -444,17 +456,20 @@ void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangema
         if (!aangemaakt && i < oud.size() && oud[i].typeId() == nieuw[i].typeId() && oud[i] == nieuw[i]) n.append(Zelfde);
         else codeer(n, nieuw[i]);
     }
-    schrijf("INSERT INTO %1wijziging (blok, vorm, sleutel, aangemaakt, oud, nieuw) VALUES (?, ?, ?, ?, ?, ?)",
-            {qlonglong(blok_), qlonglong(vorm), sleutel, aangemaakt ? 1 : 0, aangemaakt ? QVariant() : QVariant(o),
-             QVariant(n)});
-    if (losseOpdracht) {
+    wachtrij_ << qlonglong(blok_) << qlonglong(vorm) << sleutel << (aangemaakt ? 1 : 0)
+              << (aangemaakt ? QVariant() : QVariant(o)) << QVariant(n);
+    // A write outside a transaction is a block of its own, noted at once.
+    if (!host_->inTransactie()) {
+        // The notes so far were made under the number of this block.
+        const int64_t volgend = blok_ + 1;
+        for (qsizetype i = 0; i < wachtrij_.size(); i += 6) wachtrij_[i] = qlonglong(volgend);
+        blok_ = volgend;
         voorCommit();
         naCommit();
     }
 }
 
 void Journaal::sluitRun(const QString& einde, const Runtellers& t) {
-    if (eigenOpen_) return; // a block the host never committed: the run ends uncommitted
     schrijf("UPDATE %1run SET einde = ?, voortgang = ?, overgeslagen = ?, aangemaakt = ?, geupdate = ?",
             {einde, qlonglong(t.voortgang), qlonglong(t.overgeslagen), qlonglong(t.aangemaakt), qlonglong(t.geupdate)});
 }
@@ -556,6 +571,14 @@ QVector<Runoverzicht> Journaal::lijst(const QString& map) {
             uit << r;
         }
     }
+    // By name, newest first; the number after the moment counts as a number (…-10 after …-9).
+    auto sleutel = [](const QString& naam) {
+        const qsizetype streep = naam.lastIndexOf(u'-');
+        return std::pair(naam.left(streep), naam.mid(streep + 1).toLongLong());
+    };
+    std::stable_sort(uit.begin(), uit.end(), [&](const Runoverzicht& a, const Runoverzicht& b) {
+        return sleutel(a.naam) > sleutel(b.naam);
+    });
     return uit;
 }
 

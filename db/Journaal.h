@@ -129,6 +129,8 @@ private:
     Journaal() = default;
     void maakSchema();
     void schrijf(const char* sql, const QVariantList& waarden = {});
+    // Writes the open block's notes (and its row in the table of blocks).
+    void schrijfWachtrij();
     int64_t vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen);
     int64_t vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen);
     template <class Waarden>
@@ -142,8 +144,9 @@ private:
     Verbinding* verbinding_ = nullptr;   // where notes go: the host (attached) or eigen_
     QString schema_;                     // "journaal." when attached
     int64_t blok_ = 0;
-    bool blokGenoteerd_ = false;         // the open block has a row in the table of blocks
-    bool eigenOpen_ = false;             // eigen_ holds an open transaction of notes
+    QVariantList wachtrij_;              // the open block's notes, six values each, not written yet
+    bool blokOpgeslagen_ = false;        // the block's notes are committed, the host's block not yet
+    QHash<qsizetype, QString> teksten_;  // the insert of n notes
     std::vector<int64_t> teMarkeren_;    // undone notes waiting for the host's commit
     QHash<QByteArray, int64_t> vormen_;
 };

@@ -51,6 +51,8 @@ public:
     // (the embedded client's rowid); none otherwise.
     // Inside a block the key is a stand-in until the block is written (Blokschrijver).
     std::optional<int64_t> toegekendeSleutel() const;
+    // The columns of the one table the query selects from; throws when there is none.
+    const Tabelinfo& tabelinfo() { return schrijftabel(); }
 
 private:
     void vereisOpen() const;

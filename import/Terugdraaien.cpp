@@ -57,6 +57,16 @@ public:
                 anders << QStringLiteral("%1 %2 (import: %3)").arg(w.kolommen[i], alsTekst(nu), alsTekst(w.nieuw[i]));
             if (alsVoorheen && !zelfdeWaarde(nu, w.oud[i])) alsVoorheen = false;
         }
+        // A row the run created was all its own: a column it left to the database's default
+        // that holds something else now (a stock movement, say) is someone else's work.
+        if (w.aangemaakt) {
+            for (const Kolom& k : rs.tabelinfo().kolommen) {
+                if (!k.standaard || k.identiteit || w.kolommen.contains(k.naam, Qt::CaseInsensitive)) continue;
+                const QVariant nu = rs.veld(k.naam);
+                if (!zelfdeWaarde(nu, *k.standaard))
+                    anders << QStringLiteral("%1 %2 (bij het aanmaken: %3)").arg(k.naam, alsTekst(nu), alsTekst(*k.standaard));
+            }
+        }
         if (!anders.isEmpty()) {
             if (alsVoorheen) journaal_.markeerTeruggedraaid(w.nr); // put back already
             else laat(w, rs, t, anders.join(QStringLiteral("; ")));

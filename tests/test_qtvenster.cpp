@@ -1087,8 +1087,7 @@ TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
         }
         knop = lijst->currentItem() ? lijst->currentItem()->text(1) : QString();
         if (!qEnvironmentVariableIsEmpty("ARTIKELIMPORT_AFBEELDINGEN"))
-            w->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/terugdraaien.png"),
-                f.venster->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/venster-terugdraaien.png");
+            w->grab().save(qEnvironmentVariable("ARTIKELIMPORT_AFBEELDINGEN") + "/terugdraaien.png");
         QTest::mouseClick(w->findChild<QPushButton*>("cmdTerugdraaienRun"), Qt::LeftButton);
     });
     wacht.start(20);

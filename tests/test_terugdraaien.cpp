@@ -153,18 +153,27 @@ TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
 INSTANTIATE_TEST_SUITE_P(Clients, OpElkeClient, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "odbc_sqlite" : "sqlite"; });
 
-// What changed after the import is never undone: a price another user set, and a new
-// article that meanwhile got a purchase record of another supplier. Everything else is.
+// What changed after the import is never undone: a price another user set, a new article
+// that meanwhile got a purchase record of another supplier, and a new article whose new
+// stock record got a stock movement (a column the run left to its default). Everything
+// else is.
 TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
     Demomap d;
     const auto voor = d.tabellen();
     ASSERT_EQ(d.importeer().code, 0);
-    // VD-10014 existed and was updated; VD-10105 was created by the run.
+    // VD-10014 existed and was updated; VD-10105 and the article last numbered were created by the run.
     voerUit(d.db(), "UPDATE artikelstam SET art_verkoopprijs = 1.23 WHERE art_artikelnr = 'VD-10014'");
     const QVariant nieuw = waarde(d.db(), "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr = 'VD-10105'");
     ASSERT_FALSE(nieuw.isNull());
     voerUit(d.db(), "INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (?, 23, 'R-1')",
             {nieuw});
+    const QVariant laatste = waarde(d.db(), "SELECT MAX(art_internartikelnr) FROM artikelstam");
+    const QString laatsteNr =
+        waarde(d.db(), "SELECT art_artikelnr FROM artikelstam WHERE art_internartikelnr = ?", {laatste}).toString();
+    ASSERT_NE(laatste, nieuw);
+    const QVariant voorraad = waarde(d.db(), "SELECT MIN(avr_Id) FROM artikelvrrdgeg WHERE avr_InternArtikelnr = ?", {laatste});
+    ASSERT_FALSE(voorraad.isNull());
+    voerUit(d.db(), "UPDATE artikelvrrdgeg SET avr_Voorraad = 5 WHERE avr_Id = ?", {voorraad});
     const auto naWijziging = d.tabellen();
 
     const Uitvoer proef = d.draai({"--proef", "--terugdraaien"});
@@ -173,9 +182,13 @@ TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
     const Uitvoer u = d.draai({"--terugdraaien"});
     EXPECT_EQ(u.code, 1) << u.uit.toStdString();
     EXPECT_EQ(vanafTellers(proef.uit), vanafTellers(u.uit));
-    EXPECT_TRUE(u.uit.contains("\nOvergeslagen: 2\nReden: gewijzigd na de import: 2\n")) << u.uit.toStdString();
+    EXPECT_EQ(proef.fout, u.fout) << "the same rows left, with the same reasons";
+    EXPECT_TRUE(u.uit.contains("\nOvergeslagen: 4\nReden: gewijzigd na de import: 4\n")) << u.uit.toStdString();
     EXPECT_TRUE(u.fout.contains("(VD-10014): gewijzigd na de import: art_verkoopprijs 1.23 (import: ")) << u.fout.toStdString();
     EXPECT_TRUE(u.fout.contains("(VD-10105): gewijzigd na de import: heeft nu 1 inkooprecord(s)")) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains(": gewijzigd na de import: avr_Voorraad 5 (bij het aanmaken: 0)")) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains("(" + laatsteNr + "): gewijzigd na de import: heeft nu 1 voorraadrecord(s)"))
+        << u.fout.toStdString();
 
     // The rest is as before the import: compared with the left rows taken out (the changed
     // article, the new one and the other supplier's record).
@@ -185,9 +198,10 @@ TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
         for (const QVariantList& r : t) {
             if (r.size() == 1) tabel = r[0].toString();
             const bool stam = tabel.contains("artikelstam") && r.size() > 1 &&
-                              (r[1].toString() == "VD-10014" || r[1].toString() == "VD-10105");
+                              (r[1].toString() == "VD-10014" || r[1].toString() == "VD-10105" || r[0] == laatste);
             const bool inkoop = tabel.contains("artikelinkoop") && r.size() > 3 && r[3].toString() == "R-1";
-            if (!stam && !inkoop) uit << r;
+            const bool vrd = tabel.contains("artikelvrrdgeg") && r[0] == voorraad;
+            if (!stam && !inkoop && !vrd) uit << r;
         }
         return uit;
     };
@@ -195,11 +209,13 @@ TEST(Terugdraaien, LaatWatNaDeImportGewijzigdIs) {
     EXPECT_DOUBLE_EQ(waarde(d.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'VD-10014'").toDouble(),
                      1.23);
 
-    // Once the other supplier's record is gone, a second undo takes the article too.
+    // Once the other supplier's record is gone and the stock back at 0, a second undo takes
+    // both articles (and the stock record) too.
     voerUit(d.db(), "DELETE FROM artikelinkoop WHERE arti_ArtikelnrLev = 'R-1'");
+    voerUit(d.db(), "UPDATE artikelvrrdgeg SET avr_Voorraad = 0 WHERE avr_Id = ?", {voorraad});
     const Uitvoer weer = d.draai({"--terugdraaien", QFileInfo(d.journaal(0)).completeBaseName()});
     EXPECT_EQ(weer.code, 1) << "the changed price stays";
-    EXPECT_TRUE(weer.uit.contains("\nVerwijderd: 1\nOvergeslagen: 1\n")) << weer.uit.toStdString();
+    EXPECT_TRUE(weer.uit.contains("\nVerwijderd: 3\nOvergeslagen: 1\n")) << weer.uit.toStdString();
 }
 
 // A kill in the middle of an import leaves a journal of every block the database stored;
