@@ -262,6 +262,37 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     EXPECT_EQ(d.tabellen(), voor);
 }
 
+// On a client the journal cannot be attached to, a crash between the journal's commit and
+// the host's leaves blocks not marked complete: their rows hold what the run wrote (the host
+// committed) or what they held before (it did not). The undo tells the two apart and ends
+// with the tables of before either way, leaving nothing.
+TEST(Terugdraaien, BlokkenZonderVoltooiingOpOdbcWordenHerkend) {
+    const struct {
+        const char* naam;
+        bool hostBewaard;
+    } gevallen[] = {{"the host committed every block", true}, {"the host lost every block", false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Demomap d(true);
+        const auto voor = d.tabellen();
+        ASSERT_FALSE(QFile::exists(d.db() + "-wal"));
+        ASSERT_TRUE(QFile::copy(d.db(), d.map.filePath("voor.sqlite")));
+        ASSERT_EQ(d.importeer().code, 0);
+        ASSERT_EQ(d.journalen().size(), 1);
+        ASSERT_GT(waarde(d.journaal(0), "SELECT COUNT(*) FROM blok").toInt(), 1);
+        voerUit(d.journaal(0), "UPDATE blok SET compleet = 0");
+        if (!g.hostBewaard) {
+            for (const char* staart : {"", "-wal", "-shm"}) QFile::remove(d.db() + staart);
+            ASSERT_TRUE(QFile::copy(d.map.filePath("voor.sqlite"), d.db()));
+        }
+        const Uitvoer u = d.draai({"--terugdraaien"});
+        EXPECT_EQ(u.code, 0) << u.uit.toStdString() << u.fout.toStdString();
+        EXPECT_TRUE(u.uit.contains("\nOvergeslagen: 0\n")) << u.uit.toStdString();
+        if (!g.hostBewaard) EXPECT_TRUE(u.uit.contains("\nVerwijderd: 0\n")) << u.uit.toStdString();
+        EXPECT_EQ(d.tabellen(), voor);
+    }
+}
+
 // An undo killed halfway is simply run again: the tables end as before the import.
 TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
     Demomap d;
