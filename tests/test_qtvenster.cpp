@@ -1060,17 +1060,35 @@ TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
     EXPECT_TRUE(balk->text().endsWith(" regels/s")) << balk->text().toStdString();
 }
 
-// "Import terugdraaien…" lists the runs newest first, chooses the newest one not undone, and
-// undoes the chosen one.
+// "Import terugdraaien…" lists the runs newest first, chooses the newest one not undone (here
+// not the newest: that one is undone already), and undoes the chosen one.
 TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
     QtFixture f;
     const QString map = journaalmap(Installatie::lees(f.map.path()));
-    {
-        auto oud = Journaal::nieuw(map, {"/home/kantoor/prijslijsten/van-dijk-november.txt", 1000, "ab", "{}", "sqlite"});
-        oud->sluitRun("gereed", {301, 33, 293, 4});
-        oud->sluitTerugdraaien({12, 1473, 0}, true);
-        auto nieuw = Journaal::nieuw(map, {"/home/kantoor/prijslijsten/van-dijk-december-2026.txt", 2000, "cd", "{}", "sqlite"});
-        nieuw->sluitRun("gereed", {301, 33, 0, 297});
+    // Three monthly runs; each journal holds one note (of a row no longer there), the newest
+    // run's undone.
+    const struct {
+        const char* bestand;
+        const char* begonnen;
+        Runtellers tellers;
+        bool teruggedraaid;
+    } runs[] = {{"van-dijk-oktober.txt", "2026-10-28T09:12:40.000", {301, 33, 293, 4}, false},
+                {"van-dijk-november.txt", "2026-11-27T08:55:02.000", {301, 33, 0, 297}, false},
+                {"van-dijk-december.txt", "2026-12-29T16:03:11.000", {302, 33, 1, 297}, true}};
+    for (const auto& r : runs) {
+        QString pad;
+        {
+            auto j = Journaal::nieuw(map, {QString("/home/kantoor/prijslijsten/") + r.bestand, 1000, "ab", "{}", "sqlite"});
+            j->sluitRun("gereed", r.tellers);
+            if (r.teruggedraaid) j->sluitTerugdraaien({297, 1, 0}, true);
+            pad = j->pad();
+        }
+        voerUit(pad, "UPDATE run SET begonnen = ?", {r.begonnen});
+        voerUit(pad, "INSERT INTO vorm (tabel, sleutelkolom, kolommen) VALUES ('artikelstam', 'art_internartikelnr', "
+                     "'art_artikelnr')");
+        voerUit(pad, "INSERT INTO wijziging (blok, vorm, sleutel, aangemaakt, nieuw, teruggedraaid) VALUES (1, 1, 999999, 1, "
+                     "x'00', ?)",
+                {r.teruggedraaid ? 1 : 0});
     }
     QStringList rijen;
     QString knop;
@@ -1083,7 +1101,7 @@ TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
         for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
             QStringList r;
             for (int k = 0; k < lijst->columnCount(); ++k) r << lijst->topLevelItem(i)->text(k);
-            rijen << r.mid(1).join('|');
+            rijen << r.join('|');
         }
         knop = lijst->currentItem() ? lijst->currentItem()->text(1) : QString();
         if (!qEnvironmentVariableIsEmpty("ARTIKELIMPORT_AFBEELDINGEN"))
@@ -1097,13 +1115,18 @@ TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
     });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    ASSERT_EQ(rijen.size(), 2);
-    EXPECT_EQ(rijen[0], "van-dijk-december-2026.txt|301|0|297|33|Gereed|nee");
-    EXPECT_TRUE(rijen[1].startsWith("van-dijk-november.txt|301|293|4|33|Gereed|ja, ")) << rijen[1].toStdString();
-    EXPECT_EQ(knop, "van-dijk-december-2026.txt");
+    ASSERT_EQ(rijen.size(), 3);
+    EXPECT_TRUE(rijen[0].startsWith("29-12-2026 16:03:11|van-dijk-december.txt|302|1|297|33|Gereed|ja, "))
+        << rijen[0].toStdString();
+    EXPECT_EQ(rijen[1], "27-11-2026 08:55:02|van-dijk-november.txt|301|0|297|33|Gereed|nee");
+    EXPECT_EQ(rijen[2], "28-10-2026 09:12:40|van-dijk-oktober.txt|301|293|4|33|Gereed|nee");
+    EXPECT_EQ(knop, "van-dijk-november.txt");
     ASSERT_EQ(f.berichten.size(), 1);
     EXPECT_TRUE(f.berichten[0].startsWith("Terugdraaien gereed!\r\n\r\nTeruggezet: 0\r\nVerwijderd: 0\r\nOvergeslagen: 0"))
         << f.berichten[0].toStdString();
+    const QVector<Runoverzicht> na = Journaal::lijst(map);
+    ASSERT_EQ(na.size(), 3);
+    EXPECT_TRUE(na[1].teruggedraaid && !na[2].teruggedraaid) << "the chosen run is undone, the older one stands";
 }
 
 int main(int argc, char** argv) {
