@@ -56,11 +56,11 @@ struct Runoverzicht {
 // values before and the values written, so that the run can be undone later, whole, and a
 // row that someone changed since can be recognised and left alone.
 //
-// On the embedded client the file is attached to the host connection: a block's writes and
-// their notes are one transaction. On any other client it has a connection of its own: a
-// block's notes are committed before the host commits the block, and the block is marked
-// complete after; a note of a block that never became complete describes a row that holds
-// either the written values or the old ones.
+// On the embedded client with a rollback journal the file is attached to the host
+// connection: a block's writes and their notes are one transaction. Elsewhere (a WAL host,
+// any other client) it has a connection of its own: a block's notes are committed before
+// the host commits the block, and the block is marked complete after; a note of a block that
+// never became complete describes a row that holds either the written values or the old ones.
 class Journaal {
 public:
     ~Journaal();

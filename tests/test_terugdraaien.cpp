@@ -248,11 +248,13 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     const int notities = waarde(j, "SELECT COUNT(*) FROM wijziging w JOIN vorm v ON v.nr = w.vorm "
                                    "WHERE v.tabel = 'artikelstam' AND w.aangemaakt = 1").toInt();
     EXPECT_EQ(waarde(j, "SELECT COUNT(*) FROM wijziging").toInt(), notities * (2 + filialen));
-    if (open == 0) {
-        EXPECT_EQ(notities, nieuw);
-    } else {
-        EXPECT_GE(notities, nieuw);
-    }
+    // Exactly the host's blocks: those marked complete, and the open one only when the host
+    // stored it before the kill took the mark.
+    const int compleet = waarde(j, "SELECT COUNT(*) FROM wijziging w JOIN vorm v ON v.nr = w.vorm JOIN blok b "
+                                   "ON b.nr = w.blok WHERE v.tabel = 'artikelstam' AND w.aangemaakt = 1 AND b.compleet = 1")
+                             .toInt();
+    EXPECT_TRUE(nieuw == compleet || (open == 1 && nieuw == notities))
+        << nieuw << " new articles, " << compleet << " noted in complete blocks, " << notities << " in all";
     EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), "bezig");
 
     const Uitvoer u = d.draai({"--terugdraaien"});
