@@ -589,9 +589,11 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     sluitBlok();
     werk.meldNietMeerInDeLijst(pool, cs);
     } catch (const BovenFoutgrens&) {
-        // Nothing is stored; the report keeps the lines that were looked at.
+        // Nothing is stored; the report keeps the lines that were looked at, none of them
+        // as written.
         blok.breekAf(t);
         werk.toonOvergeslagen();
+        if (verslag) verslag->nietsOpgeslagen();
         markeer();
         uitkomst.einde = Runuitkomst::BovenFoutgrens;
         sluitJournaal("geweigerd");

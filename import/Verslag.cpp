@@ -171,7 +171,12 @@ void Verslag::telReden(const QString& soort, int64_t aantal) {
 void Verslag::telGrondletters() { telReden(grondletterreden, 1); }
 
 bool Verslag::schrijfWachtrij() {
-    if (!bestand_ || !schrijffout_.isEmpty()) return schrijffout_.isEmpty();
+    if (!bestand_ || !schrijffout_.isEmpty()) {
+        open_.clear();
+        return schrijffout_.isEmpty();
+    }
+    for (const auto& e : open_) std::visit([this](const auto& r) { csv(wachtrij_, r); }, e);
+    open_.clear();
     if (!wachtrij_.isEmpty() && bestand_->write(wachtrij_) != wachtrij_.size())
         schrijffout_ = QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad_, schrijfreden(*bestand_));
     wachtrij_.clear();
@@ -187,7 +192,7 @@ void Verslag::voegToe(Verslagregel r) {
     ++aantalRegels_;
     if (!r.opmerking) totaal_ += r.aantal;
     telReden(redensoort(r.reden), r.aantal);
-    if (bestand_) csv(wachtrij_, r);
+    if (bestand_) open_.emplace_back(r);
     if (regels_.size() < maxInGeheugen) regels_.push_back(std::move(r));
 }
 
@@ -224,13 +229,13 @@ void Verslag::voegToe(Prijsregel p) {
         for (int i = 0; i < aantalPrijssignalen; ++i)
             if (p.signalen & (1u << i)) ++tellingPrijs_.perSignaal[i];
     }
-    if (bestand_) csv(wachtrij_, p);
+    if (bestand_) open_.emplace_back(p);
     if (p.signalen && prijzen_.size() < maxInGeheugen) prijzen_.push_back(std::move(p));
 }
 
 void Verslag::voegToe(Vervallenregel v) {
     ++aantalVervallen_;
-    if (bestand_) csv(wachtrij_, v);
+    if (bestand_) open_.emplace_back(v);
     if (vervallen_.size() < maxInGeheugen) vervallen_.push_back(std::move(v));
 }
 
@@ -249,8 +254,20 @@ void Verslag::herstel() {
     perReden_ = markering_.perReden;
     tellingPrijs_ = markering_.tellingPrijs;
     wachtrij_.clear();
+    open_.clear();
     // What was written ahead for lines the database did not keep goes again.
     if (bestand_ && bestand_->pos() > gemarkeerdTot_ && bestand_->resize(gemarkeerdTot_)) bestand_->seek(gemarkeerdTot_);
+}
+
+void Verslag::nietsOpgeslagen() {
+    for (auto i = markering_.regels; i < regels_.size(); ++i) regels_[i].geschreven = Schrijfuitkomst::Niets;
+    for (auto i = markering_.prijzen; i < prijzen_.size(); ++i) prijzen_[i].geschreven = Schrijfuitkomst::Niets;
+    for (auto& e : open_)
+        std::visit(
+            [](auto& r) {
+                if constexpr (requires { r.geschreven; }) r.geschreven = Schrijfuitkomst::Niets;
+            },
+            e);
 }
 
 bool Verslag::sluit() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 class QFile;
@@ -106,6 +107,9 @@ public:
     void markeer();
     // Drops what came after the last mark, also from the file.
     void herstel();
+    // The open block was rolled back but its entries stay, to show why (the mapping guard's
+    // refusal, before anything of the block reached the file): none of them wrote a record.
+    void nietsOpgeslagen();
     // Writes what is final to the file and closes it. False when the file could not be
     // written; `schrijffout` says why.
     bool sluit();
@@ -197,6 +201,9 @@ private:
     std::unique_ptr<QFile> bestand_;
     QString pad_;
     QByteArray wachtrij_;      // CSV not yet in the file
+    // Entries not yet in the file, in their order: kept as entries until they are written, so
+    // that what they say was written can still change with the block.
+    std::vector<std::variant<Verslagregel, Prijsregel, Vervallenregel>> open_;
     qint64 gemarkeerdTot_ = 0; // bytes of the file that are final
     QString schrijffout_;
 };

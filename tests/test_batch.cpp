@@ -649,7 +649,13 @@ TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
         if (g.code == 1) {
             QFile bestand(csv);
             ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
-            EXPECT_GT(leesCsv(bestand.readAll()).size(), 1);
+            const auto rijen = leesCsv(bestand.readAll());
+            EXPECT_GT(rijen.size(), 1);
+            // Column 7 (Geschreven): nothing of the refused block stayed.
+            for (qsizetype i = 1; i < rijen.size(); ++i) {
+                ASSERT_GT(rijen[i].size(), 6);
+                EXPECT_EQ(rijen[i][6], "niets") << rijen[i].join(';').toStdString();
+            }
         }
     }
     // A dry run never asks: it says what a real run would not store without being told to.

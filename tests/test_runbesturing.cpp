@@ -529,6 +529,10 @@ TEST(Foutgrens, DeEersteRegelsBeslissen) {
             EXPECT_FALSE(f.omgeving.beeindigd());
             EXPECT_EQ(f.form->lblAangemaakt.caption(), "0");
             EXPECT_EQ(f.form->verslag()->opgeslagen(), "Niets opgeslagen."); // the report's header and batch say it
+            // The lines stay in the report to show why, none of them as written.
+            EXPECT_FALSE(f.form->verslag()->opvallendePrijzen().empty());
+            for (const Prijsregel& p : f.form->verslag()->opvallendePrijzen()) EXPECT_EQ(p.geschreven, Schrijfuitkomst::Niets);
+            for (const Verslagregel& r : f.form->verslag()->regels()) EXPECT_EQ(r.geschreven, Schrijfuitkomst::Niets);
         }
         if (g.proef) {
             EXPECT_TRUE(f.omgeving.berichten.last().tekst.contains("Let op: 100 van de eerste 100 regels"))
