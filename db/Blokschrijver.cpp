@@ -17,7 +17,7 @@ bool isVoorlopig(int64_t k) { return k >= eersteVoorlopig && k < eersteVoorlopig
 
 bool geweigerdeOpdracht(const Databasefout& e, Dialect d) {
     if (e.sqlstate().startsWith(QLatin1String("42")) || e.sqlstate().startsWith(QLatin1String("07"))) return true;
-    return d == Dialect::Sqlite && e.sqlstate().isEmpty() && (e.code() & 0xff) == 1;
+    return vermogens(d).sqliteFoutcodes && e.sqlstate().isEmpty() && (e.code() & 0xff) == 1;
 }
 
 struct Blokschrijver::Selectie {
@@ -110,7 +110,7 @@ QString vergelijkvorm(const Kolom& k, const QVariant& w, Dialect d) {
         }
     }
     QString s = w.toString();
-    if (d == Dialect::SqlServer) {
+    if (vermogens(d).tekstGelijkZonderHoofdletters) {
         qsizetype n = s.size();
         while (n > 0 && s[n - 1] == u' ') --n;
         s = s.left(n).toCaseFolded();

@@ -4,8 +4,8 @@
 
 namespace bloktekst {
 
-int maxParameters(Dialect d) { return d == Dialect::SqlServer ? 2000 : 30000; }
-int maxRijen(Dialect d) { return d == Dialect::SqlServer ? 1000 : 10000; }
+int maxParameters(Dialect d) { return vermogens(d).maxParameters; }
+int maxRijen(Dialect d) { return vermogens(d).maxRijen; }
 
 QString Markering::operator()(const QString& cast) {
     const QString p = genummerd ? QStringLiteral("@p%1").arg(volgende++) : QStringLiteral("?");
@@ -36,7 +36,7 @@ QString selecteerIn(Dialect d, const QString& tabel, const QString& kolom, const
     QStringList markers;
     for (int i = 0; i < aantal; ++i) markers << m(kolomCast);
     QString uit = QStringLiteral("SELECT * FROM ") + tabel;
-    if (d == Dialect::SqlServer) uit += QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
+    uit += sqlTekst(vermogens(d).rijslot);
     uit += QStringLiteral(" WHERE %1 IN (%2)").arg(kolom, markers.join(QStringLiteral(", ")));
     if (!ordening.isEmpty()) uit += QStringLiteral(" ORDER BY ") + ordening.join(QStringLiteral(", "));
     return uit;
@@ -62,11 +62,11 @@ QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, con
         }
     // SQLite names a value list's columns column1, column2, ...; the statement begins with
     // UPDATE, so that a client that tells a write by its first word counts its rows.
-    const bool sqlserver = d == Dialect::SqlServer;
+    const bool metJoin = vermogens(d).updateMetJoin;
     auto v = [&](int positie) {
-        return sqlserver ? QStringLiteral("v.") + namen[positie] : QStringLiteral("v.column%1").arg(positie + 1);
+        return metJoin ? QStringLiteral("v.") + namen[positie] : QStringLiteral("v.column%1").arg(positie + 1);
     };
-    const QString doel = sqlserver ? QStringLiteral("a") : tabel;
+    const QString doel = metJoin ? QStringLiteral("a") : tabel;
     const int nieuw = int(sleutel.size()), oudBegin = int(sleutel.size() + kolommen.size());
     QStringList zet, waar;
     for (qsizetype i = 0; i < kolommen.size(); ++i) zet << QStringLiteral("%1 = %2").arg(kolommen[i], v(nieuw + int(i)));
@@ -76,26 +76,26 @@ QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, con
         waar << (b.isNull ? QStringLiteral("%1.%2 IS NULL").arg(doel, b.kolom)
                           : QStringLiteral("%1.%2 = %3").arg(doel, b.kolom, v(oudBegin + oud++)));
     const QString lijst = waardenlijst(rijen, allecasts, m);
-    if (sqlserver)
+    if (metJoin)
         return QStringLiteral("UPDATE a SET %1 FROM %2 AS a JOIN (VALUES %3) AS v (%4) ON %5")
             .arg(zet.join(QStringLiteral(", ")), tabel, lijst, namen.join(QStringLiteral(", ")), waar.join(QStringLiteral(" AND ")));
     return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %4")
         .arg(tabel, zet.join(QStringLiteral(", ")), lijst, waar.join(QStringLiteral(" AND ")));
 }
 
-QString regelselectie(const QString& sql, const Tabelinfo& info) {
+QString regelselectie(const QString& sql, const Tabelinfo& info, Dialect d) {
     static const QRegularExpression van(QStringLiteral("^(\\s*select\\s+\\*\\s+from\\s+[A-Za-z_][A-Za-z0-9_]*)(?=\\s|$)"),
                                         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression vergelijking(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*\\?"));
     const auto m = van.match(sql);
     if (!m.hasMatch()) return sql;
-    QString uit = m.captured(1) + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)");
+    QString uit = m.captured(1) + sqlTekst(vermogens(d).rijslot);
     const QString rest = sql.mid(m.capturedEnd(1));
     qsizetype vanaf = 0;
     for (auto it = vergelijking.globalMatch(rest); it.hasNext();) {
         const auto v = it.next();
         const Kolom* k = info.kolom(v.captured(1));
-        const QString cast = k ? castVoor(*k, Dialect::SqlServer) : QString();
+        const QString cast = k ? castVoor(*k, d) : QString();
         if (cast.isEmpty()) continue;
         uit += rest.mid(vanaf, v.capturedEnd() - 1 - vanaf) + QStringLiteral("CAST(? AS %1)").arg(cast);
         vanaf = v.capturedEnd();

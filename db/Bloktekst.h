@@ -53,6 +53,6 @@ QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, con
 // it: its rows and key range held until commit (UPDLOCK, HOLDLOCK), so that two writers
 // cannot both find an article missing and both create it; a text parameter compared with
 // a VARCHAR column cast to the column's type.
-QString regelselectie(const QString& sql, const Tabelinfo& info);
+QString regelselectie(const QString& sql, const Tabelinfo& info, Dialect d = Dialect::SqlServer);
 
 } // namespace bloktekst

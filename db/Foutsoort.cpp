@@ -114,7 +114,7 @@ Foutsoort deelIn(Dialect dialect, const Drivermelding& m, int wachttijd) {
     if (st.startsWith(QLatin1String("08"))) return omgeving(verbindingWeg);
     if (st.startsWith(QLatin1String("HYT"))) return omgeving(QStringLiteral("De database antwoordt niet op tijd"));
     if (st.startsWith(QLatin1String("IM"))) return omgeving(QStringLiteral("Het ODBC-stuurprogramma weigert"));
-    const Foutsoort soort = dialect == Dialect::Sqlite ? sqlite(m.code, wachttijd) : sqlServer(m.code, st, wachttijd);
+    const Foutsoort soort = vermogens(dialect).sqliteFoutcodes ? sqlite(m.code, wachttijd) : sqlServer(m.code, st, wachttijd);
     if (!soort.omgeving && m.verbindingWeg) return omgeving(verbindingWeg);
     return soort;
 }

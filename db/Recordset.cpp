@@ -14,8 +14,8 @@
 
 namespace {
 
-// SQLite has no "top(n)": the one T-SQL construct our texts use becomes a LIMIT.
-QString naarSqlite(const QString& sql) {
+// A dialect with LIMIT rather than "top(n)": the one T-SQL construct our texts use becomes a LIMIT.
+QString topAlsLimit(const QString& sql) {
     static const QRegularExpression top(QStringLiteral("^(\\s*select\\s+)top\\s*\\(\\s*(\\d+)\\s*\\)\\s*"),
                                         QRegularExpression::CaseInsensitiveOption);
     const auto m = top.match(sql);
@@ -164,9 +164,9 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
         const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
             const QString tabel = enkeleTabel(sqlTekst);
             QString tekst = sqlTekst;
-            if (verbinding_->dialect() == Dialect::Sqlite) {
-                tekst = naarSqlite(sqlTekst);
-            } else if (!tabel.isEmpty()) {
+            const Dialectvermogens& kan = vermogens(verbinding_->dialect());
+            if (kan.heeftLimit) tekst = topAlsLimit(sqlTekst);
+            if ((!kan.rijslot.empty() || kan.smalleTekstCast) && !tabel.isEmpty()) {
                 std::shared_ptr<const Tabelinfo> info;
                 try {
                     info = verbinding_->tabel(tabel);
@@ -175,7 +175,7 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
                 } catch (const Fout&) {
                     // An unknown table: the query fails on its own.
                 }
-                if (info) tekst = bloktekst::regelselectie(sqlTekst, *info);
+                if (info) tekst = bloktekst::regelselectie(tekst, *info, verbinding_->dialect());
             }
             return Verbinding::Tekstvorm{tabel, verbinding_->voorbereidGedeeld(tekst)};
         });

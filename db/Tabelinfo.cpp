@@ -145,14 +145,14 @@ std::optional<QVariant> letterlijkeStandaard(const Kolom& k, const QVariant& tek
 }
 
 QString castVoor(const Kolom& k, Dialect d) {
-    if (d != Dialect::SqlServer || !k.smal || k.soort != Kolom::Tekst) return {};
+    if (!vermogens(d).smalleTekstCast || !k.smal || k.soort != Kolom::Tekst) return {};
     return k.lengte > 0 && k.lengte <= 8000 ? QStringLiteral("VARCHAR(%1)").arg(k.lengte) : QStringLiteral("VARCHAR(MAX)");
 }
 
 Tabelinfo leesTabelinfo(const QSqlDatabase& db, Dialect dialect, const QString& naam) {
     Tabelinfo info;
     info.naam = naam;
-    if (dialect == Dialect::Sqlite) leesSqlite(db, info);
+    if (vermogens(dialect).kolommenViaPragma) leesSqlite(db, info);
     else leesSqlServer(db, info);
     if (info.kolommen.isEmpty()) throw Fout(QStringLiteral("Tabel %1 niet gevonden").arg(naam));
     for (int i = 0; i < info.kolommen.size(); ++i) info.index.voegToe(info.kolommen[i].naam, i);

@@ -63,8 +63,7 @@ void Verbinding::vergeetOpdrachten() {
 
 QVariant Verbinding::toegekendeSleutel() {
     if (sqlite_) return QVariant(qlonglong(sqlite3_last_insert_rowid(sqlite_)));
-    Opdracht& o = *voorbereidGedeeld(dialect_ == Dialect::Sqlite ? QStringLiteral("SELECT last_insert_rowid()")
-                                                                  : QStringLiteral("SELECT @@IDENTITY"));
+    Opdracht& o = *voorbereidGedeeld(sqlTekst(vermogens(dialect_).nieuweSleutel));
     voerUit(o, {}, false);
     QVariant w;
     if (o.volgende()) w = o.waarde(0);
@@ -232,7 +231,7 @@ std::optional<int64_t> Verbinding::laatsteRowid() const {
 bool Verbinding::transactieVerloren() {
     if (!transactie_ || !foutInTransactie_) return false;
     if (sqlite_) return sqlite3_get_autocommit(sqlite_) != 0;
-    if (dialect_ == Dialect::SqlServer) {
+    if (vermogens(dialect_).telTransacties) {
         // SQL Server rolls a deadlock victim's transaction back; the count of open
         // transactions then reads 0.
         QSqlQuery q(db_);

@@ -106,7 +106,7 @@ QString serverbeschrijving(const Serveradres& a, int standaardpoort) {
 QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
     if (!keuze.odbcVerbindingstekst.isEmpty()) return keuze.odbcVerbindingstekst;
     const QString stuur = u'{' + keuze.odbcStuurprogramma + u'}';
-    if (keuze.odbcDialect == Dialect::Sqlite)
+    if (!vermogens(keuze.odbcDialect).heeftServer)
         // The SQLite driver's own busy time-out (ms) gets the installation's lock wait.
         return QStringLiteral("Driver=%1;Database=%2;Timeout=%3")
             .arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)), QString::number(qint64(keuze.wachttijd) * 1000));

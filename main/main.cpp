@@ -59,7 +59,7 @@ int toonInstellingen(const Programmamap& map) {
     // Where FreeTDS will look for the server, as the name is read: the first thing to check
     // at a site, before a first import.
     const Databasekeuze keuze = Databasekeuze::uit(inst);
-    if (keuze.stuurprogramma == QLatin1String("odbc") && keuze.odbcDialect == Dialect::SqlServer) {
+    if (keuze.stuurprogramma == QLatin1String("odbc") && vermogens(keuze.odbcDialect).heeftServer) {
         QString server;
         try {
             server = serverbeschrijving(leesServernaam(v.Servernaam), keuze.poort);
