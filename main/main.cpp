@@ -10,6 +10,8 @@
 #include "db/Databasekeuze.h"
 #include "db/Verbindingstekst.h"
 #include "ui/Batch.h"
+#include "ui/Batchhulp.h"
+#include "ui/Batchruns.h"
 #include "ui/frmMain.h"
 #include "ui/qt/Beeldscherm.h"
 #include "ui/qt/QtVenster.h"

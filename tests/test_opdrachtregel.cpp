@@ -1,6 +1,7 @@
 // The command line: its spellings, its errors with the nearest valid name, the help text.
 #include "Hulp.h"
-#include "ui/Batch.h"
+#include "ui/Batchhulp.h"
+#include "ui/Opdrachtregel.h"
 
 #include <gtest/gtest.h>
 

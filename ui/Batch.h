@@ -1,47 +1,6 @@
 #pragma once
 #include "app/Installatie.h"
-
-#include <QString>
-#include <QStringList>
-#include <utility>
-#include <vector>
-
-// One import without a window, through the same frmMain logic on the headless toolkit.
-struct Batchopdracht {
-    QString bestand;
-    std::vector<std::pair<QString, QString>> kolommen; // member name, box text
-    std::vector<std::pair<QString, QString>> teksten;  // control name, text
-    QStringList opties;                                // check box names, ticked in order
-    QStringList zonderOpties;                          // --zonder-optie: unticked after those
-    QString profiel;        // --profiel: applied before the columns, texts and options
-    QString bewaarProfiel;  // --bewaar-profiel: the run's inputs stored under this name
-    bool negeerIndeling = false; // --negeer-indeling: run although the list left the profile's layout
-    QString verslag;        // --verslag: the report's CSV file; empty: no file
-    bool proef = false;     // --proef: a dry run
-    bool negeerFoutgrens = false; // --negeer-foutgrens: go on past the mapping guard
-};
-
-// What the command line asks for.
-struct Opdrachtregel {
-    enum class Stand { Venster, Batch, Instellingen, Hulp, Versie, Terugdraaien, Runs };
-    Stand stand = Stand::Venster;
-    QString programmamap; // --programmamap; empty when not given
-    QString bestand;      // --bestand: the window opens with this file chosen
-    QString schermafdruk; // --schermafdruk: a picture of the window instead of a session
-    Batchopdracht batch;
-    QString run; // --terugdraaien RUN: the run's name; empty: the newest run not undone
-};
-
-// Reads the arguments after the program's name: `--naam waarde` and `--naam=waarde`, field
-// and option names in any letter case. Returns the error text for the operator (Dutch,
-// naming the nearest valid name where there is one), empty when all is well.
-QString leesOpdrachtregel(const QStringList& args, Opdrachtregel& uit);
-
-// The help text of the command line, grouped and wrapped at 80 columns.
-QString batchHulp();
-
-// The answer to --version.
-QString versieregel();
+#include "ui/Opdrachtregel.h"
 
 // Runs the import; prints the title, the messages, the counters and the report's totals to
 // standard output, the warnings about the list's layout to standard error.
@@ -49,12 +8,3 @@ QString versieregel();
 // profile's layout among them, a first block above the mapping guard's limit), 2 could not
 // run, 3 "Onderbroken!".
 int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht);
-
-// --toon-runs: the runs kept in the journal folder, newest first, one line each.
-int toonRuns(const Installatie& installatie);
-
-// --terugdraaien [RUN]: undoes a run (the newest one not undone when none is named), a dry
-// run with `proef`. Prints the counters and the report's totals; every row left alone
-// with what it holds now on standard error. Exit code 0 when nothing was left, 1 when rows
-// were left alone, 2 could not run, 3 stopped.
-int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool proef);

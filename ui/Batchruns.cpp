@@ -1,0 +1,99 @@
+#include "ui/Batchruns.h"
+#include "ui/Batchstop.h"
+#include "ui/Naamsuggestie.h"
+#include "ui/frmMain.h"
+#include "toolkit/HeadlessOmgeving.h"
+
+#include <QTextStream>
+
+namespace {
+
+QString runregel(const Runoverzicht& r) {
+    if (!r.fout.isEmpty()) return QStringLiteral("%1  onleesbaar: %2").arg(r.naam, r.fout);
+    QString status;
+    if (r.teruggedraaid)
+        status = QStringLiteral("teruggedraaid %1 (%2 teruggezet, %3 verwijderd, %4 overgeslagen)")
+                     .arg(r.teruggedraaid->toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                     .arg(r.terug.teruggezet).arg(r.terug.verwijderd).arg(r.terug.overgeslagen);
+    else if (r.openWijzigingen < r.wijzigingen) status = QStringLiteral("deels teruggedraaid");
+    else status = QStringLiteral("niet teruggedraaid");
+    return QStringLiteral("%1  %2  %3  einde: %4  voortgang %5, overgeslagen %6, aangemaakt %7, geupdate %8  %9")
+        .arg(r.naam, r.begonnen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), r.invoer.bestand, r.einde)
+        .arg(r.tellers.voortgang).arg(r.tellers.overgeslagen).arg(r.tellers.aangemaakt).arg(r.tellers.geupdate)
+        .arg(status);
+}
+
+// The settings' faults stop every batch command before it starts.
+bool opstartGoed(const frmMain& venster) {
+    QTextStream fout(stderr);
+    for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
+    for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
+    return venster.opstartfouten().isEmpty();
+}
+} // namespace
+
+int toonRuns(const Installatie& installatie) {
+    tk::HeadlessOmgeving omgeving;
+    frmMain venster(installatie, omgeving);
+    venster.Load();
+    if (!opstartGoed(venster)) return 2;
+    QTextStream uit(stdout);
+    const QVector<Runoverzicht> runs = venster.runs();
+    if (runs.isEmpty()) uit << "Geen runs in het journaal." << Qt::endl;
+    for (const Runoverzicht& r : runs) uit << runregel(r) << Qt::endl;
+    return 0;
+}
+
+int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool proef) {
+    QTextStream uit(stdout), fout(stderr);
+    tk::HeadlessOmgeving omgeving;
+    frmMain venster(installatie, omgeving);
+    venster.Load();
+    if (!opstartGoed(venster)) return 2;
+    uit << venster.caption() << Qt::endl;
+    const QVector<Runoverzicht> runs = venster.runs();
+    const Runoverzicht* gekozen = nullptr;
+    for (const Runoverzicht& r : runs) {
+        if (run.isEmpty() ? (r.fout.isEmpty() && r.openWijzigingen > 0 && !r.teruggedraaid) : r.naam == run) {
+            gekozen = &r;
+            break;
+        }
+    }
+    if (!gekozen) {
+        if (run.isEmpty()) fout << "Er is geen run om terug te draaien (zie --toon-runs)." << Qt::endl;
+        else {
+            QStringList namen;
+            for (const Runoverzicht& r : runs) namen << r.naam;
+            fout << metSuggestie(QStringLiteral("Onbekende run \"%1\"").arg(run), run, namen) << " (zie --toon-runs)"
+                 << Qt::endl;
+        }
+        return 2;
+    }
+    if (!gekozen->fout.isEmpty()) {
+        fout << gekozen->fout << Qt::endl;
+        return 2;
+    }
+    uit << "Run: " << runregel(*gekozen) << Qt::endl;
+    omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
+        QStringList regels = b.tekst.split(QStringLiteral("\r\n"));
+        if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
+        uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
+    };
+    volgStopsignaal(omgeving, venster.cmdStop);
+    vangBatchstop();
+    if (proef) venster.CheckProefimport.setValue(1);
+    venster.draaiTerug(gekozen->pad);
+    const auto& t = venster.laatsteTerugdraaiing();
+    if (!t) return 2;
+    uit << "Teruggezet: " << t->tellers.teruggezet << Qt::endl
+        << "Verwijderd: " << t->tellers.verwijderd << Qt::endl
+        << "Overgeslagen: " << t->tellers.overgeslagen << Qt::endl;
+    if (const Verslag* v = venster.verslag()) {
+        for (const Verslag::Totaal& totaal : v->totalen()) uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
+        for (const Verslagregel& r : v->regels())
+            fout << "Blijft staan: " << r.veld << (r.artikelnummer.isEmpty() ? QString() : QStringLiteral(" (") + r.artikelnummer + u')')
+                 << ": " << r.reden << ": " << r.gevonden << Qt::endl;
+    }
+    if (t->gestopt) return 3;
+    return t->tellers.overgeslagen > 0 ? 1 : 0;
+}
