@@ -8,7 +8,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QThread>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,7 +230,7 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     t.start();
     const int demo = d.artikelen();
     while (d.artikelen() < demo + 2000 && t.elapsed() < 60000) QThread::msleep(10);
-    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    p->kill(); // SIGKILL; TerminateProcess on Windows
     ASSERT_TRUE(p->waitForFinished(30000));
     const int nieuw = d.artikelen() - demo;
     ASSERT_GT(nieuw, 0);
@@ -316,7 +315,7 @@ TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
     QElapsedTimer t;
     t.start();
     while (naEerste() < 2000 && t.elapsed() < 60000) QThread::msleep(10);
-    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    p->kill(); // SIGKILL; TerminateProcess on Windows
     ASSERT_TRUE(p->waitForFinished(30000));
     const int teruggezet = naEerste();
     ASSERT_GT(teruggezet, 0);
