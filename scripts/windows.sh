@@ -313,6 +313,22 @@ for t in artikelstam artikelvrrdgeg artikelinkoop; do
   fi
   echo "$t: $(tabel "$BUILD/demo-win/DEMO.sqlite" $t | wc -l) rows, the same as the Linux build's"
 done
+# The decimal sign is Windows' own: the locale's, and over it the operator's own choice
+# (Control Panel > Region > Decimal symbol: sDecimal under HKCU\Control Panel\International).
+# Wine rewrites those values when a process starts in another locale, so every call names one.
+decimaalteken() {
+  DISPLAY= WINEPATH= LC_ALL=$1 "$WINE" "$GEINSTALLEERD/artikelimport.exe" --programmamap "$(wijn "$BUILD/demo-win")" \
+    --toon-instellingen | tr -d '\r' | sed -n "s/^Decimaalteken: '\(.*\)'$/\1/p"
+}
+internationaal() { DISPLAY= LC_ALL=nl_NL.UTF-8 "$WINE" reg add 'HKCU\Control Panel\International' /v sDecimal /d "$1" /f >/dev/null; }
+# Each case: the locale, the Decimal symbol set in the registry ("-": the locale's own), the sign.
+for geval in "nl_NL.UTF-8 - ," "en_US.UTF-8 - ." "nl_NL.UTF-8 . ." "nl_NL.UTF-8 , ,"; do
+  read -r taal eigen verwacht <<<"$geval"
+  [ "$eigen" != - ] && internationaal "$eigen"
+  gezien=$(decimaalteken "$taal")
+  echo "decimal sign, $taal, Decimal symbol $eigen: '$gezien'"
+  [ "$gezien" = "$verwacht" ] || { echo "windows: decimal sign '$gezien', not '$verwacht'" >&2; exit 1; }
+done
 DISPLAY= "$WINE" "$GEINSTALLEERD/verwijderen.exe" /S
 /usr/lib/wine/wineserver -w
 [ ! -e "$GEINSTALLEERD" ] || { echo "windows: the uninstaller left $GEINSTALLEERD" >&2; ls -R "$GEINSTALLEERD" >&2; exit 1; }
