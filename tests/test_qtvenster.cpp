@@ -417,6 +417,7 @@ TEST(QtVenster, VraagvensterToontZijnHeleTitel) {
     // Every kind of dialog the window opens carries the program's long title (name, version,
     // server): each is wide enough for all of it in a desktop's title bar, as the profile name
     // dialog is; a message box would size itself to its short text and the title bar cut it.
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     QtFixture f;
     ASSERT_GT(f.omgeving.titel.size(), 40) << f.omgeving.titel.toStdString();
     f.omgeving.tekstAntwoord = nullptr;
@@ -924,6 +925,7 @@ TEST(Verslagvenster, KolommenNaarHunInhoudEnterSluit) {
 TEST(Verslagvenster, AlleenPrijzenOpentOpZijnEigenMaat) {
     // Nothing skipped, a price to look at: the price check comes first, and the window keeps
     // its own size (the entries' page behind it has nothing to make room for).
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     Verslag v;
     Prijsregel p;
     p.regel = 7;

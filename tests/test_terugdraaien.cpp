@@ -1,5 +1,6 @@
 // Undoing runs: the journal every run keeps, and --terugdraaien, run as a user would run it.
 #include "Hulp.h"
+#include "Systeem.h"
 #include "app/Journaalmap.h"
 
 #include <QDateTime>
@@ -23,9 +24,8 @@ struct Demomap {
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     bool odbc;
     explicit Demomap(bool odbc_ = false, const QByteArray& extra = {}) : odbc(odbc_) {
-        omgeving.remove("LC_ALL");
         omgeving.remove("ARTIKELIMPORT_MAP");
-        omgeving.insert("LC_NUMERIC", "nl_NL.UTF-8");
+        zetRegio(omgeving, "nl_NL.UTF-8");
         schrijfBestand(map.filePath("artikelimport.ini"),
                        (odbc ? QByteArray("Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n")
                              : QByteArray("Databasestuurprogramma=sqlite\n")) + extra);
@@ -46,7 +46,7 @@ struct Demomap {
     Uitvoer draai(const QStringList& args) {
         std::unique_ptr<QProcess> p(start(args));
         p->waitForFinished(120000);
-        return {p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()), QString::fromUtf8(p->readAllStandardError())};
+        return {p->exitCode(), alsTekst(p->readAllStandardOutput()), alsTekst(p->readAllStandardError())};
     }
     // The demo's import (scripts/demo.sh), with more arguments after it.
     Uitvoer importeer(const QStringList& meer = {}) {
@@ -98,6 +98,7 @@ class OpElkeClient : public ::testing::TestWithParam<bool> {};
 // tables exactly as they were, every column and timestamp; the older run undone first leaves
 // what the newer one wrote over its rows, and can be undone again once the newer one is.
 TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
+    if (GetParam() && !odbcStandInBruikbaar()) GTEST_SKIP() << odbcStandInOntbreekt;
     Demomap d(GetParam());
     const auto voor = d.tabellen();
     ASSERT_EQ(d.importeer().code, 0);
