@@ -30,7 +30,10 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -119,13 +122,6 @@ void meld(const Meting& m, long geheugen = piekgeheugenKiB()) {
     QTextStream(stdout) << "seconden=" << m.seconden << " regels=" << m.regels << " opdrachten=" << m.opdrachten
                         << " commits=" << m.commits << " geheugen=" << geheugen << " tellers=" << QString(m.tellers).replace(' ', '_')
                         << " cpu=" << m.processortijd << "\n";
-}
-
-// The largest child's high-water mark (a peer's process).
-long piekgeheugenKinderenKiB() {
-    rusage ru{};
-    getrusage(RUSAGE_CHILDREN, &ru);
-    return ru.ru_maxrss;
 }
 
 // The three tables but the moments of writing, which differ from run to run: what every
@@ -229,24 +225,31 @@ Meting meetVloer(const QString& map, const QString& opnamemap, int run, int64_t 
     return {v.seconden, regels, v.opdrachten - v.transacties, v.commits, QString("fouten=%1").arg(v.fouten)};
 }
 
-// A peer script in a process of its own: its time and its peak memory.
-Meting meetPeer(const QString& map, const QString& soort, int64_t regels) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.setWorkingDirectory(map);
+// A peer script in a process of its own: its time and its peak memory (the child's own
+// high-water mark, from wait4).
+Meting meetPeer(const QString& map, const QString& soort, int64_t regels, long& geheugenKiB) {
+    const QByteArray script = soort == "python" ? BENCH_BRONMAP "/bench/python-regel-voor-regel.py"
+                                                : BENCH_BRONMAP "/bench/sqlite3-shell-samenvoegen.sh";
+    const QByteArray programma = soort == "python" ? "/usr/bin/python3" : "/bin/bash";
+    const QByteArray host = (map + "/HOST.sqlite").toLocal8Bit(), lijst = (map + "/lijst.txt").toLocal8Bit();
+    char* argv[] = {const_cast<char*>(programma.constData()), const_cast<char*>(script.constData()),
+                    const_cast<char*>(host.constData()), const_cast<char*>(lijst.constData()), nullptr};
+    posix_spawn_file_actions_t acties;
+    posix_spawn_file_actions_init(&acties);
+    posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0); // the shell's "wal"
     QElapsedTimer t;
     t.start();
-    if (soort == "python") {
-        p.start("/usr/bin/python3", {BENCH_BRONMAP "/bench/python-regel-voor-regel.py", "HOST.sqlite", "lijst.txt"});
-    } else {
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start("/bin/bash", {BENCH_BRONMAP "/bench/sqlite3-shell-samenvoegen.sh", "HOST.sqlite", "lijst.txt"});
-    }
-    p.waitForFinished(-1);
+    pid_t pid = 0;
+    int status = -1;
+    rusage ru{};
+    if (posix_spawn(&pid, programma.constData(), &acties, nullptr, argv, environ) == 0) wait4(pid, &status, 0, &ru);
+    posix_spawn_file_actions_destroy(&acties);
     Meting m;
     m.seconden = t.nsecsElapsed() / 1e9;
-    m.regels = p.exitCode() == 0 && p.exitStatus() == QProcess::NormalExit ? regels : 0;
-    m.tellers = QString("exit=%1").arg(p.exitCode());
+    const bool goed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    m.regels = goed ? regels : 0;
+    m.tellers = goed ? QString("-") : QString("mislukt_(%1)").arg(status);
+    geheugenKiB = ru.ru_maxrss;
     return m;
 }
 
@@ -257,12 +260,15 @@ struct Resultaat {
     QString tellers;
 };
 
-Resultaat meetInKind(const QString& soort, const QString& map) {
+// One measurement in a process of its own; a child that measures more than one run gives
+// one line each (`lijn`: which).
+Resultaat meetInKind(const QString& soort, const QString& map, int lijn = -1) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(), {"--meet", soort, map});
     p.waitForFinished(-1);
-    const QString uit = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QStringList lijnen = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n');
+    const QString uit = lijn < 0 ? lijnen.last() : lijnen.value(lijn);
     QHash<QString, QString> w;
     for (const QString& paar : uit.split(' ')) w.insert(paar.section('=', 0, 0), paar.section('=', 1));
     Resultaat r;
@@ -278,17 +284,34 @@ Resultaat meetInKind(const QString& soort, const QString& map) {
     return r;
 }
 
-QString maakMap(const QString& basis, const QString& naam, int n) {
+QString maakMap(const QString& basis, const QString& naam, int n, bool leeg = false) {
     const QString map = basis + "/" + naam;
     QDir().mkpath(map);
     schrijfBestand(map + "/iodb.sys", "(local)\r\nHOST\r\n\r\n\r\n\r\n");
     maakHostDatabase(map, "HOST");
-    vulCatalogus(map + "/HOST.sqlite", n);
+    vulCatalogus(map + "/HOST.sqlite", leeg ? 0 : n);
     schrijfBestand(map + "/lijst.txt", prijslijst(n));
     return map;
 }
 
 QString getal(double d, int decimalen) { return d < 0 ? QString("-") : QString::number(d, 'f', decimalen); }
+
+// What a peer (or the floor) leaves beside the tool's tables after the tool's first and its
+// second run of the same list: "gelijk", or where the first difference is.
+QString vergelijkMetMotor(const QString& map, const QString& opnamemap, int run) {
+    QFile f(opnamemap + QString("/tabellen-%1.txt").arg(run));
+    if (!f.open(QIODevice::ReadOnly)) return "geen tabellen van de tool";
+    const QList<QByteArray> motor = f.readAll().split('\n'), ander = tabelafdruk(map + "/HOST.sqlite").split('\n');
+    if (motor == ander) return "gelijk";
+    qsizetype i = 0;
+    while (i < motor.size() && i < ander.size() && motor[i] == ander[i]) ++i;
+    return QString("VERSCHIL na run %1, rij %2 van %3/%4: tool \"%5\", hier \"%6\"")
+        .arg(run)
+        .arg(i + 1)
+        .arg(motor.size())
+        .arg(ander.size())
+        .arg(QString::fromUtf8(motor.value(i).left(160)), QString::fromUtf8(ander.value(i).left(160)));
+}
 
 } // namespace
 
@@ -334,7 +357,9 @@ int main(int argc, char** argv) {
             QFile lijst(args[2] + "/lijst.txt");
             lijst.open(QIODevice::ReadOnly);
             const int64_t n = lijst.readAll().count('\n');
-            meld(meetPeer(args[2], soort, n), piekgeheugenKinderenKiB());
+            long geheugen = 0;
+            const Meting m = meetPeer(args[2], soort, n, geheugen);
+            meld(m, geheugen);
             return 0;
         }
         if (soort.startsWith("vloer:")) {
@@ -374,31 +399,62 @@ int main(int argc, char** argv) {
     if (maten.isEmpty()) maten = {20000, 100000};
 
     QTextStream uit(stdout);
-    uit << "(motor en vloer elk drie keer om en om: medianen; t.o.v. vloer is de mediaan van de drie verhoudingen)\n";
-    uit << "meting            regels   regels/s  t.o.v. vloer  opdr./regel  commits/regel  geheugen  tellers (overgeslagen/aangemaakt/geupdate)\n";
+    uit << "(de tool en elk van de anderen drie keer om en om: medianen; tool÷dit is de mediaan van de drie verhoudingen\n"
+           " van de regels/s van de tool tegen die van deze regel: boven 1 is de tool sneller)\n";
+    uit << "meting            regels   regels/s     tool÷dit  opdr./regel  commits/regel  geheugen  tellers (overgeslagen/aangemaakt/geupdate)\n";
     for (int n : maten) {
         // Engine and floor in turn, three times, each on a fresh database: the medians and the
         // median of the pairs' ratios, so that a noisy machine says less.
-        std::vector<Resultaat> motoren, vloeren;
-        std::vector<double> verhoudingen;
-        // The tool's statements, recorded once (untimed) for the floor to run again.
+        // The tool's statements and tables after a first and a second run of the list,
+        // recorded once (untimed): the floor runs the statements again, and the floor and
+        // both peers must leave the same tables after each of their two runs.
         const QString opnamemap = maakMap(basis.path(), QString("opname-%1").arg(n), n);
         meetInKind("opname", opnamemap);
+        const QString anderen[] = {"vloer", "python", "shell"};
+        auto meting = [&](const QString& soort, int run) {
+            return soort == "vloer" ? QString("vloer:%1:%2:%3").arg(run).arg(opnamemap).arg(n) : soort;
+        };
+        QHash<QString, QString> gelijk;
+        for (const QString& soort : anderen) {
+            const QString map = maakMap(basis.path(), "controle-" + soort, n);
+            QString uitkomst;
+            for (int run : {1, 2}) {
+                meetInKind(meting(soort, run), map);
+                uitkomst = vergelijkMetMotor(map, opnamemap, run);
+                if (uitkomst != "gelijk") break;
+            }
+            gelijk.insert(soort, uitkomst == "gelijk" ? QString("tabellen na run 1 en 2 gelijk aan de tool") : uitkomst);
+            QDir(map).removeRecursively();
+        }
+        // The tool and each of the others in turn, three times, each on a fresh database:
+        // the medians and the median of each pair's ratio (tool ÷ other).
+        std::vector<Resultaat> motoren;
+        QHash<QString, std::vector<Resultaat>> uitslagen;
+        QHash<QString, std::vector<double>> verhoudingen;
         for (int keer = 0; keer < 3; ++keer) {
             motoren.push_back(meetInKind("motor", maakMap(basis.path(), QString("motor-%1-%2").arg(n).arg(keer), n)));
-            vloeren.push_back(meetInKind(QString("vloer:1:%1:%2").arg(opnamemap).arg(n),
-                                         maakMap(basis.path(), QString("vloer-%1-%2").arg(n).arg(keer), n)));
-            if (vloeren.back().regelsPerSeconde > 0)
-                verhoudingen.push_back(motoren.back().regelsPerSeconde / vloeren.back().regelsPerSeconde);
             QDir(basis.path() + QString("/motor-%1-%2").arg(n).arg(keer)).removeRecursively();
-            QDir(basis.path() + QString("/vloer-%1-%2").arg(n).arg(keer)).removeRecursively();
+            for (const QString& soort : anderen) {
+                const QString map = maakMap(basis.path(), QString("%1-%2-%3").arg(soort).arg(n).arg(keer), n);
+                Resultaat r = meetInKind(meting(soort, 1), map);
+                // Each measured run's tables are checked too: a fast wrong peer says nothing.
+                const QString v = vergelijkMetMotor(map, opnamemap, 1);
+                if (v != "gelijk") gelijk[soort] = v;
+                if (r.regelsPerSeconde > 0) verhoudingen[soort].push_back(motoren.back().regelsPerSeconde / r.regelsPerSeconde);
+                uitslagen[soort].push_back(r);
+                QDir(map).removeRecursively();
+            }
         }
+        QDir(opnamemap).removeRecursively();
         auto mediaan = [](std::vector<Resultaat> r) {
             std::sort(r.begin(), r.end(), [](auto& a, auto& b) { return a.regelsPerSeconde < b.regelsPerSeconde; });
             return r[r.size() / 2];
         };
-        std::sort(verhoudingen.begin(), verhoudingen.end());
-        const double verhouding = verhoudingen.empty() ? -1 : verhoudingen[verhoudingen.size() / 2];
+        auto mediaanVerhouding = [&](const QString& soort) {
+            std::vector<double> v = verhoudingen.value(soort);
+            std::sort(v.begin(), v.end());
+            return v.empty() ? -1.0 : v[v.size() / 2];
+        };
         // The report's cost: the same list into fresh copies of one database, without a
         // report, with it, and with it streamed to CSV, in turn over several rounds; the best
         // of each counts (noise only slows a run), by wall clock and by own CPU time.
@@ -427,14 +483,18 @@ int main(int argc, char** argv) {
                        .arg(regels, 9)
                        .arg(getal(r.regelsPerSeconde, 0), 10)
                        .arg(getal(ten, 3), 13)
-                       .arg(getal(r.opdrachtenPerRegel, 1), 12)
+                       .arg(getal(r.opdrachtenPerRegel, 3), 12)
                        .arg(getal(r.commitsPerRegel, 3), 14)
                        .arg(r.geheugenKiB / 1024, 6)
                        .arg(r.tellers);
             uit.flush();
         };
-        regel("motor sqlite", mediaan(motoren), n, verhouding);
-        regel("vloer", mediaan(vloeren), n, 1);
+        regel("motor sqlite", mediaan(motoren), n, -1);
+        for (const auto& [soort, naam] : {std::pair{"vloer", "vloer (C)"}, {"python", "python"}, {"shell", "sqlite3-shell"}}) {
+            Resultaat r = mediaan(uitslagen.value(soort));
+            r.tellers = gelijk.value(soort);
+            regel(naam, r, n, mediaanVerhouding(soort));
+        }
         regel("  geen verslag", kaal, n, -1);
         regel("  verslag", geheugen, n, -1);
         regel("  verslag+csv", csv, n, -1);
@@ -475,6 +535,14 @@ int main(int argc, char** argv) {
         const int nOdbc = std::min(n, 5000);
         const Resultaat o = meetInKind("odbc", maakMap(basis.path(), QString("odbc-%1").arg(nOdbc), nOdbc));
         regel("motor odbc", o, nOdbc, -1);
+        // Statements a line for a list of new articles only, then for the same list again:
+        // every line an update.
+        const QString odbcmap = maakMap(basis.path(), QString("odbc-nieuw-%1").arg(nOdbc), nOdbc, true);
+        regel("  odbc, nieuw", meetInKind("odbc-tweemaal", odbcmap, 0), nOdbc, -1);
+        QDir(odbcmap).removeRecursively();
+        const QString odbcmap2 = maakMap(basis.path(), QString("odbc-nieuw-%1").arg(nOdbc), nOdbc, true);
+        regel("  odbc, bijwerken", meetInKind("odbc-tweemaal", odbcmap2, 1), nOdbc, -1);
+        QDir(odbcmap2).removeRecursively();
     }
     return 0;
 }
