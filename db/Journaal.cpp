@@ -1,5 +1,6 @@
 #include "db/Journaal.h"
 #include "common/Fout.h"
+#include "common/Isomoment.h"
 #include "db/Databasefout.h"
 #include "db/Verbinding.h"
 
@@ -86,7 +87,7 @@ void codeer(QByteArray& uit, const QVariant& w) {
         return;
     }
     case QMetaType::QDateTime:
-        metLengte(uit, Moment, w.toDateTime().toString(Qt::ISODateWithMs).toUtf8());
+        metLengte(uit, Moment, isoMoment(w.toDateTime()));
         return;
     case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
     default: metLengte(uit, Tekst, w.toString().toUtf8());
