@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <sqlite3.h>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,15 @@ Opname::Opname(sqlite3* db, const QString& bestand) : staat_(std::make_unique<St
     staat_->db = db;
     staat_->bestand.setFileName(bestand);
     if (!staat_->bestand.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write the record");
+    // The connection's own setting of how often it syncs, set when the tool opened it: the
+    // replay's connection must commit as the tool's did.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const QByteArray zet = "PRAGMA synchronous=" + QByteArray::number(sqlite3_column_int(st, 0));
+        schrijf(staat_->bestand, zet.constData(), zet.size());
+        schrijf(staat_->bestand, zet.constData(), zet.size());
+    }
+    sqlite3_finalize(st);
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &bijOpdracht, staat_.get());
 }
 
@@ -178,9 +188,14 @@ Vloeruitkomst speelAf(const QString& database, const QString& opname, const QStr
     Vloeruitkomst uit;
     sqlite3_commit_hook(db, [](void* n) { return ++*static_cast<int64_t*>(n), 0; }, &uit.commits);
     std::vector<sqlite3_stmt*> opdrachten(teksten.size(), nullptr);
-    QElapsedTimer klok;
+    // BENCH_PER_TEKST=1: each text's share of the time on stderr, to see which statements
+    // the floor itself spends on.
+    const bool perTekst = qEnvironmentVariableIntValue("BENCH_PER_TEKST") == 1;
+    std::vector<qint64> tijdPerTekst(teksten.size(), 0), keerPerTekst(teksten.size(), 0);
+    QElapsedTimer klok, stapklok;
     klok.start();
     for (const Stap& s : stappen) {
+        if (perTekst) stapklok.start();
         sqlite3_stmt*& st = opdrachten[size_t(s.tekst)];
         const QByteArray& t = teksten[size_t(s.tekst)];
         // Prepared the first time its text comes, as the tool prepares each text once.
@@ -214,8 +229,17 @@ Vloeruitkomst speelAf(const QString& database, const QString& opname, const QStr
         if (rc != SQLITE_DONE) ++uit.fouten;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
+        if (perTekst) {
+            tijdPerTekst[size_t(s.tekst)] += stapklok.nsecsElapsed();
+            ++keerPerTekst[size_t(s.tekst)];
+        }
     }
     uit.seconden = klok.nsecsElapsed() / 1e9;
+    if (perTekst)
+        for (size_t k = 0; k < teksten.size(); ++k)
+            if (tijdPerTekst[k] > klok.nsecsElapsed() / 100)
+                std::fprintf(stderr, "%5.1f %%  %6lldx  %s\n", 100.0 * double(tijdPerTekst[k]) / double(klok.nsecsElapsed()),
+                             static_cast<long long>(keerPerTekst[k]), teksten[k].left(90).simplified().constData());
     for (sqlite3_stmt* st : opdrachten) sqlite3_finalize(st);
     sqlite3_close(db);
     return uit;
