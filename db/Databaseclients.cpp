@@ -69,12 +69,7 @@ std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QSt
         db.setConnectOptions(client.opties(keuze));
         if (!db.open()) gooiEnVergeet(db, qtNaam, zonderGeheimen(db.lastError().text(), cs));
         QSqlQuery q(db);
-        if (vermogens(dialect).walJournaal) {
-            // Switching the journal needs the lock: while another program holds it the file
-            // keeps its mode (both work), rather than the open waiting for it.
-            q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        }
+        // A file keeps its journal mode until a run writes (Schrijfmodus).
         if (vermogens(dialect).lockTimeoutPerOpdracht) {
             // SQL Server waits for a lock per statement: the same bound as the embedded client's.
             q.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(qint64(keuze.wachttijd) * 1000));

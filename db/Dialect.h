@@ -27,7 +27,7 @@ struct Dialectvermogens {
     bool tekstGelijkZonderHoofdletters; // the key compare ignores case and trailing blanks
     bool sqliteFoutcodes;           // a failure's native code is SQLite's result code
     bool heeftServer;               // reached over the network by a server name (else a file)
-    bool walJournaal;               // the file's journal is switched to WAL when a connection opens
+    bool walJournaal;               // while a run writes, the file's journal is WAL with synchronous FULL
     bool lockTimeoutPerOpdracht;    // the lock wait is set per session (SET LOCK_TIMEOUT), else by the driver
 };
 

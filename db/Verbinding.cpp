@@ -5,7 +5,9 @@
 #include "db/Odbcdiagnose.h"
 #include "db/QtSqlOpdracht.h"
 #include "db/SqliteOpdracht.h"
+#include "db/Verweesdebestanden.h"
 
+#include <QDir>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -114,16 +116,29 @@ std::shared_ptr<const Tabelinfo> Verbinding::tabel(const QString& naam) {
 
 void Verbinding::gooiAlsStoring(const Databasefout& e) const {
     if (wacht_.gestopt) throw Onderbreking();
+    // A write that found the file gone: the same ending as a check that finds it.
+    if (e.melding().code == SQLITE_READONLY_DBMOVED) controleerBestand();
     const Foutsoort soort = deelIn(dialect_, e.melding(), wachtbeleid_.wachttijd);
     if (soort.omgeving) throw Databasestoring(storingstekst(soort.reden, e.beschrijving()), e.melding());
 }
 
-void Verbinding::controleerBestand() const {
-    if (!sqlite_) return;
+bool Verbinding::bestandVerplaatst() const {
     int verplaatst = 0;
-    if (sqlite3_file_control(sqlite_, "main", SQLITE_FCNTL_HAS_MOVED, &verplaatst) == SQLITE_OK && verplaatst)
-        throw Databasestoring(QStringLiteral("Het databasebestand is tijdens de run verwijderd of verplaatst"),
-                              {SQLITE_READONLY_DBMOVED, QString(), true});
+    return sqlite_ && sqlite3_file_control(sqlite_, "main", SQLITE_FCNTL_HAS_MOVED, &verplaatst) == SQLITE_OK && verplaatst;
+}
+
+void Verbinding::controleerBestand() const {
+    if (!bestandVerplaatst()) return;
+    // Its WAL and index would be taken over by whatever file is put at the path next.
+    verweesd_ = true;
+    QString tekst = QStringLiteral("Het databasebestand is tijdens de run verwijderd of verplaatst");
+    const QStringList blijven = ruimVerweesdeBestandenOp(QString::fromUtf8(sqlite3_db_filename(sqlite_, "main")));
+    if (!blijven.isEmpty()) {
+        QStringList namen;
+        for (const QString& b : blijven) namen << QDir::toNativeSeparators(b);
+        tekst += QStringLiteral("; verwijder %1 voordat u er een reservekopie terugzet").arg(namen.join(QStringLiteral(" en ")));
+    }
+    throw Databasestoring(tekst, {SQLITE_READONLY_DBMOVED, QString(), true});
 }
 
 void Verbinding::voerUitTekst(const char* sql) {
@@ -221,6 +236,24 @@ void Verbinding::terugdraaien() {
         db_.rollback();
     }
     if (journaal_) journaal_->naTerugdraaien();
+}
+
+QString Verbinding::pragma(const QString& tekst, int wachtMs) {
+    if (!sqlite_) {
+        QSqlQuery q(db_);
+        return q.exec(tekst) && q.next() ? q.value(0).toString() : QString();
+    }
+    // The connection's own wait is for a run's statements; this one is short and fixed.
+    sqlite3_busy_timeout(sqlite_, wachtMs);
+    QString uit;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = tekst.toUtf8();
+    if (sqlite3_prepare_v2(sqlite_, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        uit = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_busy_handler(sqlite_, &Verbinding::bijBezet, this);
+    return uit;
 }
 
 std::optional<int64_t> Verbinding::laatsteRowid() const {

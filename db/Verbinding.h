@@ -79,6 +79,15 @@ public:
     // Throws Databasestoring when the database file was deleted or moved since it was opened
     // (writes would go to a file nobody sees any more).
     void controleerBestand() const;
+    // Whether that has happened (the embedded client only).
+    bool bestandVerplaatst() const;
+    // Whether controleerBestand found it so: the connection is of no more use.
+    bool verweesd() const { return verweesd_; }
+
+    // Runs a PRAGMA and returns the first column of its first row (empty when it gives
+    // none or fails). Waits for another program's lock at most `wachtMs`, not the run's
+    // Wachttijd: a journal mode that cannot be switched now stays as it is.
+    QString pragma(const QString& tekst, int wachtMs = 0);
 
     // The rowid the last INSERT got, where the client tells it (the embedded client).
     std::optional<int64_t> laatsteRowid() const;
@@ -135,6 +144,7 @@ private:
     sqlite3* sqlite_ = nullptr; // the embedded client's own handle: statements go to it directly
     bool transactie_ = false;
     bool foutInTransactie_ = false;
+    mutable bool verweesd_ = false;
     Telling telling_;
     Blokschrijver* blok_ = nullptr;
     Wachtbeleid wachtbeleid_;

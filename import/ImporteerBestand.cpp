@@ -3,6 +3,7 @@
 #include "common/Getal.h"
 #include "db/Blokschrijver.h"
 #include "db/Databasefout.h"
+#include "db/Schrijfmodus.h"
 #include "import/BronBestand.h"
 #include "import/Identificatie.h"
 #include "import/Indelingscontrole.h"
@@ -317,6 +318,8 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     Importtellers& t = staat.tellers;
     Verslag* const verslag = staat.verslag;
     Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken, verslag);
+    // Durable blocks for the whole run; the database's own modes back when it ends.
+    const Schrijfmodus schrijfmodus(pool.verbinding(cs), staat.duurzaam);
     Stappen& stappen = werk.stappen();
     Koppelingsbewaking bewaking(staat.foutgrens);
     // The guard's first block: the lines of the first commit (which comes after 100 lines at

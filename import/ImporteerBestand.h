@@ -45,6 +45,9 @@ struct Runstaat {
     QString journaalmap;
     // Which database the run writes, for the journal's record (never a password).
     QString databank;
+    // Every block's commit on the disk before the next block (SQLite's synchronous FULL);
+    // false only for the benchmark's comparison.
+    bool duurzaam = true;
 };
 
 // The import run: the check of the writers' columns, the branch list and surcharge articles

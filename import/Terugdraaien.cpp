@@ -2,6 +2,7 @@
 #include "common/Fout.h"
 #include "db/Databasefout.h"
 #include "db/Recordset.h"
+#include "db/Schrijfmodus.h"
 #include "db/Verbinding.h"
 
 #include <QDir>
@@ -169,6 +170,8 @@ Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verb
     }
     std::unique_ptr<Journaal> j = Journaal::open(pad);
     std::shared_ptr<Verbinding> host = pool.verbinding(cs);
+    // Durable blocks, as in the run it undoes.
+    const Schrijfmodus schrijfmodus(host);
     j->koppel(host);
     const std::vector<Journaal::Wijziging> wijzigingen = j->openWijzigingen();
     Terugdraaier werk(*j, pool, cs, staat.verslag);
