@@ -156,8 +156,9 @@ QByteArray tabelafdruk(const QString& bestand) {
 }
 
 // How the engine runs: as the batch mode drives it (its report in memory), the same run
-// without a report, or with the whole report streamed to a CSV file.
-enum class Verslagwijze { Geheugen, Geen, Csv, ZonderJournaal };
+// without a report, or with the whole report streamed to a CSV file; without the journal, or
+// with SQLite's synchronous NORMAL instead of FULL (commits not waited for on the disk).
+enum class Verslagwijze { Geheugen, Geen, Csv, ZonderJournaal, SynchroonNormaal };
 
 // The engine through frmMain as the batch mode drives it.
 Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen,
@@ -182,6 +183,7 @@ Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwi
     form.optie(Optie::OmschrijvingOverschrijven).setValue(1);
     form.optie(Optie::AltijdGIPOvernemen).setValue(1);
     form.houdJournaalBij = verslag != Verslagwijze::ZonderJournaal;
+    form.duurzaam = verslag != Verslagwijze::SynchroonNormaal;
 
     Meting m;
     // What the record sets sent on the engine's connection.
@@ -325,6 +327,7 @@ int main(int argc, char** argv) {
         const Verslagwijze wijze = soort == "kaal"              ? Verslagwijze::Geen
                                    : soort == "csv"             ? Verslagwijze::Csv
                                    : soort == "zonder-journaal" ? Verslagwijze::ZonderJournaal
+                                   : soort == "normaal"         ? Verslagwijze::SynchroonNormaal
                                                                 : Verslagwijze::Geheugen;
         if (soort == "grootte") {
             // The same list twice: the second run updates every line; its journal's size.
@@ -459,10 +462,10 @@ int main(int argc, char** argv) {
         // report, with it, and with it streamed to CSV, in turn over several rounds; the best
         // of each counts (noise only slows a run), by wall clock and by own CPU time.
         const QString sjabloon = maakMap(basis.path(), QString("sjabloon-%1").arg(n), n);
-        Resultaat kaal, geheugen, csv, zonderJournaal;
+        Resultaat kaal, geheugen, csv, zonderJournaal, normaal;
         for (int ronde = 0; ronde < rondes; ++ronde)
             for (auto [soort, beste] : {std::pair{"kaal", &kaal}, {"motor", &geheugen}, {"csv", &csv},
-                                        {"zonder-journaal", &zonderJournaal}}) {
+                                        {"zonder-journaal", &zonderJournaal}, {"normaal", &normaal}}) {
                 const QString map = basis.path() + QString("/%1-%2-%3").arg(soort).arg(n).arg(ronde);
                 QDir().mkpath(map);
                 for (const char* f : {"HOST.sqlite", "lijst.txt", "iodb.sys"}) QFile::copy(sjabloon + "/" + f, map + "/" + f);
@@ -499,6 +502,7 @@ int main(int argc, char** argv) {
         regel("  verslag", geheugen, n, -1);
         regel("  verslag+csv", csv, n, -1);
         regel("  zonder journaal", zonderJournaal, n, -1);
+        regel("  sync. NORMAL", normaal, n, -1);
         auto kosten = [&](const Resultaat& r) {
             return QString("%1 % van de regels/s, %2 % processortijd per regel")
                 .arg(100 * (1 - r.regelsPerSeconde / kaal.regelsPerSeconde), 0, 'f', 1)
@@ -516,6 +520,12 @@ int main(int argc, char** argv) {
                        .arg(rondes)
                        .arg(100 * (1 - geheugen.regelsPerSeconde / zonderJournaal.regelsPerSeconde), 0, 'f', 1)
                        .arg(100 * (geheugen.processorPerRegel / zonderJournaal.processorPerRegel - 1), 0, 'f', 1);
+        if (normaal.regelsPerSeconde > 0 && normaal.processorPerRegel > 0)
+            uit << QString("duurzame blokken (synchronous FULL), beste van %1 rondes: %2 % van de regels/s, %3 % processortijd "
+                           "per regel\n")
+                       .arg(rondes)
+                       .arg(100 * (1 - geheugen.regelsPerSeconde / normaal.regelsPerSeconde), 0, 'f', 1)
+                       .arg(100 * (geheugen.processorPerRegel / normaal.processorPerRegel - 1), 0, 'f', 1);
         {
             // The journal of a run that updates every line of the list.
             QProcess p;

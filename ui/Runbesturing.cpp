@@ -236,6 +236,7 @@ void frmMain::cmd_Click() {
         Importbedieningen b = importbedieningen();
         Runstaat staat{tellers_, stopverzoek_, scheidingsteken_, inst_.regelsPerTransactie, verslag_.get(), proef};
         if (houdJournaalBij) staat.journaalmap = journaalmap(inst_);
+        staat.duurzaam = duurzaam;
         staat.databank = databank();
         staat.foutgrens = inst_.foutgrens;
         staat.doorgaanBovenFoutgrens = [this](const QString& melding) {

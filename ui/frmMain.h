@@ -141,6 +141,9 @@ public:
     // Every run that writes keeps a journal so that it can be undone; only the benchmark's
     // comparison turns it off.
     bool houdJournaalBij = true;
+    // Every block on the disk at its commit (SQLite's synchronous FULL); only the
+    // benchmark's comparison turns it off.
+    bool duurzaam = true;
     // Shows a report and returns when the operator has closed it; the window's face sets it.
     std::function<void(const Verslag&)> toonVerslag;
 
