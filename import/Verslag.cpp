@@ -1,6 +1,6 @@
 #include "import/Verslag.h"
+#include "import/Verslagcsv.h"
 #include "common/Fout.h"
-#include "common/Getal.h"
 #include "common/Schrijfreden.h"
 #include "records/Opties.h"
 #include "records/Velden.h"
@@ -8,120 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace {
 
 constexpr int maxGevonden = 60;
 const QString overigeRedenen = QStringLiteral("overige redenen");
-
-// A spreadsheet takes a cell that begins with one of these for a formula: text from a
-// supplier's file must stay text.
-bool lijktFormule(const QString& t) {
-    if (t.isEmpty()) return false;
-    const QChar c = t.front();
-    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
-}
-
-// The cells of a CSV row, written straight into the text that goes to the file: a row for
-// every article written, so no cell makes a text of its own.
-class Csvrij {
-public:
-    Csvrij(QByteArray& uit, char decimaalteken) : uit_(uit), decimaalteken_(decimaalteken) {}
-    ~Csvrij() { uit_ += "\r\n"; }
-
-    Csvrij& tekst(const QString& t) {
-        scheid();
-        bool quoten = false;
-        for (const QChar c : t)
-            if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
-                quoten = true;
-                break;
-            }
-        if (!quoten && !lijktFormule(t)) {
-            uit_ += t.toUtf8();
-            return *this;
-        }
-        QString q = lijktFormule(t) ? u'\'' + t : t;
-        if (quoten) q = u'"' + q.replace(u'"', QStringLiteral("\"\"")) + u'"';
-        uit_ += q.toUtf8();
-        return *this;
-    }
-    Csvrij& letterlijk(const char* t) {
-        scheid();
-        uit_ += t;
-        return *this;
-    }
-    Csvrij& leeg(int aantal = 1) {
-        for (int i = 0; i < aantal; ++i) scheid();
-        return *this;
-    }
-    Csvrij& geheel(int64_t n) {
-        scheid();
-        char buf[24];
-        const auto [eind, fout] = std::to_chars(buf, buf + sizeof buf, n);
-        uit_.append(buf, eind - buf);
-        return *this;
-    }
-    // The price as people write it (at most 4 decimals), with the regional decimal symbol,
-    // as a spreadsheet with the same settings reads it.
-    Csvrij& prijs(const std::optional<double>& p) {
-        scheid();
-        if (!p) return *this;
-        char buf[getal::toonvormMax];
-        char* eind = getal::toonvorm(*p, buf);
-        if (!eind) { // beyond the buffer: no price, but written all the same
-            uit_ += getal::systeemformaat(*p).toUtf8();
-            return *this;
-        }
-        for (char* c = buf; c != eind; ++c)
-            if (*c == '.') *c = decimaalteken_;
-        uit_.append(buf, eind - buf);
-        return *this;
-    }
-
-private:
-    void scheid() {
-        if (eerste_) eerste_ = false;
-        else uit_ += ';';
-    }
-    QByteArray& uit_;
-    char decimaalteken_;
-    bool eerste_ = true;
-};
-
-QByteArray kop() {
-    // A BOM: spreadsheets then read the file as UTF-8.
-    return QByteArrayLiteral("\xEF\xBB\xBFRegel;Soort;Veld;Gevonden;Reden;Aantal;Geschreven;Intern artikelnummer;"
-                             "Artikelnummer;Verkoopprijs oud;Verkoopprijs nieuw;Inkoopprijs oud;Inkoopprijs nieuw;"
-                             "Prijscontrole\r\n");
-}
-
-char regionaalDecimaalteken() {
-    const QString d = QLocale().decimalPoint();
-    return d.size() == 1 && d[0].unicode() < 0x80 ? char(d[0].unicode()) : '.';
-}
-
-const char* geschrevenLetterlijk(Schrijfuitkomst::Soort s) {
-    switch (s) {
-    case Schrijfuitkomst::Aangemaakt: return "aangemaakt";
-    case Schrijfuitkomst::Bijgewerkt: return "bijgewerkt";
-    case Schrijfuitkomst::Niets: break;
-    }
-    return "niets";
-}
-
-// The change from old to new in percent, rounded to 0.1 %: a rise of exactly the threshold
-// is not more than it for want of a bit. Empty without an old price above 0.
-std::optional<double> wijziging(const Schrijfuitkomst::Prijs& p) {
-    if (!p.oud || !p.nieuw || !(*p.oud > 0)) return std::nullopt;
-    return std::round((*p.nieuw - *p.oud) / *p.oud * 1000) / 10;
-}
-
-QString procent(double d) { return getal::toonvorm(std::round(d * 10) / 10); }
 
 } // namespace
 
@@ -157,7 +49,7 @@ void Verslag::schrijfNaar(const QString& pad) {
         throw Fout(QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad, f->errorString()));
     bestand_ = std::move(f);
     pad_ = pad;
-    wachtrij_ = kop();
+    wachtrij_ = verslagkop();
     markeer();
 }
 
@@ -194,31 +86,6 @@ void Verslag::voegToe(Verslagregel r) {
     telReden(redensoort(r.reden), r.aantal);
     if (bestand_) open_.emplace_back(r);
     if (regels_.size() < maxInGeheugen) regels_.push_back(std::move(r));
-}
-
-unsigned Verslag::bepaalSignalen(const Prijsregel& p) const {
-    unsigned s = 0;
-    const double d = drempel_;
-    // A new price of 0 is its own signal, not also a fall; a 0 that stays is not new.
-    auto verloop = [&](const Schrijfuitkomst::Prijs& prijs, unsigned gestegen, unsigned gedaald, unsigned nul) {
-        if (prijs.nieuw && *prijs.nieuw == 0) {
-            if (!prijs.oud || *prijs.oud != 0) s |= nul;
-            return;
-        }
-        if (const auto w = wijziging(prijs)) {
-            if (*w > d) s |= gestegen;
-            else if (*w < -d) s |= gedaald;
-        }
-    };
-    verloop(p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
-    verloop(p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
-    // A price no article has: most often a column that holds something else (an EAN).
-    for (const Schrijfuitkomst::Prijs* prijs : {&p.verkoopprijs, &p.inkoopprijs})
-        if (prijs->nieuw && *prijs->nieuw > prijsmaximum_) s |= OnwaarschijnlijkHoog;
-    // The sales price the article ends with: the new one, else the one it kept.
-    const std::optional<double> verkoop = p.verkoopprijs.nieuw ? p.verkoopprijs.nieuw : p.verkoopprijs.oud;
-    if (verkoop && p.inkoopprijs.nieuw && *p.inkoopprijs.nieuw > *verkoop) s |= InkoopBovenVerkoop;
-    return s;
 }
 
 void Verslag::voegToe(Prijsregel p) {
@@ -291,37 +158,6 @@ std::vector<Verslag::Totaal> Verslag::totalen() const {
     return uit;
 }
 
-QString Verslag::signaaltekst(Prijssignaal s) const {
-    const QString d = procent(drempel_);
-    switch (s) {
-    case VerkoopGestegen: return QStringLiteral("verkoopprijs meer dan %1 % gestegen").arg(d);
-    case VerkoopGedaald: return QStringLiteral("verkoopprijs meer dan %1 % gedaald").arg(d);
-    case InkoopGestegen: return QStringLiteral("inkoopprijs meer dan %1 % gestegen").arg(d);
-    case InkoopGedaald: return QStringLiteral("inkoopprijs meer dan %1 % gedaald").arg(d);
-    case VerkoopNul: return QStringLiteral("nieuwe verkoopprijs 0");
-    case InkoopNul: return QStringLiteral("nieuwe inkoopprijs 0");
-    case InkoopBovenVerkoop: return QStringLiteral("inkoopprijs boven verkoopprijs");
-    case OnwaarschijnlijkHoog: return QStringLiteral("onwaarschijnlijk hoge prijs");
-    }
-    return {};
-}
-
-QString Verslag::signalen(const Prijsregel& p) const {
-    QStringList uit;
-    auto verloop = [&](const char* naam, const Schrijfuitkomst::Prijs& prijs, unsigned gestegen, unsigned gedaald,
-                       unsigned nul) {
-        if (p.signalen & nul) uit << QStringLiteral("%1 0").arg(QLatin1String(naam));
-        else if (p.signalen & (gestegen | gedaald))
-            if (const auto w = wijziging(prijs))
-                uit << QStringLiteral("%1 %2%3 %").arg(QLatin1String(naam), *w > 0 ? QStringLiteral("+") : QString(), procent(*w));
-    };
-    verloop("verkoopprijs", p.verkoopprijs, VerkoopGestegen, VerkoopGedaald, VerkoopNul);
-    verloop("inkoopprijs", p.inkoopprijs, InkoopGestegen, InkoopGedaald, InkoopNul);
-    if (p.signalen & InkoopBovenVerkoop) uit << signaaltekst(InkoopBovenVerkoop);
-    if (p.signalen & OnwaarschijnlijkHoog) uit << signaaltekst(OnwaarschijnlijkHoog);
-    return uit.join(QStringLiteral("; "));
-}
-
 QString Verslag::redensoort(const QString& reden) {
     QString uit;
     uit.reserve(reden.size());
@@ -336,65 +172,9 @@ QString Verslag::redensoort(const QString& reden) {
     return uit;
 }
 
+unsigned Verslag::bepaalSignalen(const Prijsregel& p) const { return prijssignalen(p, drempel_, prijsmaximum_); }
+QString Verslag::signaaltekst(Prijssignaal s) const { return prijssignaaltekst(s, drempel_); }
+QString Verslag::signalen(const Prijsregel& p) const { return prijssignalenKort(p, drempel_); }
+
 QString Verslag::geschrevenTekst(Schrijfuitkomst::Soort s) { return QString::fromLatin1(geschrevenLetterlijk(s)); }
 
-void Verslag::csv(QByteArray& uit, const Verslagregel& r) const {
-    Csvrij(uit, decimaalteken_)
-        .geheel(r.regel)
-        .letterlijk(r.opmerking ? "opmerking" : "melding")
-        .tekst(r.veld)
-        .tekst(r.gevonden)
-        .tekst(r.reden)
-        .geheel(r.aantal)
-        .letterlijk(geschrevenLetterlijk(r.geschreven))
-        .geheel(r.intern)
-        .tekst(r.artikelnummer)
-        .leeg(5);
-}
-
-void Verslag::csv(QByteArray& uit, const Prijsregel& p) const {
-    Csvrij rij(uit, decimaalteken_);
-    rij.geheel(p.regel)
-        .letterlijk("prijs")
-        .leeg(4)
-        .letterlijk(geschrevenLetterlijk(p.geschreven))
-        .geheel(p.intern)
-        .tekst(p.artikelnummer)
-        .prijs(p.verkoopprijs.oud)
-        .prijs(p.verkoopprijs.nieuw)
-        .prijs(p.inkoopprijs.oud)
-        .prijs(p.inkoopprijs.nieuw);
-    if (p.signalen) rij.tekst(signalen(p));
-    else rij.leeg();
-}
-
-void Verslag::csv(QByteArray& uit, const Vervallenregel& v) const {
-    Csvrij(uit, decimaalteken_)
-        .leeg()
-        .letterlijk("niet meer in de lijst")
-        .tekst(QStringLiteral("Artikelgroep"))
-        .tekst(v.artikelgroep)
-        .tekst(QStringLiteral("niet meer in de lijst van leverancier %1").arg(v.leverancier))
-        .geheel(1)
-        .letterlijk("niets")
-        .geheel(v.intern)
-        .tekst(v.artikelnummer)
-        .leeg(5);
-}
-
-void Verslag::bewaarAlsCsv(const QString& pad) const {
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
-    QByteArray inhoud = kop();
-    // Both lists are in line order; a line's failures come before its prices.
-    auto r = regels_.cbegin();
-    auto p = prijzen_.cbegin();
-    while (r != regels_.cend() || p != prijzen_.cend()) {
-        if (p == prijzen_.cend() || (r != regels_.cend() && r->regel <= p->regel)) csv(inhoud, *r++);
-        else csv(inhoud, *p++);
-    }
-    for (const Vervallenregel& v : vervallen_) csv(inhoud, v);
-    if (f.write(inhoud) != inhoud.size() || !f.flush())
-        throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
-}

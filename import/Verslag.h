@@ -1,5 +1,6 @@
 #pragma once
 #include "import/NietMeerInDeLijst.h"
+#include "import/Prijscontrole.h"
 #include "records/Schrijfuitkomst.h"
 
 #include <QByteArray>
@@ -29,36 +30,6 @@ struct Verslagregel {
     // fields than the list). Counted in the totals, not in the skipped steps.
     bool opmerking = false;
     bool operator==(const Verslagregel&) const = default;
-};
-
-// What the price check looks for in an article a line wrote.
-enum Prijssignaal : unsigned {
-    VerkoopGestegen = 1u << 0,
-    VerkoopGedaald = 1u << 1,
-    InkoopGestegen = 1u << 2,
-    InkoopGedaald = 1u << 3,
-    VerkoopNul = 1u << 4,
-    InkoopNul = 1u << 5,
-    InkoopBovenVerkoop = 1u << 6,
-    OnwaarschijnlijkHoog = 1u << 7, // a new sales or purchase price above the maximum
-};
-constexpr int aantalPrijssignalen = 8;
-
-// An article a line wrote, with its prices before and after.
-struct Prijsregel {
-    int64_t regel = 0;
-    QString artikelnummer;
-    int32_t intern = 0;
-    Schrijfuitkomst::Soort geschreven = Schrijfuitkomst::Niets;
-    Schrijfuitkomst::Prijs verkoopprijs, inkoopprijs;
-    unsigned signalen = 0; // Prijssignaal bits, set by the report
-    bool operator==(const Prijsregel&) const = default;
-};
-
-struct Prijstelling {
-    int64_t gecontroleerd = 0; // articles with a price written
-    int64_t opvallend = 0;     // of those, with at least one signal
-    std::array<int64_t, aantalPrijssignalen> perSignaal{};
 };
 
 // The label of a step's subject as the operator knows it: the field's caption, the box or
