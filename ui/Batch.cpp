@@ -9,6 +9,7 @@
 #include "records/Velden.h"
 #include "toolkit/HeadlessOmgeving.h"
 #include "ui/Batchstop.h"
+#include "ui/Batchvenster.h"
 #include "ui/Naamsuggestie.h"
 #include "ui/frmMain.h"
 
@@ -47,101 +48,85 @@ QStringList vervangingen(frmMain& venster) {
     return uit;
 }
 
-} // namespace
+// The progress line on a terminal's standard error: what the window's progress bar shows
+// at the same moment (lines, speed, time left), overwritten in place and ended before
+// anything else is printed.
+class Voortgangsregel {
+public:
+    explicit Voortgangsregel(frmMain& venster) : venster_(venster), terminal_(naarTerminal(stderr)) {}
 
-int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) {
-    QTextStream uit(stdout);
-    tk::HeadlessOmgeving omgeving;
-    frmMain venster(installatie, omgeving);
-    venster.Load();
-    {
-        QTextStream fout(stderr);
-        for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
-        for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
-        if (!venster.opstartfouten().isEmpty()) return 2;
-    }
-    uit << venster.caption() << Qt::endl;
-
-    // The progress line on a terminal is ended before anything else is printed.
-    bool voortgangOpRegel = false;
-    auto beeindigVoortgang = [&] {
-        if (voortgangOpRegel) std::fprintf(stderr, "\n");
-        voortgangOpRegel = false;
-    };
-    omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
-        beeindigVoortgang();
-        QStringList regels = b.tekst.split(QStringLiteral("\r\n"));
-        if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
-        uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
-    };
-    const bool terminal = naarTerminal(stderr);
-    int vorigeLengte = 0;
-    // What the window's progress bar shows at the same moment: lines, speed, time left.
-    omgeving.bijHertekenen = [&] {
-        if (!terminal || venster.pbVoortgang.tekst().isEmpty()) return;
+    void toon() {
+        if (!terminal_ || venster_.pbVoortgang.tekst().isEmpty()) return;
         const QString regel = QStringLiteral("%1 van %2 regels, %3")
-                                  .arg(venster.tellers().voortgang)
-                                  .arg(venster.tellers().aantalRegels)
-                                  .arg(venster.pbVoortgang.tekst());
+                                  .arg(venster_.tellers().voortgang)
+                                  .arg(venster_.tellers().aantalRegels)
+                                  .arg(venster_.pbVoortgang.tekst());
         const int lengte = int(regel.size());
         // A shorter line overwrites the end of a longer one with blanks.
-        std::fprintf(stderr, "\r%s%*s", regel.toLocal8Bit().constData(), std::max(0, vorigeLengte - lengte), "");
-        vorigeLengte = lengte;
-        voortgangOpRegel = true;
-    };
-    volgStopsignaal(omgeving, venster.cmdStop);
-
-    QTextStream fout(stderr);
-    // The window's questions before Start: a batch cannot be asked, so its options answer.
-    omgeving.bijVraag = [&](const QString& vraag) {
-        beeindigVoortgang();
-        if (vraag.endsWith(frmMain::koppelingsvraag)) {
-            fout << (opdracht.negeerFoutgrens ? "Let op: " : "") << vraag.chopped(frmMain::koppelingsvraag.size()).trimmed()
-                 << Qt::endl;
-            if (!opdracht.negeerFoutgrens)
-                fout << "Klopt de koppeling van de kolommen? Er is niets opgeslagen; met --negeer-foutgrens wordt "
-                        "toch geimporteerd."
-                     << Qt::endl;
-            return opdracht.negeerFoutgrens;
-        }
-        if (vraag == frmMain::kopregelvraag) {
-            // The run stays as asked; the operator hears of the likely header.
-            fout << "Let op: " << vraag << " (geef dan --vanaf-regel 2)" << Qt::endl;
-            return false;
-        }
-        for (const QString& w : venster.indelingswaarschuwingen())
-            fout << (opdracht.negeerIndeling ? "Let op: " : "") << w << Qt::endl;
-        if (!opdracht.negeerIndeling)
-            fout << "De lijst past niet bij het profiel; met --negeer-indeling wordt toch geimporteerd." << Qt::endl;
-        return opdracht.negeerIndeling;
-    };
-
-    venster.profielAanbieden = false;
-    omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, opdracht.bestand, {}});
-    venster.cmdZoekBestand.klik();
-    if (venster.lblBestand.caption().isEmpty()) return 2;
-    // How the file is read and how numbers are read, before anything else happens.
-    for (const QString& kenmerk : venster.bronkenmerken()) uit << kenmerk << Qt::endl;
-
-    if (!opdracht.profiel.isEmpty()) {
-        if (!venster.profielfout().isEmpty()) {
-            fout << venster.profielfout() << Qt::endl;
-            return 2;
-        }
-        const qsizetype i = zoekProfiel(venster.profielen(), opdracht.profiel);
-        if (i < 0) {
-            QStringList namen;
-            for (const Leveranciersprofiel& p : venster.profielen()) namen << p.naam;
-            fout << metSuggestie(QStringLiteral("Onbekend profiel \"%1\" in %2").arg(opdracht.profiel, venster.profielbestand()),
-                                 opdracht.profiel, namen)
-                 << Qt::endl;
-            return 2;
-        }
-        venster.cboProfiel.kies(int(i));
-        for (const QString& g : venster.gevolgdeKolommen()) fout << g << Qt::endl;
+        std::fprintf(stderr, "\r%s%*s", regel.toLocal8Bit().constData(), std::max(0, vorigeLengte_ - lengte), "");
+        vorigeLengte_ = lengte;
+        opRegel_ = true;
+    }
+    void beeindig() {
+        if (opRegel_) std::fprintf(stderr, "\n");
+        opRegel_ = false;
     }
 
-    // A column named by its header text stands for its number on the list's first line.
+private:
+    frmMain& venster_;
+    const bool terminal_;
+    bool opRegel_ = false;
+    int vorigeLengte_ = 0;
+};
+
+// The window's questions before Start: a batch cannot be asked, so its options answer.
+bool beantwoord(const QString& vraag, frmMain& venster, const Batchopdracht& opdracht, QTextStream& fout) {
+    if (vraag.endsWith(frmMain::koppelingsvraag)) {
+        fout << (opdracht.negeerFoutgrens ? "Let op: " : "") << vraag.chopped(frmMain::koppelingsvraag.size()).trimmed()
+             << Qt::endl;
+        if (!opdracht.negeerFoutgrens)
+            fout << "Klopt de koppeling van de kolommen? Er is niets opgeslagen; met --negeer-foutgrens wordt "
+                    "toch geimporteerd."
+                 << Qt::endl;
+        return opdracht.negeerFoutgrens;
+    }
+    if (vraag == frmMain::kopregelvraag) {
+        // The run stays as asked; the operator hears of the likely header.
+        fout << "Let op: " << vraag << " (geef dan --vanaf-regel 2)" << Qt::endl;
+        return false;
+    }
+    for (const QString& w : venster.indelingswaarschuwingen())
+        fout << (opdracht.negeerIndeling ? "Let op: " : "") << w << Qt::endl;
+    if (!opdracht.negeerIndeling)
+        fout << "De lijst past niet bij het profiel; met --negeer-indeling wordt toch geimporteerd." << Qt::endl;
+    return opdracht.negeerIndeling;
+}
+
+// --profiel: the profile chosen as in the window's list. False (and said why) when the
+// profiles cannot be read or none has that name.
+bool kiesProfiel(frmMain& venster, const QString& profiel, QTextStream& fout) {
+    if (!venster.profielfout().isEmpty()) {
+        fout << venster.profielfout() << Qt::endl;
+        return false;
+    }
+    const qsizetype i = zoekProfiel(venster.profielen(), profiel);
+    if (i < 0) {
+        QStringList namen;
+        for (const Leveranciersprofiel& p : venster.profielen()) namen << p.naam;
+        fout << metSuggestie(QStringLiteral("Onbekend profiel \"%1\" in %2").arg(profiel, venster.profielbestand()),
+                             profiel, namen)
+             << Qt::endl;
+        return false;
+    }
+    venster.cboProfiel.kies(int(i));
+    for (const QString& g : venster.gevolgdeKolommen()) fout << g << Qt::endl;
+    return true;
+}
+
+// --kolom into the mapping boxes: a column named by its header text stands for its number
+// on the list's first line. False (and said why) when the header has no such column or
+// several.
+bool vulKolommen(frmMain& venster, const Batchopdracht& opdracht, QTextStream& fout) {
     for (const auto& [veld, tekst] : opdracht.kolommen) {
         Veld v;
         zoekVeld(veld, v);
@@ -154,14 +139,19 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
                      << (aantal == 0 ? QStringLiteral("geen kolom '%1' in de kopregel").arg(tekst.trimmed())
                                      : QStringLiteral("%1 kolommen '%2' in de kopregel").arg(aantal).arg(tekst.trimmed()))
                      << Qt::endl;
-                return 1;
+                return false;
             }
             box = QString::number(*kolom);
         }
         venster.vak(v).setText(box);
     }
+    return true;
+}
+
+// The other boxes and the options as asked. An option is clicked only where its box is not
+// yet as asked: one the profile ticked stays ticked.
+void vulInvoer(frmMain& venster, const Batchopdracht& opdracht, QTextStream& fout) {
     for (const auto& [naam, tekst] : opdracht.teksten) static_cast<tk::TextBox*>(venster.zoek(naam))->setText(tekst);
-    // Clicked only where the box is not yet as asked: an option the profile ticked stays ticked.
     auto zetOptie = [&](const QString& naam, int waarde) {
         Optie optie;
         if (zoekOptie(naam, optie) && venster.optie(optie).value() != waarde) venster.optie(optie).klik();
@@ -175,41 +165,32 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
         if (!venster.lblProefVergrendeling.caption().isEmpty())
             fout << "Let op: " << venster.lblProefVergrendeling.caption() << Qt::endl;
     }
+}
 
-    vangBatchstop();
-    for (const QString& regel : vervangingen(venster)) uit << regel << Qt::endl;
-    venster.cmd.klik();
-    stopsignalenAfgehandeld();
-    beeindigVoortgang();
-
-    for (const QString& opmerking : venster.runopmerkingen()) fout << "Let op: " << opmerking << Qt::endl;
-    // The run's own counters: after "Onderbroken!" the window has reset its labels.
+// The run's own counters (after "Onderbroken!" the window has reset its labels) and the
+// report's totals.
+void drukUitkomst(const frmMain& venster, QTextStream& uit) {
     const Importtellers& t = venster.eindstand();
     uit << "Aantal regels: " << venster.lblTotalcount.caption() << Qt::endl
         << "Voortgang: " << t.voortgang << Qt::endl
         << "Overgeslagen: " << t.overgeslagen << Qt::endl
         << "Aangemaakt: " << t.aangemaakt << Qt::endl
         << "Geupdate: " << t.geupdate << Qt::endl;
-    if (const Verslag* v = venster.verslag()) {
-        // After a stop or an error: what stays stored, in the same words as the report.
-        if (!v->opgeslagen().isEmpty() && venster.laatsteUitkomst() != frmMain::Uitkomst::Geweigerd)
-            uit << v->opgeslagen() << Qt::endl;
-        for (const Verslag::Totaal& totaal : v->totalen())
-            uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
-        const Prijstelling& p = v->prijstelling();
-        uit << "Prijscontrole: gecontroleerde artikelen: " << p.gecontroleerd << Qt::endl;
-        for (int i = 0; i < aantalPrijssignalen; ++i)
-            uit << "Prijscontrole: " << v->signaaltekst(Prijssignaal(1u << i)) << ": " << p.perSignaal[size_t(i)]
-                << Qt::endl;
-        uit << "Niet meer in de lijst: " << v->aantalNietMeerInDeLijst() << Qt::endl;
-    }
-    if (!opdracht.bewaarProfiel.isEmpty() && venster.aanvaardeInvoer()) {
-        Leveranciersprofiel p = *venster.aanvaardeInvoer();
-        p.naam = opdracht.bewaarProfiel;
-        if (!venster.bewaarProfiel(p)) return 2;
-        uit << "Profiel bewaard: " << p.naam << Qt::endl;
-    }
-    switch (venster.laatsteUitkomst()) {
+    const Verslag* v = venster.verslag();
+    if (!v) return;
+    // After a stop or an error: what stays stored, in the same words as the report.
+    if (!v->opgeslagen().isEmpty() && venster.laatsteUitkomst() != frmMain::Uitkomst::Geweigerd)
+        uit << v->opgeslagen() << Qt::endl;
+    for (const Verslag::Totaal& totaal : v->totalen()) uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
+    const Prijstelling& p = v->prijstelling();
+    uit << "Prijscontrole: gecontroleerde artikelen: " << p.gecontroleerd << Qt::endl;
+    for (int i = 0; i < aantalPrijssignalen; ++i)
+        uit << "Prijscontrole: " << v->signaaltekst(Prijssignaal(1u << i)) << ": " << p.perSignaal[size_t(i)] << Qt::endl;
+    uit << "Niet meer in de lijst: " << v->aantalNietMeerInDeLijst() << Qt::endl;
+}
+
+int afsluitcode(frmMain::Uitkomst u) {
+    switch (u) {
     case frmMain::Uitkomst::Gereed:
     case frmMain::Uitkomst::ProefGereed: return 0;
     case frmMain::Uitkomst::Geweigerd:
@@ -217,4 +198,54 @@ int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) 
     case frmMain::Uitkomst::Onderbroken: return 3;
     default: return 2;
     }
+}
+
+} // namespace
+
+int voerBatchUit(const Installatie& installatie, const Batchopdracht& opdracht) {
+    QTextStream uit(stdout), fout(stderr);
+    tk::HeadlessOmgeving omgeving;
+    frmMain venster(installatie, omgeving);
+    venster.Load();
+    if (!opstartGoed(venster)) return 2;
+    uit << venster.caption() << Qt::endl;
+
+    Voortgangsregel voortgang(venster);
+    omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
+        voortgang.beeindig();
+        uit << "Bericht: " << berichttekst(b) << Qt::endl;
+    };
+    omgeving.bijHertekenen = [&] { voortgang.toon(); };
+    volgStopsignaal(omgeving, venster.cmdStop);
+    omgeving.bijVraag = [&](const QString& vraag) {
+        voortgang.beeindig();
+        return beantwoord(vraag, venster, opdracht, fout);
+    };
+
+    venster.profielAanbieden = false;
+    omgeving.dialoogantwoorden.push_back({tk::Dialooguitkomst::Gekozen, opdracht.bestand, {}});
+    venster.cmdZoekBestand.klik();
+    if (venster.lblBestand.caption().isEmpty()) return 2;
+    // How the file is read and how numbers are read, before anything else happens.
+    for (const QString& kenmerk : venster.bronkenmerken()) uit << kenmerk << Qt::endl;
+
+    if (!opdracht.profiel.isEmpty() && !kiesProfiel(venster, opdracht.profiel, fout)) return 2;
+    if (!vulKolommen(venster, opdracht, fout)) return 1;
+    vulInvoer(venster, opdracht, fout);
+
+    vangBatchstop();
+    for (const QString& regel : vervangingen(venster)) uit << regel << Qt::endl;
+    venster.cmd.klik();
+    stopsignalenAfgehandeld();
+    voortgang.beeindig();
+
+    for (const QString& opmerking : venster.runopmerkingen()) fout << "Let op: " << opmerking << Qt::endl;
+    drukUitkomst(venster, uit);
+    if (!opdracht.bewaarProfiel.isEmpty() && venster.aanvaardeInvoer()) {
+        Leveranciersprofiel p = *venster.aanvaardeInvoer();
+        p.naam = opdracht.bewaarProfiel;
+        if (!venster.bewaarProfiel(p)) return 2;
+        uit << "Profiel bewaard: " << p.naam << Qt::endl;
+    }
+    return afsluitcode(venster.laatsteUitkomst());
 }

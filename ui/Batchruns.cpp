@@ -1,5 +1,6 @@
 #include "ui/Batchruns.h"
 #include "ui/Batchstop.h"
+#include "ui/Batchvenster.h"
 #include "ui/Naamsuggestie.h"
 #include "ui/frmMain.h"
 #include "toolkit/HeadlessOmgeving.h"
@@ -23,13 +24,6 @@ QString runregel(const Runoverzicht& r) {
         .arg(status);
 }
 
-// The settings' faults stop every batch command before it starts.
-bool opstartGoed(const frmMain& venster) {
-    QTextStream fout(stderr);
-    for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
-    for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
-    return venster.opstartfouten().isEmpty();
-}
 } // namespace
 
 int toonRuns(const Installatie& installatie) {
@@ -75,9 +69,7 @@ int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool
     }
     uit << "Run: " << runregel(*gekozen) << Qt::endl;
     omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
-        QStringList regels = b.tekst.split(QStringLiteral("\r\n"));
-        if (regels.size() > 1 && regels.back().isEmpty()) regels.removeLast();
-        uit << "Bericht: " << regels.join(u'\n') << Qt::endl;
+        uit << "Bericht: " << berichttekst(b) << Qt::endl;
     };
     volgStopsignaal(omgeving, venster.cmdStop);
     vangBatchstop();
