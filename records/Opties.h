@@ -8,8 +8,8 @@ class CheckBox;
 }
 
 // The window's options. Every part that knows an option reads it from the table below: the
-// window builds its check boxes from it, Start locks them by it, the batch mode finds them
-// by its names, and the writers ask the options by their Optie.
+// window builds its check boxes from it (placed by ui/Optievakken.h), Start locks them by it,
+// the batch mode finds them by its names, and the writers ask the options by their Optie.
 enum class Optie {
     AlleenPrijsupdate,
     AltijdGIPOvernemen,
@@ -25,28 +25,23 @@ struct Optieinfo {
     Optie optie;
     std::string_view besturing; // name of the check box control
     std::string_view caption;
-    int links, boven, breedte, hoogte; // twips
     std::string_view batchnaam;        // the NAAM of --optie NAAM
     bool vergrendeldTijdensRun;        // Start disables it while a run goes on
 };
 
 // In the order in which Start locks and unlocks the boxes.
 inline constexpr std::array<Optieinfo, aantalOpties> optietabel{{
-    {Optie::AlleenPrijsupdate, "CheckAlleenPrijsupdate", "Alleen prijsupdate", 3840, 5640, 3135, 255,
-     "AlleenPrijsupdate", true},
-    {Optie::AltijdGIPOvernemen, "CheckAltijdGIPOvernemen", "GIP altijd overnemen", 3840, 6000, 3135, 255,
-     "AltijdGIPOvernemen", true},
-    {Optie::ArtikelLeverancier, "CheckArtikelLeverancier", "Via  Artikelnummer Leverancier", 3840, 4920, 3135, 255,
-     "ArtikelLeverancier", true},
+    {Optie::AlleenPrijsupdate, "CheckAlleenPrijsupdate", "Alleen prijsupdate", "AlleenPrijsupdate", true},
+    {Optie::AltijdGIPOvernemen, "CheckAltijdGIPOvernemen", "GIP altijd overnemen", "AltijdGIPOvernemen", true},
+    {Optie::ArtikelLeverancier, "CheckArtikelLeverancier", "Via  Artikelnummer Leverancier", "ArtikelLeverancier",
+     true},
     {Optie::OmschrijvingOverschrijven, "CheckOmschrijvingOverschrijven", "Overschrijven bestaande omschrijving",
-     3840, 5280, 3135, 315, "OmschrijvingOverschrijven", true},
-    {Optie::EanOverschrijven, "CheckEanOverschrijven", "Overschrijven bestaand EAN nummer", 7200, 5280, 3135, 315,
-     "EanOverschrijven", true},
-    {Optie::IsLoodtoeslag, "CheckIsLoodtoeslag", "Gebruik loodtoeslag artikel", 3840, 10320, 3135, 255,
-     "IsLoodtoeslag", true},
+     "OmschrijvingOverschrijven", true},
+    {Optie::EanOverschrijven, "CheckEanOverschrijven", "Overschrijven bestaand EAN nummer", "EanOverschrijven", true},
+    {Optie::IsLoodtoeslag, "CheckIsLoodtoeslag", "Gebruik loodtoeslag artikel", "IsLoodtoeslag", true},
     // Stays usable during a run: the group rule may change from the next line on.
-    {Optie::ViaRaiArtgroepLev, "CheckViaRaiArtgroepLev", "Via Rai Artikelgroep Leveranciers", 7200, 4920, 3135, 315,
-     "ViaRaiArtgroepLev", false},
+    {Optie::ViaRaiArtgroepLev, "CheckViaRaiArtgroepLev", "Via Rai Artikelgroep Leveranciers", "ViaRaiArtgroepLev",
+     false},
 }};
 
 namespace optiecontrole {

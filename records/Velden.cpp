@@ -10,7 +10,7 @@ const std::array<Veldinfo, aantalVelden>& alleVelden() {
         std::array<Veldinfo, aantalVelden> uit;
         for (int i = 0; i < aantalVelden; ++i) {
             const Veldrij& r = veldtabel[i];
-            uit[i] = {r.veld, tekst(r.naam), tekst(r.label), tekst(r.caption)};
+            uit[i] = {r.veld, tekst(r.naam), tekst(r.caption)};
         }
         return uit;
     }();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The 21 mappable fields of a source line, in the order they stand in the window. Each
-// has a box `txtKolom<naam>` and a label (`lblKolBarcode` for the EAN number).
+// has a box `txtKolom<naam>` and a label (named in ui/Invoervakken.h).
 enum class Veld {
     Leverancier, Artikelgroep, Artikelnummer, Zoekcode1, Zoekcode2, EANnummer, Omschrijving,
     Verkoopprijs, Inkoopprijs, Prijseenheid, Verpakkingseenheid, Verkoopeenheid, Besteleenheid,
@@ -20,33 +20,32 @@ constexpr int aantalVelden = static_cast<int>(Veld::aantal);
 struct Veldrij {
     Veld veld;
     std::string_view naam;    // member name of the import line
-    std::string_view label;   // name of the label control
-    std::string_view caption; // caption of the label
+    std::string_view caption; // the field's name for the operator: its label, and in the report
 };
 
 // Every part that knows a field reads its names from here.
 inline constexpr std::array<Veldrij, aantalVelden> veldtabel{{
-    {Veld::Leverancier, "Leverancier", "lblKolLeverancier", "Kolom Leverancier"},
-    {Veld::Artikelgroep, "Artikelgroep", "lblKolArtikelgroep", "Kolom Artikelgroep"},
-    {Veld::Artikelnummer, "Artikelnummer", "lblKolArtikelnummer", "Kolom Artikelnummer"},
-    {Veld::Zoekcode1, "Zoekcode1", "lblKolZoekcode1", "Kolom Zoekcode 1"},
-    {Veld::Zoekcode2, "Zoekcode2", "lblKolZoekcode2", "Kolom Zoekcode 2"},
-    {Veld::EANnummer, "EANnummer", "lblKolBarcode", "Kolom EAN nummer"},
-    {Veld::Omschrijving, "Omschrijving", "lblKolOmschrijving", "Kolom Omschrijving"},
-    {Veld::Verkoopprijs, "Verkoopprijs", "lblKolVerkoopprijs", "Kolom Verkoopprijs"},
-    {Veld::Inkoopprijs, "Inkoopprijs", "lblKolInkoopprijs", "Kolom Inkoopprijs"},
-    {Veld::Prijseenheid, "Prijseenheid", "lblKolPrijseenheid", "Kolom Prijseenheid"},
-    {Veld::Verpakkingseenheid, "Verpakkingseenheid", "lblKolVerpakkingseenheid", "Kolom Verpakkingseenheid"},
-    {Veld::Verkoopeenheid, "Verkoopeenheid", "lblKolVerkoopeenheid", "Kolom Verkoopeenheid"},
-    {Veld::Besteleenheid, "Besteleenheid", "lblKolBesteleenheid", "Kolom Besteleenheid"},
-    {Veld::Popcode, "Popcode", "lblKolPopcode", "Kolom POPcode"},
-    {Veld::ArtikelnrLev, "ArtikelnrLev", "lblKolArtikelnrLev", "Kolom Artikelnummer Lev"},
-    {Veld::TecdocMerkcode, "TecdocMerkcode", "lblKolTecdocMerkcode", "Kolom Tecdoc Merkcode"},
-    {Veld::TecdocArtikelcode, "TecdocArtikelcode", "lblKolTecdocArtikelcode", "Kolom Tecdoc Artikelcode"},
-    {Veld::Statiegeld, "Statiegeld", "lblKolStatiegeld", "Kolom Statiegeld"},
-    {Veld::Verwijderingsbijdrage, "Verwijderingsbijdrage", "lblKolVerwijderingsbijdrage", "Kolom Verwbijdrage"},
-    {Veld::Min, "Min", "lblKolMin", "Kolom Min vrd"},
-    {Veld::Max, "Max", "lblKolMax", "Kolom Max vrd"},
+    {Veld::Leverancier, "Leverancier", "Kolom Leverancier"},
+    {Veld::Artikelgroep, "Artikelgroep", "Kolom Artikelgroep"},
+    {Veld::Artikelnummer, "Artikelnummer", "Kolom Artikelnummer"},
+    {Veld::Zoekcode1, "Zoekcode1", "Kolom Zoekcode 1"},
+    {Veld::Zoekcode2, "Zoekcode2", "Kolom Zoekcode 2"},
+    {Veld::EANnummer, "EANnummer", "Kolom EAN nummer"},
+    {Veld::Omschrijving, "Omschrijving", "Kolom Omschrijving"},
+    {Veld::Verkoopprijs, "Verkoopprijs", "Kolom Verkoopprijs"},
+    {Veld::Inkoopprijs, "Inkoopprijs", "Kolom Inkoopprijs"},
+    {Veld::Prijseenheid, "Prijseenheid", "Kolom Prijseenheid"},
+    {Veld::Verpakkingseenheid, "Verpakkingseenheid", "Kolom Verpakkingseenheid"},
+    {Veld::Verkoopeenheid, "Verkoopeenheid", "Kolom Verkoopeenheid"},
+    {Veld::Besteleenheid, "Besteleenheid", "Kolom Besteleenheid"},
+    {Veld::Popcode, "Popcode", "Kolom POPcode"},
+    {Veld::ArtikelnrLev, "ArtikelnrLev", "Kolom Artikelnummer Lev"},
+    {Veld::TecdocMerkcode, "TecdocMerkcode", "Kolom Tecdoc Merkcode"},
+    {Veld::TecdocArtikelcode, "TecdocArtikelcode", "Kolom Tecdoc Artikelcode"},
+    {Veld::Statiegeld, "Statiegeld", "Kolom Statiegeld"},
+    {Veld::Verwijderingsbijdrage, "Verwijderingsbijdrage", "Kolom Verwbijdrage"},
+    {Veld::Min, "Min", "Kolom Min vrd"},
+    {Veld::Max, "Max", "Kolom Max vrd"},
 }};
 
 namespace veldcontrole {
@@ -57,7 +56,7 @@ constexpr bool elkVeldEenmaalOpZijnPlaats() {
         if (static_cast<int>(veldtabel[i].veld) != i || veldtabel[i].naam.empty()) return false;
     for (const Veldrij& a : veldtabel)
         for (const Veldrij& b : veldtabel)
-            if (&a != &b && (a.naam == b.naam || a.label == b.label || a.caption == b.caption)) return false;
+            if (&a != &b && (a.naam == b.naam || a.caption == b.caption)) return false;
     return true;
 }
 static_assert(elkVeldEenmaalOpZijnPlaats(), "every field needs exactly one row, in enum order, with names of its own");
@@ -78,8 +77,7 @@ constexpr bool elkVeldEenmaal(const std::array<Veld, N>& lijst) {
 struct Veldinfo {
     Veld veld;
     QString naam;    // member name of the import line
-    QString label;   // name of the label control
-    QString caption; // caption of the label
+    QString caption; // the field's name for the operator
 };
 
 const std::array<Veldinfo, aantalVelden>& alleVelden();

@@ -2,6 +2,7 @@
 #include "app/Journaalmap.h"
 #include "app/Opstartcontrole.h"
 #include "common/Getal.h"
+#include "ui/Invoervakken.h"
 
 #include <algorithm>
 
@@ -79,17 +80,18 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
         const int i = static_cast<int>(v.veld);
         const int boven = 3840 + 360 * i;
         const int breedte = v.veld == Veld::Inkoopprijs ? 2055 : 1935;
-        lblKol[i] = std::make_unique<tk::Label>(v.label, v.caption, TW(240, boven, breedte, 255));
+        lblKol[i] = std::make_unique<tk::Label>(veldlabelnaam(v.veld), v.caption, TW(240, boven, breedte, 255));
         txtKolom[i] = std::make_unique<tk::TextBox>(QStringLiteral("txtKolom") + v.naam,
                                                     v.veld == Veld::Leverancier ? QStringLiteral(" ") : QString(),
                                                     TW(2400, boven, 500, 285));
         txtKolom[i]->uitlijning = tk::Uitlijning::Midden;
         lblKol[i]->bijKlik = [this, veld = v.veld] { lblKol_Click(veld); };
     }
-    for (const Optieinfo& o : optietabel)
+    for (const Optieinfo& o : optietabel) {
+        const Optievak& vak = optievak(o.optie);
         Check[static_cast<int>(o.optie)] = std::make_unique<tk::CheckBox>(
-            QString::fromUtf8(o.besturing.data(), o.besturing.size()), QString::fromUtf8(o.caption.data(), o.caption.size()),
-            TW(o.links, o.boven, o.breedte, o.hoogte));
+            besturingsnaam(o.optie), optiecaption(o.optie), TW(vak.links, vak.boven, vak.breedte, vak.hoogte));
+    }
     cmdStop.setEnabled(false);
     cmdVerslag.setEnabled(false); // until a run has a report
     lblProefVergrendeling.omloop = true;
