@@ -244,11 +244,13 @@ stap_klaar
 
 if [ "$DOEL" = afbeelding ]; then
   stap "docs/venster-windows.png"
-  rm -rf "$BUILD/demo-afbeelding"
-  cp -r "$UITROL/demo" "$BUILD/demo-afbeelding"
+  # The demo on drive C:, so the window shows a path as an operator's would look.
+  demo=$WINEPREFIX/drive_c/artikelimport-demo
+  rm -rf "$demo"
+  cp -r "$UITROL/demo" "$demo"
   timeout -k 5 120 xvfb-run -a -s "-screen 0 1280x1024x24" env WINEPATH= LC_ALL=nl_NL.UTF-8 \
-    "$WINE" "$UITROL/artikelimport.exe" --programmamap "$(wijn "$BUILD/demo-afbeelding")" \
-    --bestand "$(wijn "$BUILD/demo-afbeelding/prijslijst.txt")" --schermafdruk "$(wijn "$BRON/docs/venster-windows.png")"
+    "$WINE" "$UITROL/artikelimport.exe" --programmamap 'C:\artikelimport-demo' \
+    --bestand 'C:\artikelimport-demo\prijslijst.txt' --schermafdruk "$(wijn "$BRON/docs/venster-windows.png")"
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   stap_klaar
   exit 0

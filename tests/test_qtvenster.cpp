@@ -242,6 +242,7 @@ TEST(QtVenster, PastOpElkScherm) {
 TEST(QtVenster, OpEenKleinSchermBrengtTabElkeBedieningInZicht) {
     // On the small screens, driven by the keyboard alone: Tab reaches every control that takes
     // the focus, in turn, and scrolls each into sight whole.
+    ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
     for (const char* naam : {"b-1366x768", "c-1280x720"}) {
         SCOPED_TRACE(naam);
         QtFixture f;

@@ -269,6 +269,7 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
 // committed) or what they held before (it did not). The undo tells the two apart and ends
 // with the tables of before either way, leaving nothing.
 TEST(Terugdraaien, BlokkenZonderVoltooiingOpOdbcWordenHerkend) {
+    if (!odbcStandInBruikbaar()) GTEST_SKIP() << odbcStandInOntbreekt;
     const struct {
         const char* naam;
         bool hostBewaard;
