@@ -150,8 +150,24 @@ QVector<Profielsectie> leesProfieltekst(const QByteArray& bytes) {
     return secties;
 }
 
+int leesProfielversie(const QByteArray& bytes) {
+    for (const QString& ruw : regels(decodeer(bytes))) {
+        const QString regel = ruw.trimmed();
+        if (regel.startsWith(u'[')) break;
+        const qsizetype is = regel.indexOf(u'=');
+        if (is <= 0 || regel.startsWith(u';') || regel.startsWith(u'#') ||
+            regel.left(is).trimmed() != QLatin1String("Versie"))
+            continue;
+        bool ok = false;
+        const int versie = uitProfieltekst(regel.mid(is + 1)).toInt(&ok);
+        return ok && versie > 0 ? versie : 1;
+    }
+    return 1;
+}
+
 QByteArray schrijfProfieltekst(const QVector<Profielsectie>& secties) {
-    QString tekst = QStringLiteral("; Leveranciersprofielen van artikelimport (Opslaan… en Verwijderen in het venster).\r\n");
+    QString tekst = QStringLiteral("; Leveranciersprofielen van artikelimport (Opslaan… en Verwijderen in het venster).\r\n"
+                                   "Versie=%1\r\n").arg(profielversie);
     for (const Profielsectie& s : secties) {
         tekst += QStringLiteral("\r\n[") + alsProfieltekst(s.naam) + QStringLiteral("]\r\n");
         for (const auto& [sleutel, waarde] : s.waarden) {

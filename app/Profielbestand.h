@@ -20,6 +20,12 @@ struct Profielsectie {
     void zet(const QString& sleutel, const QString& waarde);
 };
 
+// The format of the file, written as "Versie=N" before the first section (where every
+// reader passes over keys): a later change of a key's meaning can tell the old files from
+// the new ones and carry them over. A file without the line is of version 1: the format
+// the line was added to.
+constexpr int profielversie = 1;
+
 // The sections in the order of the file; no file is no sections. Lines that are neither a
 // section, a key=value line nor a comment are passed over, and so are keys before the
 // first section. Throws Fout naming the file when it exists and cannot be read.
@@ -32,6 +38,9 @@ void schrijfProfielbestand(const QString& pad, const QVector<Profielsectie>& sec
 // The same on the file's bytes.
 QVector<Profielsectie> leesProfieltekst(const QByteArray& bytes);
 QByteArray schrijfProfieltekst(const QVector<Profielsectie>& secties);
+// The file's format version: its Versie line before the first section; 1 without one (or
+// with one that is no whole number above 0).
+int leesProfielversie(const QByteArray& bytes);
 
 // The written form of one value, and the reading of it (for the section names as well).
 QString alsProfieltekst(const QString& waarde);

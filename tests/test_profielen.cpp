@@ -427,3 +427,27 @@ TEST(Kopregel, StartVraagtOfHijBijRegel2Begint) {
         EXPECT_GT(f.intern("A1"), 0);
     }
 }
+
+TEST(Profielbestand, DeVersieStaatVoorDeEersteSectie) {
+    // Written before the sections, where a reader without it passes over keys: the
+    // profiles read the same with and without the line.
+    const QVector<Profielsectie> secties{{"Lev 17", {{"KolomArtikelnummer", "3"}, {"Versie", "9"}}}};
+    const QByteArray geschreven = schrijfProfieltekst(secties);
+    EXPECT_TRUE(geschreven.contains("\r\nVersie=1\r\n\r\n[Lev 17]\r\n"));
+    const QVector<Profielsectie> terug = leesProfieltekst(geschreven);
+    ASSERT_EQ(terug.size(), 1);
+    EXPECT_EQ(terug[0].waarden, secties[0].waarden); // a profile's own key of that name is its own
+    const struct {
+        const char* tekst;
+        int versie;
+    } gevallen[] = {
+        {"[Lev 17]\r\nKolomArtikelnummer=3\r\n", 1}, // a file from before the line
+        {"", 1},
+        {"Versie=1\r\n[Lev 17]\r\n", 1},
+        {"; commentaar\n Versie = 2 \n[Lev 17]\n", 2}, // a later format, by hand or by a newer program
+        {"Versie=twee\r\n[Lev 17]\r\n", 1},
+        {"Versie=0\r\n[Lev 17]\r\n", 1},
+        {"[Lev 17]\r\nVersie=3\r\n", 1}, // inside a section: a profile's key
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(leesProfielversie(g.tekst), g.versie) << g.tekst;
+}
