@@ -32,14 +32,16 @@ bool regionaalGetal(const QString& tekst, double& uit) {
     }
 }
 
-// The order in which Start locks and unlocks the field labels.
-const Veld vergrendelvolgorde[] = {
+// The order in which Start locks and unlocks the field labels; a field left out would stay
+// clickable during a run.
+constexpr std::array<Veld, aantalVelden> vergrendelvolgorde{
     Veld::Leverancier, Veld::Artikelgroep, Veld::Artikelnummer, Veld::ArtikelnrLev, Veld::Zoekcode1,
     Veld::Zoekcode2, Veld::EANnummer, Veld::Omschrijving, Veld::Verkoopprijs, Veld::Inkoopprijs,
     Veld::Prijseenheid, Veld::Verpakkingseenheid, Veld::Verkoopeenheid, Veld::Besteleenheid, Veld::Popcode,
     Veld::TecdocMerkcode, Veld::TecdocArtikelcode, Veld::Statiegeld, Veld::Verwijderingsbijdrage, Veld::Min,
     Veld::Max,
 };
+static_assert(veldcontrole::elkVeldEenmaal(vergrendelvolgorde), "Start locks every field's label exactly once");
 } // namespace
 
 const QString frmMain::koppelingsvraag = QStringLiteral("Klopt de koppeling van de kolommen? Toch doorgaan?");
