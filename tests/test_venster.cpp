@@ -74,7 +74,7 @@ TEST(Venster, Beginwaarden) {
     // The window's own controls, the file's kind, the profile bar (five), the preview's second
     // page with its tabs, the dry run with its note, the progress bar and the report's button,
     // and the undo's button.
-    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * 21 + 33 + 5 + 2 + 4u + 1u);
+    EXPECT_EQ(f.bedieningen().size(), 6 + 2 * aantalVelden + 33 + 5 + 2 + 4u + 1u);
     EXPECT_EQ(f.lblOpstart.caption(), "");
     EXPECT_EQ(f.lblBronindeling.caption(), "");
     EXPECT_EQ(f.CheckProefimport.value(), 0);
