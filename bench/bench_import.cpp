@@ -1,12 +1,15 @@
 // Benchmark: a supplier file of N lines into a host database with three branches, the
 // surcharge articles and one supplier; half the articles exist already. The engine runs it
-// as the batch mode would, beside the floor (the same reads and writes on SQLite's C API,
-// prepared once, in the same blocks), and once more over ODBC onto SQLite's ODBC driver as a
-// stand-in for a network database. Each measurement runs in a process of its own, so its
+// as the batch mode would, beside the floor (exactly the statements the tool ran, replayed
+// on SQLite's C API, each text prepared once) and two peers an operator might write (a
+// Python script row by row, a sqlite3 shell script set-based), each checked against the
+// tool's tables; and once more over ODBC onto SQLite's ODBC driver as a stand-in for a
+// network database. Each measurement runs in a process of its own, so its
 // peak memory is its own. Prints figures; it is not a test.
 //
 //   bench_import [N ...] [--rondes=R]   sizes (default 20000 100000); rounds of the report's
-//                                      comparison (default 3)
+//                                      comparison (default 3; 0: none, only the tool beside
+//                                      its floor and peers)
 // Beside the engine as the batch runs it (its report in memory), the same run without a
 // report and with the report streamed to CSV: the report's cost is their difference.
 //   bench_import --motor N [kaal|csv]   only the engine, in this process (for a profiler);
@@ -397,7 +400,7 @@ int main(int argc, char** argv) {
     QList<int> maten;
     int rondes = 3;
     for (const QString& a : args)
-        if (a.startsWith("--rondes=")) rondes = std::max(1, a.mid(9).toInt());
+        if (a.startsWith("--rondes=")) rondes = std::max(0, a.mid(9).toInt()); // 0: only the tool beside the others
         else maten << std::max(1, a.toInt());
     if (maten.isEmpty()) maten = {20000, 100000};
 
@@ -461,7 +464,7 @@ int main(int argc, char** argv) {
         // The report's cost: the same list into fresh copies of one database, without a
         // report, with it, and with it streamed to CSV, in turn over several rounds; the best
         // of each counts (noise only slows a run), by wall clock and by own CPU time.
-        const QString sjabloon = maakMap(basis.path(), QString("sjabloon-%1").arg(n), n);
+        const QString sjabloon = rondes > 0 ? maakMap(basis.path(), QString("sjabloon-%1").arg(n), n) : QString();
         Resultaat kaal, geheugen, csv, zonderJournaal, normaal;
         for (int ronde = 0; ronde < rondes; ++ronde)
             for (auto [soort, beste] : {std::pair{"kaal", &kaal}, {"motor", &geheugen}, {"csv", &csv},
@@ -479,7 +482,7 @@ int main(int argc, char** argv) {
                     beste->processorPerRegel = r.processorPerRegel;
                 QDir(map).removeRecursively();
             }
-        QDir(sjabloon).removeRecursively();
+        if (!sjabloon.isEmpty()) QDir(sjabloon).removeRecursively();
         auto regel = [&](const char* naam, const Resultaat& r, int regels, double ten) {
             uit << QString("%1 %2 %3 %4 %5 %6 %7 MiB  %8\n")
                        .arg(naam, -14)
@@ -498,11 +501,13 @@ int main(int argc, char** argv) {
             r.tellers = gelijk.value(soort);
             regel(naam, r, n, mediaanVerhouding(soort));
         }
-        regel("  geen verslag", kaal, n, -1);
-        regel("  verslag", geheugen, n, -1);
-        regel("  verslag+csv", csv, n, -1);
-        regel("  zonder journaal", zonderJournaal, n, -1);
-        regel("  sync. NORMAL", normaal, n, -1);
+        if (rondes > 0) {
+            regel("  geen verslag", kaal, n, -1);
+            regel("  verslag", geheugen, n, -1);
+            regel("  verslag+csv", csv, n, -1);
+            regel("  zonder journaal", zonderJournaal, n, -1);
+            regel("  sync. NORMAL", normaal, n, -1);
+        }
         auto kosten = [&](const Resultaat& r) {
             return QString("%1 % van de regels/s, %2 % processortijd per regel")
                 .arg(100 * (1 - r.regelsPerSeconde / kaal.regelsPerSeconde), 0, 'f', 1)
@@ -526,7 +531,7 @@ int main(int argc, char** argv) {
                        .arg(rondes)
                        .arg(100 * (1 - geheugen.regelsPerSeconde / normaal.regelsPerSeconde), 0, 'f', 1)
                        .arg(100 * (geheugen.processorPerRegel / normaal.processorPerRegel - 1), 0, 'f', 1);
-        {
+        if (rondes > 0) {
             // The journal of a run that updates every line of the list.
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
