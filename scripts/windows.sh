@@ -203,11 +203,14 @@ stap "artikelimport.exe and tests (-j$JOBS)"
 # Qt's Dutch texts: the same file on every platform.
 mkdir -p "$CACHE/qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_nl.qm "$CACHE/qt/translations/"
+# The tests' time limit three times the Linux build's (ARTIKELIMPORT_TESTTIJD): under Wine
+# each of the many child processes starts far slower.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMINGW_PREFIX_PATH="$CACHE/qt;$CACHE/sqlite;$CACHE/gtest" -DCMAKE_PREFIX_PATH="$CACHE/qt;$CACHE/gtest" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DSQLite3_INCLUDE_DIR="$CACHE/sqlite/include" -DSQLite3_LIBRARY="$CACHE/sqlite/lib/libsqlite3.dll.a" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" \
+  -DARTIKELIMPORT_TESTTIJD=180 \
   >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 stap_klaar
@@ -344,7 +347,7 @@ wine_test() {
   local rc=0
   # A Dutch workstation: Wine takes the user's regional settings from the locale.
   (cd "$BUILD" && DISPLAY= QT_QPA_PLATFORM=offscreen LC_ALL=nl_NL.UTF-8 \
-     ctest --output-on-failure -j"$JOBS" --timeout 300 --repeat until-pass:2 "$@") || rc=$?
+     ctest --output-on-failure -j"$JOBS" --repeat until-pass:2 "$@") || rc=$?
   /usr/lib/wine/wineserver -k || true
   return $rc
 }

@@ -3,6 +3,7 @@
 // when it ends, and nothing left at the path of a database file that was deleted or replaced
 // during the run that a backup restored there would take for its own.
 #include "Importfixture.h"
+#include "Systeem.h"
 
 #include <QFile>
 #include <QProcess>
@@ -61,6 +62,7 @@ TEST(Schrijfmodus, DeRunSchrijftDuurzaamEnGeeftDeDatabaseHaarJournaalTerug) {
 }
 
 TEST(Schrijfmodus, EenVerdwenenDatabaseLaatGeenWalOfIndexAchter) {
+    ALLEEN_BUITEN_WINDOWS("Windows neither deletes nor replaces a file the tool holds open, and has no sqlite3 shell");
     const QString melding = "Er is een fout opgetreden!Het databasebestand is tijdens de run verwijderd of verplaatst";
     const struct {
         const char* naam;
