@@ -242,6 +242,9 @@ while [ ${#wachtrij[@]} -gt 0 ]; do
     done
   done
 done
+# Without debug information (the build's own exe keeps it, for a debugger under Wine): the
+# program and MinGW's runtime carry more of it than code.
+find "$UITROL" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLET-strip --strip-unneeded {} +
 echo "$(du -sh "$UITROL" | cut -f1) in $UITROL"
 stap_klaar
 
@@ -355,4 +358,3 @@ stap "tests under Wine (-j$JOBS)"
 DISPLAY= "$WINE" cmd /c exit >/dev/null 2>&1 || true # the prefix brought up to date before the clock
 wine_test
 stap_klaar
-[ "$DOEL" = tests ] && exit 0
