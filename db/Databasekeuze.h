@@ -3,9 +3,8 @@
 
 #include <QString>
 
-struct Installatie;
-
-// Which database client the installation uses, and how to reach it.
+// Which database client the installation uses, and how to reach it: plain values, filled
+// from the settings by ui/Installatiedatabase, so the database layer reads no settings.
 struct Databasekeuze {
     QString stuurprogramma = QStringLiteral("sqlite"); // a client of the table: "sqlite" or "odbc"
     QString sqliteMap;                                 // folder of <Databasenaam>.sqlite
@@ -20,7 +19,4 @@ struct Databasekeuze {
     // The SQL the ODBC source speaks. SQLite without odbcVerbindingstekst points the ODBC
     // driver at <Databasenaam>.sqlite in sqliteMap, a stand-in for the host's server.
     Dialect odbcDialect = Dialect::SqlServer;
-
-    // The choice an installation's settings make.
-    static Databasekeuze uit(const Installatie& installatie);
 };

@@ -7,11 +7,11 @@
 #include "common/Console.h"
 #include "common/Fout.h"
 #include "common/Tijdzone.h"
-#include "db/Databasekeuze.h"
 #include "db/Verbindingstekst.h"
 #include "ui/Batch.h"
 #include "ui/Batchhulp.h"
 #include "ui/Batchruns.h"
+#include "ui/Installatiedatabase.h"
 #include "ui/frmMain.h"
 #include "ui/qt/Beeldscherm.h"
 #include "ui/qt/QtVenster.h"
@@ -60,7 +60,7 @@ int toonInstellingen(const Programmamap& map) {
     for (const QString& regel : instellingenoverzicht(inst, v, herkomst)) uit << regel << "\n";
     // Where FreeTDS will look for the server, as the name is read: the first thing to check
     // at a site, before a first import.
-    const Databasekeuze keuze = Databasekeuze::uit(inst);
+    const Databasekeuze keuze = databasekeuze(inst);
     if (keuze.stuurprogramma == QLatin1String("odbc") && vermogens(keuze.odbcDialect).heeftServer) {
         QString server;
         try {

@@ -4,7 +4,7 @@
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "db/Catalogus.h"
-#include "db/Databasekeuze.h"
+#include "ui/Installatiedatabase.h"
 #include "db/Databasefout.h"
 #include "db/Recordset.h"
 #include "db/Odbcstuurprogramma.h"
@@ -345,7 +345,7 @@ TEST(Clients, DeInstallatieKiestClientEnDialect) {
         SCOPED_TRACE(g.ini);
         QTemporaryDir map;
         schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
-        const Databasekeuze k = Databasekeuze::uit(Installatie::lees(map.path()));
+        const Databasekeuze k = databasekeuze(Installatie::lees(map.path()));
         EXPECT_EQ(k.stuurprogramma, g.stuurprogramma);
         EXPECT_EQ(k.odbcDialect, g.odbcDialect);
         if (g.odbcDialect == Dialect::Sqlite) {
@@ -408,7 +408,7 @@ TEST(Odbc, HetStuurprogrammaDatNietIsIngesteld) {
     // The installation's name counts, and from the ini file it reaches the connection.
     QTemporaryDir map;
     schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nServercertificaatVertrouwen=Ja\n");
-    const Databasekeuze k = Databasekeuze::uit(Installatie::lees(map.path()));
+    const Databasekeuze k = databasekeuze(Installatie::lees(map.path()));
     EXPECT_TRUE(k.servercertificaatVertrouwen);
 #ifndef Q_OS_WIN
     EXPECT_EQ(k.odbcStuurprogramma, "FreeTDS");

@@ -3,6 +3,7 @@
 // silent server's login ends on Stop.
 #include "Hulp.h"
 #include "app/Installatie.h"
+#include "ui/Installatiedatabase.h"
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "db/Verbindingspool.h"
@@ -132,7 +133,7 @@ struct Serverinstallatie {
     void verbind() {
         const Installatie inst = Installatie::lees(map.path());
         const Verbindingsinstellingen v = Opstart(inst).voerUit();
-        Verbindingspool pool(Databasekeuze::uit(inst));
+        Verbindingspool pool(databasekeuze(inst));
         EXPECT_THROW(pool.verbinding(v.Connectionstring), Omgevingsfout);
     }
 };
@@ -179,7 +180,7 @@ TEST(SqlServer, StopBeeindigtHetWachtenOpDeAanmelding) {
     ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
     Serverinstallatie s("127.0.0.1," + QString::number(stil.serverPort()), "Aanmeldtime-out=15\n");
     const Installatie inst = Installatie::lees(s.map.path());
-    Verbindingspool pool(Databasekeuze::uit(inst));
+    Verbindingspool pool(databasekeuze(inst));
     QElapsedTimer t;
     t.start();
     int gevraagd = 0;

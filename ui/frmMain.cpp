@@ -2,6 +2,7 @@
 #include "app/Journaalmap.h"
 #include "app/Opstartcontrole.h"
 #include "common/Getal.h"
+#include "ui/Installatiedatabase.h"
 #include "ui/Invoervakken.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       inst_(std::move(installatie)),
       omgeving_(omgeving),
       codetabel_(inst_.codetabel),
-      pool_(std::make_unique<Verbindingspool>(Databasekeuze::uit(inst_))) {
+      pool_(std::make_unique<Verbindingspool>(databasekeuze(inst_))) {
     lblGeselecteerdeKolom.uitlijning = tk::Uitlijning::Midden;
     lblGeselecteerdeKolom.lettertype = QStringLiteral("MS Sans Serif");
     lblGeselecteerdeKolom.puntgrootte = 13.5;

@@ -1,8 +1,7 @@
-#include "db/Databasekeuze.h"
-#include "app/Installatie.h"
+#include "ui/Installatiedatabase.h"
 #include "db/Odbcstuurprogramma.h"
 
-Databasekeuze Databasekeuze::uit(const Installatie& i) {
+Databasekeuze databasekeuze(const Installatie& i) {
     Databasekeuze k;
     k.stuurprogramma = i.databasestuurprogramma;
     k.sqliteMap = i.sqliteMap;
