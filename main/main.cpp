@@ -1,17 +1,14 @@
 // Picks the face: the Qt window, a batch run on the headless toolkit, or the settings.
 #include "app/Installatie.h"
-#include "app/Instellingenoverzicht.h"
-#include "app/Opstart.h"
 #include "app/Programmamap.h"
 #include "common/Codetabel.h"
 #include "common/Console.h"
 #include "common/Fout.h"
 #include "common/Tijdzone.h"
-#include "db/Verbindingstekst.h"
 #include "ui/Batch.h"
 #include "ui/Batchhulp.h"
 #include "ui/Batchruns.h"
-#include "ui/Installatiedatabase.h"
+#include "ui/Tooninstellingen.h"
 #include "ui/frmMain.h"
 #include "ui/qt/Beeldscherm.h"
 #include "ui/qt/QtVenster.h"
@@ -20,7 +17,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
@@ -39,41 +35,6 @@ bool vindProgrammamap(const QString& opdrachtregel, Programmamap& map) {
     return false;
 }
 
-int toonInstellingen(const Programmamap& map) {
-    const Installatie inst = Installatie::lees(map.pad);
-    const Opstart opstart(inst);
-    Herkomst herkomst;
-    const Verbindingsinstellingen v = opstart.voerUit(&herkomst);
-    QTextStream fout(stderr);
-    for (const QString& w : inst.waarschuwingen) fout << w << "\n";
-    const QStringList fouten = inst.fouten + opstart.naamfouten(v, herkomst);
-    for (const QString& f : fouten) fout << f << "\n";
-    if (!fouten.isEmpty()) return 2;
-    QTextStream uit(stdout);
-    uit << opstart.titel(v) << "\n"
-        << "Programmamap: " << QDir::toNativeSeparators(map.pad) << " (" << map.reden() << ")\n"
-        << "Server: " << v.Servernaam << "\n"
-        << "Database: " << v.Databasenaam << "\n"
-        << "Werkstation: " << inst.werkstationnaam << "\n"
-        << "Wachtwoord: " << (v.Wachtwoord.isEmpty() ? "niet ingesteld" : "ingesteld") << "\n"
-        << "Databasestuurprogramma: " << inst.databasestuurprogramma << "\n";
-    for (const QString& regel : instellingenoverzicht(inst, v, herkomst)) uit << regel << "\n";
-    // Where FreeTDS will look for the server, as the name is read: the first thing to check
-    // at a site, before a first import.
-    const Databasekeuze keuze = databasekeuze(inst);
-    if (keuze.stuurprogramma == QLatin1String("odbc") && vermogens(keuze.odbcDialect).heeftServer) {
-        QString server;
-        try {
-            server = serverbeschrijving(leesServernaam(v.Servernaam), keuze.poort);
-        } catch (const Fout& f) {
-            server = f.beschrijving();
-        }
-        uit << "SQL Server: " << server << "\n"
-            << "ODBC-stuurprogramma: " << keuze.odbcStuurprogramma << "\n";
-    }
-    uit << "Wachttijd bij een vergrendelde database: " << keuze.wachttijd << " s\n";
-    return 0;
-}
 
 // A picture run has nobody to answer a modal box: close it, say which, and fail.
 void sluitModaleVensters(QObject* eigenaar, bool& opgehouden) {

@@ -1,5 +1,5 @@
 // Choosing the source file: the dialog, the delimiter, the preview and the line count.
-#include "app/Instellingenoverzicht.h"
+#include "app/Decimaalteken.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "import/BronBestand.h"

@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// "Decimaalteken: ','" for the regional settings in effect.
+QString decimaaltekenregel();
