@@ -37,7 +37,7 @@ public:
     Regelverwerking(Importbedieningen& b, Importtellers& t, Verbindingspool& pool, const QString& cs,
                     const QString& scheidingsteken, Verslag* verslag)
         : b_(b), t_(t), catalogus_(pool, cs), scheidingsteken_(scheidingsteken),
-          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_},
+          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_, &moment_},
           verslag_(verslag) {
         // Set-up: an error here ends the run uncounted. A table or column the writers name
         // that the database lacks would fail on every line: said now, before any line.
@@ -202,6 +202,9 @@ public:
 
     // Whether the block's lines can be written as one: the lookup through the supplier's
     // article number reads what earlier lines of the block write.
+    // A transaction block opens: its rows get this moment (a replay of the block keeps it).
+    void nieuwMoment() { moment_ = QDateTime::currentDateTime(); }
+
     bool blokMogelijk() const { return !b_.opties.aan(Optie::ArtikelLeverancier); }
 
     // A block's lines in a few statements per table: the articles the block needs fetched at
@@ -301,6 +304,7 @@ private:
     const QString& scheidingsteken_;
     Stappen stappen_;
     Regelcontext regelctx_;
+    QDateTime moment_; // the open transaction block's moment of writing
     Schrijfcontext schrijfctx_;
     QStringList filialen_;
     Toeslagartikelen toeslag_;
@@ -545,7 +549,10 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             uitkomst.einde = Runuitkomst::Gestopt;
             return uitkomst;
         }
-        if (blok.open(t) || !blok.actief()) markeer();
+        if (blok.open(t) || !blok.actief()) {
+            markeer();
+            werk.nieuwMoment();
+        }
         verhoog(t.voortgang);
         stappen.zetRegel(t.voortgang);
         QString regel;

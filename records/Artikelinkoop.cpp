@@ -45,8 +45,8 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         zet("arti_valuta", [] { return QStringLiteral("EUR"); });
         zet("arti_Inkoophandelskorting", [] { return 0; });
         zet("arti_statiegeld", [] { return 0; });
-        zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
-        zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+        zet("TmsCreate", [&] { return schrijfmoment(ctx); });
+        zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
         const std::optional<double> prijs = leesPrijs(rs, "arti_Inkoopprijs");
         if (s.stap(tabel, [&] { rs.update(); })) {
             uit.soort = Schrijfuitkomst::Aangemaakt;
@@ -63,7 +63,7 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         zet("arti_statiegeld", [] { return 0; });
         if (!r.mislukt(Veld::Besteleenheid) && besteleenheidGeldig)
             zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
-        zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+        zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
         if (s.stap(tabel, [&] { rs.update(); })) {
             uit.soort = Schrijfuitkomst::Bijgewerkt;
             uit.inkoopprijs.nieuw = leesPrijs(rs, "arti_Inkoopprijs");

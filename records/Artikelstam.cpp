@@ -25,13 +25,13 @@ QString verkortArtikelnummer(const QString& artikelnummer) {
 // the Val-style reading, is 0 or more.
 bool verkoopeenheidGeldig(double v) { return getal::val(getal::systeemformaat(v)) >= 0; }
 
-QVariant nu() { return QDateTime::currentDateTime(); }
 
 } // namespace
 
 Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen& toeslag, Schrijfcontext& ctx) {
     Stappen& s = ctx.stappen;
     const QString tabel = QStringLiteral("artikelstam");
+    const auto nu = [&] { return QVariant(schrijfmoment(ctx)); };
     Schrijfuitkomst uit;
     auto klaar = [&](Schrijfuitkomst::Soort soort) {
         uit.soort = soort;

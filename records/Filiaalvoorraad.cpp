@@ -68,13 +68,13 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
             zet("avr_BestelBlokkade", [] { return false; });
             zet("avr_PickingLocatieArtikel", [] { return QString(); });
             zet("avr_ExtraLocatieArtikel", [] { return QString(); });
-            zet("TmsCreate", [] { return QDateTime::currentDateTime(); });
-            zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+            zet("TmsCreate", [&] { return schrijfmoment(ctx); });
+            zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
         } else {
             if (ctx.opties.aan(Optie::AltijdGIPOvernemen)) {
                 // An average from a price or unit that could not be read is not written.
                 if (!r.mislukt(Veld::Inkoopprijs) && !r.mislukt(Veld::Prijseenheid)) zet("avr_GemiddeldeInkoopPrijs", gip);
-                zet("TmsUpdate", [] { return QDateTime::currentDateTime(); });
+                zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
             }
             if (gelezenEnGemapt(r, Veld::Min, ctx)) zet("avr_Minimaal", [&] { return r.Min; });
             if (gelezenEnGemapt(r, Veld::Max, ctx)) zet("avr_Maximaal", [&] { return r.Max; });

@@ -7,6 +7,7 @@
 #include "records/Kolomtoewijzing.h"
 #include "records/Opties.h"
 
+#include <QDateTime>
 #include <cstdint>
 #include <optional>
 
@@ -25,7 +26,15 @@ struct Schrijfcontext {
     const Kolomtoewijzing& kolommen;
     const Opties& opties;
     Stappen& stappen;
+    // The moment of writing the rows get: one per transaction block (the run sets it when a
+    // block opens), so that a block's rows say the same time and the clock is read once;
+    // none set: the clock at each assignment.
+    const QDateTime* moment = nullptr;
 };
+
+inline QDateTime schrijfmoment(const Schrijfcontext& ctx) {
+    return ctx.moment && ctx.moment->isValid() ? *ctx.moment : QDateTime::currentDateTime();
+}
 
 // The update condition "the field is mapped", for a member that was read on its line (one
 // that failed keeps what is stored). The mapped test is a step: a box that cannot be read

@@ -237,3 +237,35 @@ TEST(Blokpad, EenGeweigerdeBlokopdrachtSchrijftDeRunVerderRegelVoorRegel) {
     EXPECT_EQ(t.geupdate, tr.geupdate);
     EXPECT_EQ(t.overgeslagen, tr.overgeslagen);
 }
+
+TEST(Blokpad, DeRijenVanEenBlokDragenEenMoment) {
+    // The rows a transaction block writes carry its one moment of writing: 151 lines in
+    // blocks of 100, twice, give at most four moments over the three tables.
+    for (const QByteArray& ini : {sqlite, odbc}) {
+        SCOPED_TRACE(ini.toStdString());
+        Blokfixture f(ini);
+        Landinstelling nl{"nl_NL"};
+        voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
+        f.kies(dubbelLijst(), "prijslijst.txt");
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 4);
+        f.map(Veld::Inkoopprijs, 5);
+        f.form->txtVervangendeLeverancier.setText("17");
+        f.form->txtVervangendeArtikelgroep.setText("10");
+        for (int keer = 0; keer < 2; ++keer) ASSERT_EQ(f.run().einde, Runuitkomst::Voltooid);
+        const QString artikelen = "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr LIKE 'VD-%'";
+        const int momenten =
+            waarde(f.db(), QString("SELECT COUNT(DISTINCT m) FROM (SELECT TmsUpdate AS m FROM artikelstam WHERE "
+                                   "art_internartikelnr IN (%1) UNION ALL SELECT TmsUpdate FROM artikelvrrdgeg WHERE "
+                                   "avr_InternArtikelnr IN (%1) UNION ALL SELECT TmsUpdate FROM artikelinkoop WHERE "
+                                   "arti_internartikelnr IN (%1))")
+                               .arg(artikelen))
+                .toInt();
+        EXPECT_GE(momenten, 1);
+        EXPECT_LE(momenten, 4);
+        EXPECT_EQ(waarde(f.db(), QString("SELECT COUNT(DISTINCT TmsCreate) FROM artikelstam WHERE art_internartikelnr IN (%1)")
+                                     .arg(artikelen))
+                      .toInt(),
+                  2);
+    }
+}
