@@ -95,18 +95,19 @@ namespace {
 
 // One value of a lookup as the database's "=" compares it: numbers as numbers; texts as
 // they are on SQLite, on SQL Server without case and trailing blanks (its usual collation).
-// Empty for NULL, which equals nothing.
-QString vergelijkvorm(const Kolom& k, const QVariant& w, Dialect d) {
-    if (w.isNull()) return {};
+// Appended to `uit`; false for NULL, which equals nothing.
+bool voegVergelijkvormToe(QString& uit, const Kolom& k, const QVariant& w, Dialect d) {
+    if (w.isNull()) return false;
     if (k.soort == Kolom::Geheel || k.soort == Kolom::Getal || k.soort == Kolom::Vlag) {
         bool ok = false;
         double x = w.typeId() == QMetaType::QString ? w.toString().trimmed().toDouble(&ok) : w.toDouble(&ok);
         if (ok) {
             // The number's own bits: equal numbers, equal texts (0 and -0 alike).
             if (x == 0) x = 0;
-            QString uit(5, u'N');
-            std::memcpy(uit.data() + 1, &x, sizeof x);
-            return uit;
+            const qsizetype plek = uit.size();
+            uit.resize(plek + 5, u'N');
+            std::memcpy(uit.data() + plek + 1, &x, sizeof x);
+            return true;
         }
     }
     QString s = w.toString();
@@ -115,29 +116,42 @@ QString vergelijkvorm(const Kolom& k, const QVariant& w, Dialect d) {
         while (n > 0 && s[n - 1] == u' ') --n;
         s = s.left(n).toCaseFolded();
     }
-    return QStringLiteral("T") + s;
+    uit += u'T';
+    uit += s;
+    return true;
+}
+
+// The same on its own; empty for NULL.
+QString vergelijkvorm(const Kolom& k, const QVariant& w, Dialect d) {
+    QString uit;
+    return voegVergelijkvormToe(uit, k, w, d) ? uit : QString();
 }
 
 } // namespace
 
+// The keys are built for every row fetched and every lookup: appended into one string, the
+// row's values read in place.
 QString Blokschrijver::sleuteltekst(const Tabel& t, const QVariantList& waarden) const {
     QString uit;
+    uit.reserve(16 * waarden.size());
     for (qsizetype i = 0; i < waarden.size(); ++i) {
-        const QString deel = vergelijkvorm(t.info->kolommen[t.zoekPlek[i]], waarden[i], v_.dialect());
-        if (deel.isEmpty()) return {};
-        uit += deel + QChar(0x1f);
+        if (!voegVergelijkvormToe(uit, t.info->kolommen[t.zoekPlek[i]], waarden[i], v_.dialect())) return {};
+        uit += QChar(0x1f);
     }
     return uit;
 }
 
 QString Blokschrijver::rijsleutel(const Tabel& t, int rij) const {
     const Tabel::Rij& r = t.rijen[rij];
-    QVariantList w;
-    for (int p : t.zoekPlek) {
+    for (int p : t.zoekPlek)
         if (!r.bekend[p]) throw Blokafwijking(); // a default only the database knows
-        w << r.w[p];
+    QString uit;
+    uit.reserve(16 * t.zoekPlek.size());
+    for (int p : t.zoekPlek) {
+        if (!voegVergelijkvormToe(uit, t.info->kolommen[p], r.w[p], v_.dialect())) return {};
+        uit += QChar(0x1f);
     }
-    return sleuteltekst(t, w);
+    return uit;
 }
 
 void Blokschrijver::voerUit(const QString& sql, const QVariantList& waarden, bool schrijft, int64_t* rijen,
