@@ -439,13 +439,19 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             }
         }
         if (gevonden != int(nieuw.size())) return false;
-        if (bijWijziging)
+        if (bijWijziging) {
+            // Rows alike share one list of names, made once.
+            QHash<QVector<int>, QStringList> namen;
             for (int i : nieuw) {
                 const Tabel::Rij& r = t.rijen[i];
-                Blokwijziging w{info.naam, {QVariant(qlonglong(t.echt.value(r.voorlopig)))}, true, kolomnamen(r.geschreven), {}, {}};
+                auto n = namen.constFind(r.geschreven);
+                if (n == namen.cend()) n = namen.insert(r.geschreven, kolomnamen(r.geschreven));
+                Blokwijziging w{info.naam, {QVariant(qlonglong(t.echt.value(r.voorlopig)))}, true, *n, {}, {}};
+                w.nieuweWaarden.reserve(r.geschreven.size());
                 for (int p : r.geschreven) w.nieuweWaarden << r.w[p];
                 bijWijziging(w);
             }
+        }
     }
 
     // Changed rows, grouped by the shape of their update: the columns written and which of
@@ -508,16 +514,22 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
             if (rijen != int64_t(eind - begin)) return false;
         }
-        if (bijWijziging)
+        if (bijWijziging) {
+            // The rows of one shape write the same columns: one list of names for them all.
+            const QStringList namen = kolomnamen(v.kolommen);
             for (int i : v.rijen) {
                 const Tabel::Rij& r = t.rijen[i];
-                Blokwijziging w{info.naam, {r.oud[t.sleutelPlek]}, false, kolomnamen(r.geschreven), {}, {}};
+                Blokwijziging w{info.naam, {r.oud[t.sleutelPlek]}, false, r.geschreven == v.kolommen ? namen : kolomnamen(r.geschreven),
+                                {}, {}};
+                w.oud.reserve(r.geschreven.size());
+                w.nieuweWaarden.reserve(r.geschreven.size());
                 for (int p : r.geschreven) {
                     w.oud << r.oud[p];
                     w.nieuweWaarden << r.w[p];
                 }
                 bijWijziging(w);
             }
+        }
     }
     return true;
 }

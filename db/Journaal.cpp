@@ -38,12 +38,28 @@ const char* const schema[] = {
 // equals the old one is a single byte: a monthly list rewrites most columns unchanged.
 enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6 };
 
-void varint(QByteArray& uit, uint64_t n) {
+// A tag and a varint in one append: appending byte by byte cost more than the value.
+void kop(QByteArray& uit, char tag, uint64_t n) {
+    char b[11];
+    int i = 0;
+    b[i++] = tag;
     while (n >= 0x80) {
-        uit.append(char(n | 0x80));
+        b[i++] = char(n | 0x80);
         n >>= 7;
     }
-    uit.append(char(n));
+    b[i++] = char(n);
+    uit.append(b, i);
+}
+
+void varint(QByteArray& uit, uint64_t n) {
+    char b[10];
+    int i = 0;
+    while (n >= 0x80) {
+        b[i++] = char(n | 0x80);
+        n >>= 7;
+    }
+    b[i++] = char(n);
+    uit.append(b, i);
 }
 
 uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
@@ -56,10 +72,29 @@ uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
     throw Fout(QStringLiteral("Het journaal is beschadigd"));
 }
 
+// Signed numbers as varints: small ones of either sign stay short.
+uint64_t zigzag(int64_t n) { return (uint64_t(n) << 1) ^ uint64_t(n >> 63); }
+int64_t terugZigzag(uint64_t z) { return int64_t(z >> 1) ^ -int64_t(z & 1); }
+
 void metLengte(QByteArray& uit, char tag, const QByteArray& inhoud) {
-    uit.append(tag);
-    varint(uit, uint64_t(inhoud.size()));
+    kop(uit, tag, uint64_t(inhoud.size()));
     uit.append(inhoud);
+}
+
+// Text as UTF-8; ASCII, nearly all of a price list, straight in without a temporary.
+void tekst(QByteArray& uit, const QString& t) {
+    const QChar* p = t.constData();
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i].unicode() >= 0x80) {
+            metLengte(uit, Tekst, t.toUtf8());
+            return;
+        }
+    kop(uit, Tekst, uint64_t(n));
+    const qsizetype begin = uit.size();
+    uit.resize(begin + n);
+    char* q = uit.data() + begin;
+    for (qsizetype i = 0; i < n; ++i) q[i] = char(p[i].unicode());
 }
 
 void codeer(QByteArray& uit, const QVariant& w) {
@@ -73,24 +108,24 @@ void codeer(QByteArray& uit, const QVariant& w) {
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::Bool: {
-        const int64_t n = w.toLongLong();
-        uit.append(Geheel);
-        varint(uit, (uint64_t(n) << 1) ^ uint64_t(n >> 63));
+        kop(uit, Geheel, zigzag(w.toLongLong()));
         return;
     }
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = w.toDouble();
-        char b[8];
-        std::memcpy(b, &d, 8);
-        uit.append(Getal).append(b, 8);
+        char b[9];
+        b[0] = Getal;
+        std::memcpy(b + 1, &d, 8);
+        uit.append(b, 9);
         return;
     }
     case QMetaType::QDateTime:
         metLengte(uit, Moment, isoMoment(w.toDateTime()));
         return;
     case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
-    default: metLengte(uit, Tekst, w.toString().toUtf8());
+    case QMetaType::QString: tekst(uit, *static_cast<const QString*>(w.constData())); return;
+    default: tekst(uit, w.toString());
     }
 }
 
@@ -102,8 +137,7 @@ QVariantList decodeer(const QByteArray& in, const QVariantList* oud) {
         switch (tag) {
         case Null: uit << QVariant(); break;
         case Geheel: {
-            const uint64_t z = leesVarint(in, i);
-            uit << QVariant(qlonglong(int64_t(z >> 1) ^ -int64_t(z & 1)));
+            uit << QVariant(qlonglong(terugZigzag(leesVarint(in, i))));
             break;
         }
         case Getal: {
@@ -327,6 +361,7 @@ void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
     blok_ = o.volgende() ? o.waarde(0).toLongLong() : 0;
     o.klaar();
     vormen_.clear();
+    vormnamen_.clear();
     wachtrij_.clear();
     teksten_.clear(); // they name the file as the connection knows it
     host->zetJournaal(this);
@@ -412,7 +447,10 @@ void Journaal::naTerugdraaien() {
     wachtrij_.clear();
     blokOpgeslagen_ = false;
     // Attached, the kinds of write noted in the block went back with it.
-    if (aangehecht()) vormen_.clear();
+    if (aangehecht()) {
+        vormen_.clear();
+        vormnamen_.clear();
+    }
 }
 
 int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) {
@@ -429,11 +467,12 @@ int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) 
 }
 
 int64_t Journaal::vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen) {
-    const QByteArray sleutel = (tabel + u'\n' + kolommen.join(u',')).toUtf8();
-    if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) return *it;
+    // A run writes a handful of kinds of row: compared in place, without a key to build.
+    for (const Vormnaam& v : vormnamen_)
+        if (v.kolommen == kolommen && v.tabel == tabel && v.sleutelkolom == sleutelkolom) return v.nr;
     schrijf("INSERT INTO %1vorm (tabel, sleutelkolom, kolommen) VALUES (?, ?, ?)", {tabel, sleutelkolom, kolommen.join(u',')});
     const int64_t nr = verbinding_->laatsteRowid().value_or(0);
-    vormen_.insert(sleutel, nr);
+    vormnamen_.push_back({tabel, sleutelkolom, kolommen, nr});
     return nr;
 }
 
@@ -451,6 +490,8 @@ template <class Waarden>
 void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud,
                              const Waarden& nieuw) {
     QByteArray o, n;
+    o.reserve(aangemaakt ? 0 : 12 * oud.size());
+    n.reserve(12 * nieuw.size());
     if (!aangemaakt)
         for (const QVariant& w : oud) codeer(o, w);
     for (qsizetype i = 0; i < nieuw.size(); ++i) {

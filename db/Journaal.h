@@ -148,7 +148,13 @@ private:
     bool blokOpgeslagen_ = false;        // the block's notes are committed, the host's block not yet
     QHash<qsizetype, QString> teksten_;  // the insert of n notes
     std::vector<int64_t> teMarkeren_;    // undone notes waiting for the host's commit
-    QHash<QByteArray, int64_t> vormen_;
+    QHash<QByteArray, int64_t> vormen_;  // by table and column places
+    struct Vormnaam {
+        QString tabel, sleutelkolom;
+        QStringList kolommen;
+        int64_t nr;
+    };
+    std::vector<Vormnaam> vormnamen_;    // by names
 };
 
 // Whether a value read from the host is the one the journal holds: a number compares as a

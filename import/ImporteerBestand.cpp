@@ -349,10 +349,14 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
     // Every row a block writes goes into the journal inside the block's transaction, as the
     // record sets' writes do; a note that cannot be written ends the run, the block with it.
     if (journaal) {
-        blokschrijver.bijWijziging = [&](const Blokwijziging& w) {
+        // A block's rows come table by table: the key column looked up once per table.
+        blokschrijver.bijWijziging = [&, tabel = QString(), sleutelkolom = QString()](const Blokwijziging& w) mutable {
             try {
-                journaal->noteer(w.tabel, verbinding->tabel(w.tabel)->sleutel.value(0), w.sleutel.value(0), w.nieuw,
-                                 w.kolommen, w.oud, w.nieuweWaarden);
+                if (w.tabel != tabel) {
+                    sleutelkolom = verbinding->tabel(w.tabel)->sleutel.value(0);
+                    tabel = w.tabel;
+                }
+                journaal->noteer(w.tabel, sleutelkolom, w.sleutel.value(0), w.nieuw, w.kolommen, w.oud, w.nieuweWaarden);
             } catch (const Omgevingsfout&) {
                 throw;
             } catch (const Fout& f) {
