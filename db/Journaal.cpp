@@ -36,7 +36,11 @@ const char* const schema[] = {
 
 // The values of a row, compact: one tag byte each, then the value. A written value that
 // equals the old one is a single byte: a monthly list rewrites most columns unchanged.
-enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6 };
+// A moment is its clock reading or its milliseconds since the epoch, with how it is zoned:
+// a third of a text's bytes, and nothing to format. Moment, as text, is for a zone by name
+// and for journals written before.
+enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6, Tijdstip = 7 };
+enum Zone : char { Plaatselijk = 0, Utc = 1, Verschoven = 2 };
 
 // A tag and a varint in one append: appending byte by byte cost more than the value.
 void kop(QByteArray& uit, char tag, uint64_t n) {
@@ -75,6 +79,8 @@ uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
 // Signed numbers as varints: small ones of either sign stay short.
 uint64_t zigzag(int64_t n) { return (uint64_t(n) << 1) ^ uint64_t(n >> 63); }
 int64_t terugZigzag(uint64_t z) { return int64_t(z >> 1) ^ -int64_t(z & 1); }
+
+constexpr int64_t msPerDag = 86400000;
 
 void metLengte(QByteArray& uit, char tag, const QByteArray& inhoud) {
     kop(uit, tag, uint64_t(inhoud.size()));
@@ -120,9 +126,25 @@ void codeer(QByteArray& uit, const QVariant& w) {
         uit.append(b, 9);
         return;
     }
-    case QMetaType::QDateTime:
-        metLengte(uit, Moment, isoMoment(w.toDateTime()));
+    case QMetaType::QDateTime: {
+        const QDateTime d = w.toDateTime();
+        const Qt::TimeSpec spec = d.timeSpec();
+        if (!d.isValid() || spec == Qt::TimeZone) {
+            metLengte(uit, Moment, isoMoment(d));
+        } else if (spec == Qt::LocalTime) {
+            // The clock's reading, as a text would keep it: no time zone to consult.
+            uit.append(Tijdstip);
+            kop(uit, Plaatselijk, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
+        } else if (spec == Qt::UTC) {
+            uit.append(Tijdstip);
+            kop(uit, Utc, zigzag(d.toMSecsSinceEpoch()));
+        } else {
+            uit.append(Tijdstip);
+            kop(uit, Verschoven, zigzag(d.offsetFromUtc()));
+            varint(uit, zigzag(d.toMSecsSinceEpoch()));
+        }
         return;
+    }
     case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
     case QMetaType::QString: tekst(uit, *static_cast<const QString*>(w.constData())); return;
     default: tekst(uit, w.toString());
@@ -136,8 +158,21 @@ QVariantList decodeer(const QByteArray& in, const QVariantList* oud) {
         const char tag = in[i++];
         switch (tag) {
         case Null: uit << QVariant(); break;
-        case Geheel: {
-            uit << QVariant(qlonglong(terugZigzag(leesVarint(in, i))));
+        case Geheel: uit << QVariant(qlonglong(terugZigzag(leesVarint(in, i)))); break;
+        case Tijdstip: {
+            if (i >= in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            const char zone = in[i++];
+            const int64_t eerste = terugZigzag(leesVarint(in, i));
+            if (zone == Plaatselijk) {
+                const int64_t dag = eerste >= 0 ? eerste / msPerDag : (eerste - msPerDag + 1) / msPerDag;
+                uit << QVariant(QDateTime(QDate::fromJulianDay(dag), QTime::fromMSecsSinceStartOfDay(int(eerste - dag * msPerDag))));
+            } else if (zone == Utc) {
+                uit << QVariant(QDateTime::fromMSecsSinceEpoch(eerste, Qt::UTC));
+            } else if (zone == Verschoven) {
+                uit << QVariant(QDateTime::fromMSecsSinceEpoch(terugZigzag(leesVarint(in, i)), Qt::OffsetFromUTC, int(eerste)));
+            } else {
+                throw Fout(QStringLiteral("Het journaal is beschadigd"));
+            }
             break;
         }
         case Getal: {
@@ -389,7 +424,11 @@ void Journaal::ontkoppel() {
     host_.reset();
 }
 
-void Journaal::bijBegin() { ++blok_; }
+void Journaal::bijBegin() {
+    ++blok_;
+    // A block of 100 lines notes some 500 rows: room made once, kept over blocks.
+    wachtrij_.reserve(6 * 512);
+}
 
 void Journaal::schrijfWachtrij() {
     if (wachtrij_.isEmpty()) return;

@@ -2,12 +2,16 @@
 #include "Hulp.h"
 #include "Systeem.h"
 #include "app/Journaalmap.h"
+#include "db/Journaal.h"
+#include "db/Verbinding.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -331,6 +335,70 @@ TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
     EXPECT_EQ(d.draai({"--terugdraaien"}).code, 0);
     EXPECT_EQ(d.artikelen(), demo);
     EXPECT_EQ(d.tabellen(), voor);
+}
+
+// What the journal notes comes back as it was, every kind of value and moment (a local
+// time in the hour that comes twice, UTC, an offset, a zone by name), on a host in WAL (the
+// journal on a connection of its own) and on one with a rollback journal (attached).
+TEST(Journaal, NotitiesKomenTerugZoalsZeWaren) {
+    const QDateTime tweeMaal(QDate(2026, 10, 25), QTime(2, 30, 0, 5));
+    const QVariantList oud{QVariant(),
+                           42,
+                           qlonglong(-7),
+                           2.5,
+                           QString("tekst"),
+                           QString::fromUtf8("één"),
+                           QByteArray("\0\1", 2),
+                           tweeMaal,
+                           QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999)),
+                           QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC),
+                           QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::OffsetFromUTC, 5400),
+                           QDateTime(QDate(2026, 7, 1), QTime(9, 15), QTimeZone("Europe/Amsterdam"))};
+    QVariantList nieuw = oud;
+    nieuw[1] = 43;
+    nieuw[7] = tweeMaal.addMSecs(1);
+    QStringList kolommen;
+    for (qsizetype i = 0; i < oud.size(); ++i) kolommen << QString("k%1").arg(i);
+    for (const char* modus : {"wal", "delete"}) {
+        SCOPED_TRACE(modus);
+        QTemporaryDir map;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "journaal-host");
+            db.setDatabaseName(map.filePath("host.sqlite"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.exec(QString("PRAGMA journal_mode=%1").arg(modus));
+            q.exec("CREATE TABLE t (id INTEGER PRIMARY KEY)");
+        }
+        std::vector<Journaal::Wijziging> terug;
+        {
+            auto host = std::make_shared<Verbinding>("journaal-host", Dialect::Sqlite);
+            auto j = Journaal::nieuw(map.filePath("journaal"), {});
+            j->koppel(host);
+            host->begin();
+            j->noteer("t", "id", 1, false, kolommen, oud, nieuw);
+            j->noteer("t", "id", 2, true, kolommen, {}, nieuw);
+            host->commit();
+            terug = j->openWijzigingen();
+        }
+        ASSERT_EQ(terug.size(), 2u);
+        EXPECT_TRUE(terug[0].aangemaakt && terug[0].oud.isEmpty() && terug[0].compleet);
+        EXPECT_FALSE(terug[1].aangemaakt);
+        EXPECT_EQ(terug[1].kolommen, kolommen);
+        for (const auto& [gelezen, geschreven] : {std::pair{terug[1].oud, oud}, {terug[1].nieuw, nieuw}, {terug[0].nieuw, nieuw}})
+            for (qsizetype i = 0; i < geschreven.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(gelezen[i], geschreven[i]);
+                EXPECT_EQ(gelezen[i].isNull(), geschreven[i].isNull());
+                if (geschreven[i].typeId() == QMetaType::QDateTime) {
+                    // A zone by name comes back as its offset at that moment.
+                    const Qt::TimeSpec spec = geschreven[i].toDateTime().timeSpec();
+                    EXPECT_EQ(gelezen[i].toDateTime().timeSpec(), spec == Qt::TimeZone ? Qt::OffsetFromUTC : spec);
+                    EXPECT_EQ(gelezen[i].toDateTime().toString(Qt::ISODateWithMs),
+                              geschreven[i].toDateTime().toString(Qt::ISODateWithMs));
+                }
+            }
+    }
 }
 
 // Journals past their keeping time go at start-up; 0 keeps them all; nothing else is touched.
