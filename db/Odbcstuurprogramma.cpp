@@ -1,8 +1,21 @@
 #include "db/Odbcstuurprogramma.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include <QSettings>
+
+QStringList geinstalleerdeOdbcStuurprogrammas() {
+    // What the Driver Manager itself lists: the values of "ODBC Drivers" that say "Installed",
+    // in the 64-bit view (this is a 64-bit program, its drivers are the 64-bit ones). Read
+    // here rather than through SQLDrivers, which Wine hands to the host's unixODBC.
+    QSettings lijst(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\ODBC\\ODBCINST.INI\\ODBC Drivers"),
+                    QSettings::Registry64Format);
+    QStringList uit;
+    for (const QString& naam : lijst.childKeys())
+        if (lijst.value(naam).toString().compare(QLatin1String("Installed"), Qt::CaseInsensitive) == 0) uit << naam;
+    return uit;
+}
+
+#else
 #include <sql.h>
 #include <sqlext.h>
 
@@ -19,7 +32,7 @@ QStringList geinstalleerdeOdbcStuurprogrammas() {
     SQLUSMALLINT richting = SQL_FETCH_FIRST;
     while (SQL_SUCCEEDED(SQLDriversW(env, richting, naam.data(), SQLSMALLINT(naam.size()), &naamlengte,
                                      kenmerken.data(), SQLSMALLINT(kenmerken.size()), &kenmerklengte))) {
-        // SQLWCHAR is UTF-16 on Windows and with unixODBC's default build alike.
+        // SQLWCHAR is UTF-16 with unixODBC's default build.
         uit << QString::fromUtf16(reinterpret_cast<const char16_t*>(naam.data()),
                                   qMin<qsizetype>(naamlengte, qsizetype(naam.size()) - 1));
         richting = SQL_FETCH_NEXT;
@@ -27,6 +40,7 @@ QStringList geinstalleerdeOdbcStuurprogrammas() {
     SQLFreeHandle(SQL_HANDLE_ENV, env);
     return uit;
 }
+#endif
 
 QString kiesOdbcStuurprogramma(const QString& ingesteld, const QStringList& geinstalleerd, bool windows) {
     if (!ingesteld.trimmed().isEmpty()) return ingesteld.trimmed();

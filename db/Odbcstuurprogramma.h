@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The ODBC drivers installed on this machine, by the names they are registered under
-// (the registry on Windows, odbcinst.ini under unixODBC).
+// (on Windows the registry key the Driver Manager lists, odbcinst.ini under unixODBC).
 QStringList geinstalleerdeOdbcStuurprogrammas();
 
 // The driver to use: the installation's OdbcStuurprogramma when it names one; unset, on

@@ -11,6 +11,7 @@
 #include "db/Verbindingstekst.h"
 
 #include <QDateTime>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include "Systeem.h"
@@ -414,6 +415,24 @@ TEST(Odbc, HetStuurprogrammaDatNietIsIngesteld) {
     EXPECT_EQ(k.odbcStuurprogramma, "FreeTDS");
     // The drivers the test registers are the ones the system lists.
     EXPECT_TRUE(geinstalleerdeOdbcStuurprogrammas().contains("SQLite3"));
+#else
+    // A driver registered as its installer does it is found and, the newest, taken. Only a
+    // registration this test made is removed again.
+    QSettings lijst("HKEY_LOCAL_MACHINE\\SOFTWARE\\ODBC\\ODBCINST.INI\\ODBC Drivers", QSettings::Registry64Format);
+    const QString nieuwste = "ODBC Driver 18 for SQL Server";
+    const bool alGeregistreerd = lijst.contains(nieuwste);
+    if (!alGeregistreerd) {
+        lijst.setValue(nieuwste, "Installed");
+        lijst.sync();
+        if (lijst.status() != QSettings::NoError) GTEST_SKIP() << "no right to register an ODBC driver";
+    }
+    EXPECT_TRUE(geinstalleerdeOdbcStuurprogrammas().contains(nieuwste));
+    EXPECT_EQ(Databasekeuze::uit(Installatie::lees(map.path())).odbcStuurprogramma, nieuwste);
+    if (!alGeregistreerd) {
+        lijst.remove(nieuwste);
+        lijst.sync();
+    }
+    EXPECT_EQ(Databasekeuze::uit(Installatie::lees(map.path())).odbcStuurprogramma == nieuwste, alGeregistreerd);
 #endif
 }
 
