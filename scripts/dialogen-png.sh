@@ -3,7 +3,7 @@
 # the whole screen under Xvfb, so one can see whether each fits and can be read: the window
 # (empty, with a list, during a run), the file dialog, every question and message, the profile
 # name, the report (both pages, after a stop, after the mapping guard) and its CSV dialog, the
-# runs to undo, and a fresh installation's start-up band.
+# runs to undo with the undo predicted and done, and a fresh installation's start-up band.
 # Usage: scripts/dialogen-png.sh UITMAP; VENSTER_PNG_SCHERM sets the screen (default 1366x768).
 set -euo pipefail
 cd "$(dirname "$0")/.."

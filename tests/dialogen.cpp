@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
@@ -282,8 +284,25 @@ int main(int argc, char** argv) {
         verwacht_(QStringLiteral("verslag-onderbroken"), drukEnter);
         form.cmdVerslag.klik();
 
-        // The runs to undo.
-        verwacht_(QStringLiteral("terugdraaien"), reject);
+        // The runs to undo: the undo of the stopped run predicted, then done.
+        const auto accepteer = [](QWidget* m) { qobject_cast<QDialog*>(m)->accept(); };
+        form.CheckProefimport.setValue(1);
+        verwacht_(QStringLiteral("terugdraaien-proef"), accepteer);
+        verwacht_(QStringLiteral("bericht-proef-terugdraaien"), drukEnter);
+        form.cmdTerugdraaien.klik();
+        form.CheckProefimport.setValue(0);
+        // Someone changed a price since: that article stays, and the report says why.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dialogen-demo"));
+            db.setDatabaseName(demo.absoluteFilePath(QStringLiteral("DEMO.sqlite")));
+            if (!db.open() || !QSqlQuery(db).exec(QStringLiteral(
+                                  "UPDATE artikelstam SET art_verkoopprijs = 9.99 WHERE art_artikelnr = 'VD-20001'")))
+                gelukt = false;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("dialogen-demo"));
+        verwacht_(QStringLiteral("terugdraaien"), accepteer);
+        verwacht_(QStringLiteral("bericht-terugdraaien"), drukEnter);
+        verwacht_(QStringLiteral("verslag-terugdraaien"), drukEnter);
         form.cmdTerugdraaien.klik();
 
         // A fresh installation: the band, and Start without a database.
