@@ -1,4 +1,6 @@
 #include "db/Recordset.h"
+#include "db/Kolomconversie.h"
+#include "db/Selectietekst.h"
 #include "db/Bloktekst.h"
 #include "db/Foutsoort.h"
 #include "common/Fout.h"
@@ -7,93 +9,9 @@
 #include "db/Verbindingstekst.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <limits>
-
-namespace {
-
-// A dialect with LIMIT rather than "top(n)": the one T-SQL construct our texts use becomes a LIMIT.
-QString topAlsLimit(const QString& sql) {
-    static const QRegularExpression top(QStringLiteral("^(\\s*select\\s+)top\\s*\\(\\s*(\\d+)\\s*\\)\\s*"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const auto m = top.match(sql);
-    if (!m.hasMatch()) return sql;
-    QString uit = sql;
-    uit.replace(m.capturedStart(), m.capturedLength(), m.captured(1));
-    return uit + QStringLiteral(" LIMIT ") + m.captured(2);
-}
-
-QString enkeleTabel(const QString& sql) {
-    static const QRegularExpression van(
-        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(?:where\\b|$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = van.match(sql);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-bool isGetalTekst(const QString& t, double& uit) {
-    bool ok = false;
-    uit = t.trimmed().toDouble(&ok);
-    return ok && std::isfinite(uit);
-}
-
-// Converts a value to what the column holds, or throws.
-QVariant passend(const Kolom& k, const QVariant& w) {
-    if (w.isNull()) return QVariant();
-    const auto id = w.metaType().id();
-    const bool tekst = id == QMetaType::QString;
-    auto geenGetal = [&] {
-        return Fout(QStringLiteral("%1 voor %2")
-                        .arg(k.soort == Kolom::DatumTijd ? QStringLiteral("geen datum") : QStringLiteral("geen getal"), k.naam),
-                    w.toString());
-    };
-    // A number column takes numbers and texts that read as a number ("." as decimal point).
-    auto alsGetal = [&] {
-        double d = 0;
-        if (id == QMetaType::QDateTime || (tekst && !isGetalTekst(w.toString(), d))) throw geenGetal();
-        return tekst ? d : w.toDouble();
-    };
-    switch (k.soort) {
-    case Kolom::Tekst: {
-        QString s;
-        if (id == QMetaType::Double) s = getal::plat(w.toDouble());
-        else if (id == QMetaType::Bool) s = w.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
-        else s = w.toString();
-        // An empty text is a text, not NULL: Qt binds a null QString as NULL.
-        if (s.isNull()) s = QStringLiteral("");
-        if (k.lengte >= 0 && s.size() > k.lengte)
-            throw Fout(QStringLiteral("tekst te lang voor %1 (%2)").arg(k.naam).arg(k.lengte), s);
-        return s;
-    }
-    case Kolom::Geheel:
-    case Kolom::Vlag: {
-        if (id == QMetaType::Bool) return w.toBool() ? -1 : 0;
-        const double d = getal::rondAf(alsGetal());
-        if (!(d >= -9.2e18 && d <= 9.2e18))
-            throw Fout(QStringLiteral("getal te groot voor %1").arg(k.naam), getal::plat(d));
-        return static_cast<qlonglong>(d);
-    }
-    case Kolom::Getal: {
-        if (id == QMetaType::Bool) return w.toBool() ? -1.0 : 0.0;
-        const double d = alsGetal();
-        if (!std::isfinite(d)) throw Fout(QStringLiteral("getal te groot voor %1").arg(k.naam), w.toString());
-        return d;
-    }
-    case Kolom::DatumTijd: {
-        if (id == QMetaType::QDateTime) return w;
-        const QDateTime dt = QDateTime::fromString(w.toString(), Qt::ISODateWithMs);
-        if (!dt.isValid()) throw geenGetal();
-        return dt;
-    }
-    case Kolom::Overig:
-        return w;
-    }
-    return w;
-}
-
-} // namespace
 
 void Recordset::vereisOpen() const {
     if (!open_) throw Fout(QStringLiteral("De bewerking is niet toegestaan als het object gesloten is"));
@@ -263,7 +181,7 @@ void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     const Kolom* k = info.kolom(naam);
     if (!k) throw Fout(QStringLiteral("Kolom %1 niet gevonden").arg(naam));
     if (k->identiteit) throw Fout(QStringLiteral("Kolom %1 wordt door de database toegekend").arg(k->naam));
-    const QVariant w = passend(*k, waarde);
+    const QVariant w = passendVoorKolom(*k, waarde);
     const int nr = static_cast<int>(k - info.kolommen.data());
     if (toewijzingen_.isEmpty()) {
         toewijzingen_.reserve(info.kolommen.size());
