@@ -242,6 +242,10 @@ TEST(Blokpad, DeRijenVanEenBlokDragenEenMoment) {
     // The rows a transaction block writes carry its one moment of writing: 151 lines in
     // blocks of 100, twice, give at most four moments over the three tables.
     for (const QByteArray& ini : {sqlite, odbc}) {
+        if (ini == odbc && !odbcStandInBruikbaar()) {
+            std::cout << "overgeslagen: " << odbcStandInOntbreekt << "\n";
+            continue;
+        }
         SCOPED_TRACE(ini.toStdString());
         Blokfixture f(ini);
         Landinstelling nl{"nl_NL"};

@@ -427,12 +427,12 @@ TEST(Odbc, HetStuurprogrammaDatNietIsIngesteld) {
         if (lijst.status() != QSettings::NoError) GTEST_SKIP() << "no right to register an ODBC driver";
     }
     EXPECT_TRUE(geinstalleerdeOdbcStuurprogrammas().contains(nieuwste));
-    EXPECT_EQ(Databasekeuze::uit(Installatie::lees(map.path())).odbcStuurprogramma, nieuwste);
+    EXPECT_EQ(databasekeuze(Installatie::lees(map.path())).odbcStuurprogramma, nieuwste);
     if (!alGeregistreerd) {
         lijst.remove(nieuwste);
         lijst.sync();
     }
-    EXPECT_EQ(Databasekeuze::uit(Installatie::lees(map.path())).odbcStuurprogramma == nieuwste, alGeregistreerd);
+    EXPECT_EQ(databasekeuze(Installatie::lees(map.path())).odbcStuurprogramma == nieuwste, alGeregistreerd);
 #endif
 }
 
