@@ -162,11 +162,11 @@ void frmMain::toonVerslagAlsNodig() {
     if (verslag_ && !verslag_->leeg() && toonVerslag) toonVerslag(*verslag_);
 }
 
-void frmMain::cmd_Click() {
+bool frmMain::startAanvaard() {
     if (!opstartfouten_.isEmpty()) {
         uitkomst_ = Uitkomst::Fout;
         toonFout(opstartfouten_.join(u'\n'));
-        return;
+        return false;
     }
     stopverzoek_ = false;
     bool geldig = false;
@@ -177,13 +177,13 @@ void frmMain::cmd_Click() {
         stopverzoek_ = false;
         uitkomst_ = Uitkomst::Onderbroken;
         omgeving_.toonBericht(QStringLiteral("Onderbroken!"), tk::Icoon::Informatie);
-        return;
+        return false;
     } catch (const std::exception& e) {
         // The database could not be asked: the window stays idle.
         eindstand_ = tellers_;
         uitkomst_ = Uitkomst::Fout;
         toonFout(QString::fromStdString(e.what()));
-        return;
+        return false;
     }
     // The designed checks first; when they pass, the boxes that would fail on every line.
     QStringList regels;
@@ -203,17 +203,19 @@ void frmMain::cmd_Click() {
         eindstand_ = tellers_;
         uitkomst_ = Uitkomst::Geweigerd;
         omgeving_.toonBericht(bericht, tk::Icoon::Informatie);
-        return;
+        return false;
     }
     // The layout warnings and the header line are asked about before anything is locked.
     if (!vraagVoorStart()) {
         uitkomst_ = Uitkomst::Geweigerd;
-        return;
+        return false;
     }
     aanvaard_ = invoerAlsProfiel(QString());
+    return true;
+}
 
+bool frmMain::openVerslag(bool proef) {
     // A report file asked for is opened first: a run that cannot write it writes nothing.
-    const bool proef = CheckProefimport.value() == 1;
     auto verslag = std::make_unique<Verslag>(inst_.prijsdrempel, proef, inst_.prijsmaximum);
     verslag->zetBron(lblBestand.caption(), QDateTime::currentDateTime());
     if (!verslagbestand.isEmpty()) {
@@ -222,10 +224,17 @@ void frmMain::cmd_Click() {
         } catch (const Fout& f) {
             uitkomst_ = Uitkomst::Fout;
             toonFout(f.beschrijving());
-            return;
+            return false;
         }
     }
     verslag_ = std::move(verslag);
+    return true;
+}
+
+void frmMain::cmd_Click() {
+    if (!startAanvaard()) return;
+    const bool proef = CheckProefimport.value() == 1;
+    if (!openVerslag(proef)) return;
 
     vergrendel(true);
     bezig_ = true;
@@ -265,7 +274,10 @@ void frmMain::cmd_Click() {
 
     // A run that stopped or failed says what stays stored (a dry run stores nothing).
     if ((stopverzoek_ || mislukt) && !proef) verslag_->zetOpgeslagen(opgeslagenTekst(eindstand_));
+    rondRunAf(run, mislukt, fout, proef);
+}
 
+void frmMain::rondRunAf(const Runuitkomst& run, bool mislukt, const QString& fout, bool proef) {
     if (sluitenGevraagd_) {
         // The window was closed during the run: the line in hand is done, now end.
         uitkomst_ = Uitkomst::Onderbroken;

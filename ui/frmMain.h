@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+struct Runuitkomst;
+
 // The program's one window: its controls are also the working state that the import reads.
 // Written against the toolkit layer only, so it runs with a Qt face or with none.
 class frmMain {
@@ -241,6 +243,12 @@ private:
     void toonFout(const QString& beschrijving);
     // After a run: the report, when it holds anything the operator should see.
     void toonVerslagAlsNodig();
+    // Start's steps: the inputs and the questions before anything is locked (false: refused
+    // or failed, said to the operator), the report opened (a run that cannot write the file
+    // asked for writes nothing), and how the run ended, said and shown.
+    bool startAanvaard();
+    bool openVerslag(bool proef);
+    void rondRunAf(const Runuitkomst& run, bool mislukt, const QString& fout, bool proef);
     void leesVoorbeeld(const QString& pad);
 
     Installatie inst_;
