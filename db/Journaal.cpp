@@ -237,7 +237,9 @@ std::unique_ptr<Verbinding> openBestand(const QString& pad, const QString& qtNaa
         }
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // The notes must be on the disk before the host's block is: the host's commits are
+        // durable, so a power cut must not find rows there whose notes were still in memory.
+        q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     }
     return std::make_unique<Verbinding>(qtNaam, Dialect::Sqlite);
 }
