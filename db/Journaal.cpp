@@ -128,14 +128,14 @@ void codeer(QByteArray& uit, const QVariant& w) {
     }
     case QMetaType::QDateTime: {
         const QDateTime d = w.toDateTime();
-        const Qt::TimeSpec spec = d.timeSpec();
-        if (!d.isValid() || spec == Qt::TimeZone) {
+        const Qt::TimeSpec zone = d.timeSpec();
+        if (!d.isValid() || zone == Qt::TimeZone) {
             metLengte(uit, Moment, isoMoment(d));
-        } else if (spec == Qt::LocalTime) {
+        } else if (zone == Qt::LocalTime) {
             // The clock's reading, as a text would keep it: no time zone to consult.
             uit.append(Tijdstip);
             kop(uit, Plaatselijk, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
-        } else if (spec == Qt::UTC) {
+        } else if (zone == Qt::UTC) {
             uit.append(Tijdstip);
             kop(uit, Utc, zigzag(d.toMSecsSinceEpoch()));
         } else {

@@ -392,8 +392,8 @@ TEST(Journaal, NotitiesKomenTerugZoalsZeWaren) {
                 EXPECT_EQ(gelezen[i].isNull(), geschreven[i].isNull());
                 if (geschreven[i].typeId() == QMetaType::QDateTime) {
                     // A zone by name comes back as its offset at that moment.
-                    const Qt::TimeSpec spec = geschreven[i].toDateTime().timeSpec();
-                    EXPECT_EQ(gelezen[i].toDateTime().timeSpec(), spec == Qt::TimeZone ? Qt::OffsetFromUTC : spec);
+                    const Qt::TimeSpec zone = geschreven[i].toDateTime().timeSpec();
+                    EXPECT_EQ(gelezen[i].toDateTime().timeSpec(), zone == Qt::TimeZone ? Qt::OffsetFromUTC : zone);
                     EXPECT_EQ(gelezen[i].toDateTime().toString(Qt::ISODateWithMs),
                               geschreven[i].toDateTime().toString(Qt::ISODateWithMs));
                 }
