@@ -217,9 +217,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QSet<int64_t> gemeld;
     for (const Verslagregel& r : verslag.regels())
         if (!r.opmerking) gemeld.insert(r.regel);
+    // "Alleen prijsupdate" creates nothing: a line of an article that did not exist writes
+    // nothing and says nothing.
+    const bool alleenPrijs = form.Check[static_cast<int>(Optie::AlleenPrijsupdate)]->value() == 1;
     for (int i = 0; i < nummers.size(); ++i) {
         if (gemeld.contains(i + 1)) continue;
         QString waarom;
+        if (alleenPrijs && nummers[i] != QLatin1String("FZ0") && nummers[i] != QLatin1String("FZ1")) {
+            CONTROLEER(!o.volledig(nummers[i], waarom) && waarom == QLatin1String("geen artikel"),
+                       QStringLiteral("regel %1 (%2): alleen prijsupdate maakte een artikel").arg(i + 1).arg(nummers[i]));
+            continue;
+        }
         CONTROLEER(o.volledig(nummers[i], waarom),
                    QStringLiteral("regel %1 (%2) zonder melding, maar %3; regel: %4")
                        .arg(i + 1)
