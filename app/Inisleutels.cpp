@@ -18,7 +18,7 @@ const std::array<Inisleutel, 19> tabel{{
     {"StandaardDatabasenaam", S::Naam, &Installatie::standaardDatabasenaam},
     {"StandaardWachtwoord", S::Tekst, &Installatie::standaardWachtwoord},
     {"Werkstationnaam", S::Naam, &Installatie::werkstationnaam},
-    {"Databasestuurprogramma", S::Keuze, &Installatie::databasestuurprogramma, 0, 0, "sqlite|odbc"},
+    {"Databaseclient", S::Keuze, &Installatie::databaseclient, 0, 0, "sqlite|odbc", "Databasestuurprogramma"},
     {"SqliteMap", S::Map, &Installatie::sqliteMap},
     {"OdbcStuurprogramma", S::Naam, &Installatie::odbcStuurprogramma},
     {"ServercertificaatVertrouwen", S::Keuze, &Installatie::servercertificaatVertrouwen, 0, 0, "ja|nee"},

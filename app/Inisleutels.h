@@ -7,7 +7,8 @@
 #include <variant>
 
 // One key of artikelimport.ini: what it may hold and the member of Installatie it fills. A
-// new key is one row in `inisleutels` (Inisleutels.cpp) and its member with its default.
+// new key is one row in `inisleutels` (Inisleutels.cpp) and its member with its default. A
+// renamed key keeps its old name in its row, so files written before the rename still work.
 struct Inisleutel {
     enum class Soort {
         Tekst,     // any text
@@ -24,6 +25,8 @@ struct Inisleutel {
     double minimum = 0;
     double maximum = 0;
     std::string_view keuzes = {};
+    // The key's earlier name, still read when the file does not give the key itself.
+    std::string_view oudeNaam = {};
 };
 
 std::span<const Inisleutel> inisleutels();

@@ -31,9 +31,22 @@ Installatie Installatie::lees(const QString& map) {
         return i;
     }
     auto plaats = [&](int regel) { return QStringLiteral("%1, regel %2").arg(pad).arg(regel); };
+    auto tekstVan = [](std::string_view n) { return QString::fromLatin1(n.data(), qsizetype(n.size())); };
+    // In file order: a key given again, a key the tool does not know, a key under both names.
+    std::vector<std::pair<int, QString>> letOp;
     for (const Inisleutel& s : inisleutels()) {
-        const QString naam = QString::fromLatin1(s.naam.data(), qsizetype(s.naam.size()));
-        const auto it = ini.waarden.constFind(naam.toLower());
+        QString naam = tekstVan(s.naam);
+        auto it = ini.waarden.constFind(naam.toLower());
+        const auto oud = s.oudeNaam.empty() ? ini.waarden.cend() : ini.waarden.constFind(tekstVan(s.oudeNaam).toLower());
+        if (oud != ini.waarden.cend()) {
+            if (it == ini.waarden.cend()) {
+                it = oud;
+                naam = tekstVan(s.oudeNaam); // a message names the key as the file writes it
+            } else {
+                letOp.emplace_back(oud->regel, QStringLiteral("Let op: %1: %2 is de oude naam van %3, dat ook in het bestand staat; %3 geldt")
+                                                   .arg(plaats(oud->regel), oud->sleutel, naam));
+            }
+        }
         if (it == ini.waarden.cend()) continue;
         const QString reden = neemWaarde(s, it->waarde, i);
         if (reden.isEmpty()) continue;
@@ -43,15 +56,14 @@ Installatie Installatie::lees(const QString& map) {
                         .arg(plaats(it->regel), naam, toon ? QStringLiteral("=") + it->waarde : QString(),
                              toon ? QStringLiteral("(") + reden + u')' : reden);
     }
-    // In file order: a key given again, a key the tool does not know.
-    std::vector<std::pair<int, QString>> letOp;
     for (const Inibestand::Waarde& w : ini.vervangen)
         letOp.emplace_back(w.regel, QStringLiteral("Let op: %1: %2 staat later nog eens in het bestand; de laatste waarde geldt")
                                         .arg(plaats(w.regel), w.sleutel));
     for (const Inibestand::Waarde& w : ini.waarden) {
         bool bekend = false;
         for (const Inisleutel& s : inisleutels())
-            bekend = bekend || w.sleutel.compare(QLatin1String(s.naam.data(), qsizetype(s.naam.size())), Qt::CaseInsensitive) == 0;
+            for (std::string_view n : {s.naam, s.oudeNaam})
+                bekend = bekend || (!n.empty() && w.sleutel.compare(tekstVan(n), Qt::CaseInsensitive) == 0);
         if (!bekend)
             letOp.emplace_back(w.regel, QStringLiteral("Let op: %1: onbekende sleutel %2 wordt niet gebruikt").arg(plaats(w.regel), w.sleutel));
     }

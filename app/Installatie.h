@@ -16,7 +16,7 @@ struct Installatie {
     QString werkstationnaam;     // default: this machine's host name
 
     // The database client: "sqlite" (embedded) or "odbc" (the host's SQL Server).
-    QString databasestuurprogramma = QStringLiteral("sqlite");
+    QString databaseclient = QStringLiteral("sqlite");
     QString sqliteMap;           // absolute; default the program's folder
     // The ODBC driver's name; unset: FreeTDS, on Windows the newest of Microsoft's drivers.
     QString odbcStuurprogramma;

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 std::optional<QString> sqliteDatabasebestand(const Installatie& inst, const Verbindingsinstellingen& v) {
-    const bool sqlite = inst.databasestuurprogramma == QLatin1String("sqlite") ||
-                        (inst.databasestuurprogramma == QLatin1String("odbc") &&
+    const bool sqlite = inst.databaseclient == QLatin1String("sqlite") ||
+                        (inst.databaseclient == QLatin1String("odbc") &&
                          inst.odbcStuurprogramma.contains(QLatin1String("sqlite"), Qt::CaseInsensitive));
     if (!sqlite) return std::nullopt;
     return QDir(inst.sqliteMap).absoluteFilePath(v.Databasenaam + QStringLiteral(".sqlite"));

@@ -166,8 +166,8 @@ enum class Verslagwijze { Geheugen, Geen, Csv, ZonderJournaal, SynchroonNormaal 
 // The engine through frmMain as the batch mode drives it.
 Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwijze::Geheugen,
                  const QString& opnamebestand = {}) {
-    schrijfBestand(map + "/artikelimport.ini", odbc ? "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n"
-                                                    : "Databasestuurprogramma=sqlite\n");
+    schrijfBestand(map + "/artikelimport.ini", odbc ? "Databaseclient=odbc\nOdbcStuurprogramma=SQLite3\n"
+                                                    : "Databaseclient=sqlite\n");
     tk::HeadlessOmgeving omgeving;
     frmMain form(Installatie::lees(map), omgeving);
     form.Load();

@@ -34,15 +34,15 @@ QString aanmeldfout(const QString& sqlstate, const QString& drivertekst) {
 
 } // namespace
 
-const Databaseclient& databaseclient(const QString& stuurprogramma) {
+const Databaseclient& databaseclient(const QString& naam) {
     for (const Databaseclient& c : clients)
-        if (stuurprogramma == QLatin1String(c.sleutel)) return c;
-    throw Omgevingsfout(QStringLiteral("Onbekend databasestuurprogramma \"%1\"").arg(stuurprogramma));
+        if (naam == QLatin1String(c.sleutel)) return c;
+    throw Omgevingsfout(QStringLiteral("Onbekende databaseclient \"%1\"").arg(naam));
 }
 
 std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& cs, const QString& qtNaam,
                                            const std::function<bool()>& stoppen) {
-    const Databaseclient& client = databaseclient(keuze.stuurprogramma);
+    const Databaseclient& client = databaseclient(keuze.client);
     const Dialect dialect = client.dialect(keuze);
     QString databasenaam;
     try {
@@ -64,7 +64,7 @@ std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QSt
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(client.qtStuurprogramma), qtNaam);
-        if (!db.isValid()) gooiEnVergeet(db, qtNaam, QStringLiteral("Het databasestuurprogramma is niet geïnstalleerd"));
+        if (!db.isValid()) gooiEnVergeet(db, qtNaam, QStringLiteral("Het databaseclient is niet geïnstalleerd"));
         db.setDatabaseName(databasenaam);
         db.setConnectOptions(client.opties(keuze));
         if (!db.open()) gooiEnVergeet(db, qtNaam, zonderGeheimen(db.lastError().text(), cs));

@@ -1,5 +1,5 @@
 #pragma once
-// The database clients, one per value of the setting Databasestuurprogramma.
+// The database clients, one per value of the setting Databaseclient.
 #include "db/Databasekeuze.h"
 #include "db/Verbinding.h"
 
@@ -17,7 +17,7 @@ struct Databaseclient {
 };
 
 // The client of a setting; throws Omgevingsfout for a value no client has.
-const Databaseclient& databaseclient(const QString& stuurprogramma);
+const Databaseclient& databaseclient(const QString& naam);
 
 // Opens a connection under the Qt connection name `qtNaam`; throws Omgevingsfout with the
 // driver's message, without secrets, and leaves no Qt connection behind when it fails.

@@ -6,7 +6,7 @@
 // Which database client the installation uses, and how to reach it: plain values, filled
 // from the settings by ui/Installatiedatabase, so the database layer reads no settings.
 struct Databasekeuze {
-    QString stuurprogramma = QStringLiteral("sqlite"); // a client of the table: "sqlite" or "odbc"
+    QString client = QStringLiteral("sqlite"); // a client of the table: "sqlite" or "odbc"
     QString sqliteMap;                                 // folder of <Databasenaam>.sqlite
     QString odbcStuurprogramma = QStringLiteral("FreeTDS");
     bool servercertificaatVertrouwen = false; // Microsoft's drivers: TrustServerCertificate=yes

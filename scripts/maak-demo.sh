@@ -9,7 +9,7 @@ mkdir -p "$map"
 rm -f "$map"/DEMO.sqlite*
 cat > "$map/artikelimport.ini" <<'INI'
 ; Installation settings of artikelimport (see README). Values are taken as written.
-Databasestuurprogramma=sqlite
+Databaseclient=sqlite
 SqliteMap=.
 StandaardServernaam=(local)
 StandaardDatabasenaam=DEMO

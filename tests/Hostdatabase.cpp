@@ -16,11 +16,11 @@ Hostdatabase::Hostdatabase(const Client& client) {
     k.sqliteMap = map_.path();
     const std::string naam = client.naam;
     if (naam == "odbc_sqlite") {
-        k.stuurprogramma = QStringLiteral("odbc");
+        k.client = QStringLiteral("odbc");
         k.odbcStuurprogramma = QStringLiteral("SQLite3");
         k.odbcDialect = Dialect::Sqlite;
     } else if (naam == "odbc_site") {
-        k.stuurprogramma = QStringLiteral("odbc");
+        k.client = QStringLiteral("odbc");
         k.odbcVerbindingstekst = qEnvironmentVariable("ARTIKELIMPORT_TEST_ODBC");
     }
     if (naam != "odbc_site") maakHostDatabase(map_.path(), QStringLiteral("HOST"));

@@ -8,7 +8,7 @@
 
 struct Importfixture : Venster {
     // The mapping guard is off: these runs fail lines on purpose. Its own tests turn it on.
-    explicit Importfixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\nFoutgrens=0\n") : Venster(ini) {
+    explicit Importfixture(const QByteArray& ini = "Databaseclient=sqlite\nFoutgrens=0\n") : Venster(ini) {
         voerUit(db(), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1001, 'Van Dijk Autoparts B.V.')");
         voerUit(db(), "INSERT INTO RelLeveranciers (lev_Leveranciernr, lev_Relatienr) VALUES (17, 1001)");
         voerUit(db(), "INSERT INTO Artikelgroepstam (artg_Artikelgroep, artg_Omschrijving) VALUES (10, 'Diversen')");

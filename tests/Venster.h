@@ -13,7 +13,7 @@ struct Venster {
     std::unique_ptr<frmMain> form;
 
     // `ini` is the text of artikelimport.ini; the host database is HOST.sqlite in the folder.
-    explicit Venster(const QByteArray& ini = "Databasestuurprogramma=sqlite\n", bool metDatabase = true) {
+    explicit Venster(const QByteArray& ini = "Databaseclient=sqlite\n", bool metDatabase = true) {
         schrijfBestand(map.filePath("artikelimport.ini"), ini);
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
         if (metDatabase) maakHostDatabase(map.path(), "HOST");

@@ -27,7 +27,7 @@ struct Batchfixture {
     Batchfixture() {
         omgeving.remove("ARTIKELIMPORT_MAP");
         zetRegio(omgeving, "nl_NL.UTF-8");
-        schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n");
+        schrijfBestand(map.filePath("artikelimport.ini"), "Databaseclient=sqlite\n");
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
         maakHostDatabase(map.path(), "HOST");
         voerUit(db(), "INSERT INTO Relaties (rel_InternRelatienr, rel_Naam) VALUES (1, 'Lev')");
@@ -157,7 +157,7 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_FALSE(u.uit.contains("geheim"));
     // Where the settings came from, and how numbers are read.
     const QString iodb = natief(f.map.filePath("iodb.sys"));
-    EXPECT_TRUE(u.uit.endsWith("Databasestuurprogramma: sqlite\nDecimaalteken: ','\nServer uit: " + iodb +
+    EXPECT_TRUE(u.uit.endsWith("Databaseclient: sqlite\nDecimaalteken: ','\nServer uit: " + iodb +
                                "\nDatabase uit: " + iodb + "\nWachtwoord uit: " + iodb +
                                "\nDatabasebestand: " + natief(f.db()) + "\nWachttijd bij een vergrendelde database: 30 s\n"))
         << u.uit.toStdString();
@@ -166,7 +166,7 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
     EXPECT_TRUE(u.uit.contains("Databasebestand: " + natief(f.map.filePath("KORVA.sqlite")) + " (bestaat niet)\n"));
     // For SQL Server: where the driver will look, as the name of iodb.sys is read, and which driver.
-    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nWachttijd=5\n");
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=odbc\nWachttijd=5\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "srv\\INST\r\nHOST\r\n\r\n\r\ngeheim\r\n");
     u = f.draai({"--toon-instellingen"});
 #ifdef Q_OS_WIN
@@ -191,11 +191,11 @@ TEST(Batch, InstellingenDieNietKloppenStoppenDeStart) {
         int code;
         const char* fout; // on stderr, after the path of the file named
     } gevallen[] = {
-        {"poort 70000", "Databasestuurprogramma=sqlite\nPoort=70000\n", {}, 2,
+        {"poort 70000", "Databaseclient=sqlite\nPoort=70000\n", {}, 2,
          "artikelimport.ini, regel 2: Poort=70000 (toegestaan: een geheel getal van 1 tot en met 65535)\n"},
         {"NUL in de databasenaam", {}, QByteArray("(local)\r\nHOST\0x\r\n\r\n\r\ngeheim\r\n", 27), 2,
          "iodb.sys bevat een stuurteken: NUL (U+0000) op plaats 5; er wordt niets opgezocht\n"},
-        {"tweemaal en onbekend", "Databasestuurprogramma=sqlite\nPrijsdrempel=40\nPrijsdrempel=60\nPort=1\n", {}, 0,
+        {"tweemaal en onbekend", "Databaseclient=sqlite\nPrijsdrempel=40\nPrijsdrempel=60\nPort=1\n", {}, 0,
          "artikelimport.ini, regel 4: onbekende sleutel Port wordt niet gebruikt\n"},
     };
     for (const auto& g : gevallen) {
@@ -389,7 +389,7 @@ TEST(Batch, EenOmgevingsfoutEindigtMetCode2) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Batchfixture f;
-        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\nWachttijd=1\n");
+        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=sqlite\nWachttijd=1\n");
         if (g.sql) voerUit(f.db(), g.sql);
         std::unique_ptr<Schrijfslot> slot;
         if (g.slot) slot = std::make_unique<Schrijfslot>(f.db());
@@ -439,7 +439,7 @@ TEST(Batch, SigtermTijdensHetWachtenOpDeAanmeldingVanEenServer) {
     QTcpServer stil;
     ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
     Batchfixture f;
-    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nAanmeldtime-out=15\n");
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=odbc\nAanmeldtime-out=15\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "127.0.0.1," + QByteArray::number(stil.serverPort()) + "\r\nKORVA\r\n\r\n\r\ngeheim\r\n");
     std::unique_ptr<QProcess> p(f.start(QStringList{"--batch", f.bron("A1;1\r\n")} + goedeInvoer));
     stopMetSigtermTerwijlHijWacht(*p);
@@ -632,7 +632,7 @@ TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Batchfixture f;
-        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=sqlite\n" + g.ini);
+        schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=sqlite\n" + g.ini);
         if (!g.profielRun.isEmpty()) {
             ASSERT_EQ(f.draai(QStringList{"--batch", f.bron("Nr;Groep;Prijs\nP1;10;1,00\n")} + g.profielRun).code, 0);
         }
@@ -739,7 +739,7 @@ TEST(Batch, VerslagAlsCsvEnProefimport) {
 TEST(Batch, ProefimportOverOdbcZegtWatHijVergrendelt) {
     ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
     Batchfixture f;
-    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n");
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=odbc\nOdbcStuurprogramma=SQLite3\n");
     const Uitvoer u = f.draai(QStringList{"--batch", f.bron("A1;1\r\nA2;2\r\n"), "--proef"} + goedeInvoer);
     EXPECT_EQ(u.code, 0) << u.uit.toStdString() << u.fout.toStdString();
     EXPECT_TRUE(u.fout.startsWith("Let op: Op SQL Server blijven de artikelen die de proefimport raakt voor andere "

@@ -140,8 +140,8 @@ void vergelijk(const Uitkomst& blok, const Uitkomst& regel) {
     EXPECT_EQ(blok.opvallend, regel.opvallend);
 }
 
-const QByteArray sqlite = "Databasestuurprogramma=sqlite\n";
-const QByteArray odbc = "Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n";
+const QByteArray sqlite = "Databaseclient=sqlite\n";
+const QByteArray odbc = "Databaseclient=odbc\nOdbcStuurprogramma=SQLite3\n";
 
 } // namespace
 

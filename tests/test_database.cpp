@@ -278,7 +278,7 @@ TEST_P(DatabaseTest, EenVerbindingSluitZonderOpenstaandeOpdrachten) {
     Databasekeuze k;
     k.sqliteMap = db.map();
     if (QString(GetParam().naam) == "odbc_sqlite") {
-        k.stuurprogramma = "odbc";
+        k.client = "odbc";
         k.odbcStuurprogramma = "SQLite3";
         k.odbcDialect = Dialect::Sqlite;
     } else if (QString(GetParam().naam) != "sqlite") {
@@ -319,35 +319,35 @@ TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
     EXPECT_THROW(rs.open("select 1", bouwConnectionstring({"(local)", "../x", "", {}}, "WS")), Fout);
 }
 
-TEST(Clients, OnbekendStuurprogrammaFaaltMetZijnNaam) {
+TEST(Clients, OnbekendeClientFaaltMetZijnNaam) {
     Databasekeuze k;
-    k.stuurprogramma = "oracle";
+    k.client = "oracle";
     Verbindingspool pool(k);
     Recordset rs(pool);
     try {
         rs.open("select 1", bouwConnectionstring({"(local)", "D", "geheim", {}}, "WS"));
         FAIL() << "opened through an unknown client";
     } catch (const Fout& f) {
-        EXPECT_EQ(f.beschrijving(), "Onbekend databasestuurprogramma \"oracle\"");
+        EXPECT_EQ(f.beschrijving(), "Onbekende databaseclient \"oracle\"");
     }
 }
 
 TEST(Clients, DeInstallatieKiestClientEnDialect) {
     struct Geval {
         const char* ini;
-        const char* stuurprogramma;
+        const char* client;
         Dialect odbcDialect;
     };
     for (const Geval& g : std::initializer_list<Geval>{
              {"", "sqlite", Dialect::SqlServer},
-             {"Databasestuurprogramma=odbc\n", "odbc", Dialect::SqlServer},
-             {"Databasestuurprogramma=ODBC\nOdbcStuurprogramma=SQLite3\n", "odbc", Dialect::Sqlite},
+             {"Databaseclient=odbc\n", "odbc", Dialect::SqlServer},
+             {"Databaseclient=ODBC\nOdbcStuurprogramma=SQLite3\n", "odbc", Dialect::Sqlite},
          }) {
         SCOPED_TRACE(g.ini);
         QTemporaryDir map;
         schrijfBestand(map.filePath("artikelimport.ini"), g.ini);
         const Databasekeuze k = databasekeuze(Installatie::lees(map.path()));
-        EXPECT_EQ(k.stuurprogramma, g.stuurprogramma);
+        EXPECT_EQ(k.client, g.client);
         EXPECT_EQ(k.odbcDialect, g.odbcDialect);
         if (g.odbcDialect == Dialect::Sqlite) {
             ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
@@ -362,7 +362,7 @@ TEST(Clients, DeInstallatieKiestClientEnDialect) {
 
 TEST(Odbc, VerbindingstekstVoorFreeTds) {
     Databasekeuze k;
-    k.stuurprogramma = "odbc";
+    k.client = "odbc";
     EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
               "Driver={FreeTDS};Server=localhost;Port=1433;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
               "ClientCharset=UTF-8");
@@ -389,7 +389,7 @@ TEST(Odbc, VerbindingstekstVoorDeStuurprogrammasVanMicrosoft) {
          }) {
         SCOPED_TRACE(g.server);
         Databasekeuze k;
-        k.stuurprogramma = "odbc";
+        k.client = "odbc";
         k.odbcStuurprogramma = "ODBC Driver 18 for SQL Server";
         k.servercertificaatVertrouwen = g.vertrouwen;
         EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({g.server, "D", "p", {}}, "W")),
@@ -408,7 +408,7 @@ TEST(Odbc, HetStuurprogrammaDatNietIsIngesteld) {
     EXPECT_EQ(kiesOdbcStuurprogramma(" SQL Server ", beide, true), "SQL Server");
     // The installation's name counts, and from the ini file it reaches the connection.
     QTemporaryDir map;
-    schrijfBestand(map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nServercertificaatVertrouwen=Ja\n");
+    schrijfBestand(map.filePath("artikelimport.ini"), "Databaseclient=odbc\nServercertificaatVertrouwen=Ja\n");
     const Databasekeuze k = databasekeuze(Installatie::lees(map.path()));
     EXPECT_TRUE(k.servercertificaatVertrouwen);
 #ifndef Q_OS_WIN
@@ -441,7 +441,7 @@ TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
     QTcpServer stil;
     ASSERT_TRUE(stil.listen(QHostAddress::LocalHost));
     Databasekeuze k;
-    k.stuurprogramma = "odbc";
+    k.client = "odbc";
     k.aanmeldTimeout = 2;
     k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
                                             "TDS_Version=7.4")
@@ -471,7 +471,7 @@ TEST(Odbc, EenGeweigerdeAanmeldingZegtWaaromInHetNederlands) {
     for (const bool stopbaar : {true, false}) {
         SCOPED_TRACE(stopbaar);
         Databasekeuze k;
-        k.stuurprogramma = "odbc";
+        k.client = "odbc";
         k.aanmeldTimeout = 5;
         k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
                                                 "TDS_Version=7.4").arg(poort);

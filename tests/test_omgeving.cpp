@@ -18,7 +18,7 @@ namespace {
 
 struct Omgevingfixture : Importfixture {
     Landinstelling nl{"nl_NL"};
-    explicit Omgevingfixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\n") : Importfixture(ini) {
+    explicit Omgevingfixture(const QByteArray& ini = "Databaseclient=sqlite\n") : Importfixture(ini) {
         map(Veld::Artikelnummer, 1);
         map(Veld::Verkoopprijs, 2);
         kies(genummerdeRegels(450, "A%1;%1,50"));
@@ -83,7 +83,7 @@ TEST(Omgevingsfouten, EenDatabaseDieNietBeschrevenKanWordenBeeindigtDeRun) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Omgevingfixture f(QByteArray("Databasestuurprogramma=sqlite\n") + g.ini);
+        Omgevingfixture f(QByteArray("Databaseclient=sqlite\n") + g.ini);
         if (g.voorStart) g.voorStart(f);
 #ifdef Q_OS_WIN
         if (std::string(g.naam) == "verwijderd") {

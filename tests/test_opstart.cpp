@@ -228,7 +228,7 @@ TEST_F(OpstartTest, GeenIniBetekentStandaardwaarden) {
     EXPECT_EQ(i.standaardDatabasenaam, "KORVA");
     EXPECT_TRUE(i.standaardWachtwoord.isEmpty());
     EXPECT_FALSE(i.werkstationnaam.isEmpty());
-    EXPECT_EQ(i.databasestuurprogramma, "sqlite");
+    EXPECT_EQ(i.databaseclient, "sqlite");
     EXPECT_EQ(i.sqliteMap, QDir(map.path()).absolutePath());
 }
 
@@ -262,8 +262,11 @@ TEST(Installatie, ElkeSleutelHeeftZijnBereik) {
         {"Prijsdrempel=nan", "Prijsdrempel=nan (toegestaan: een getal van 0 tot en met 1000)", [](const Installatie& i) { return i.prijsdrempel == 50; }},
         {"Codetabel=UTF-8", "", [](const Installatie& i) { return i.codetabel == "UTF-8"; }},
         {"Codetabel=klingon", "Codetabel=klingon (toegestaan: een codetabel die dit systeem kent, zoals windows-1252 of UTF-8)", [](const Installatie& i) { return i.codetabel == "windows-1252"; }},
-        {"Databasestuurprogramma= ODBC ", "", [](const Installatie& i) { return i.databasestuurprogramma == "odbc"; }},
-        {"Databasestuurprogramma=mysql", "Databasestuurprogramma=mysql (toegestaan: sqlite of odbc)", [](const Installatie& i) { return i.databasestuurprogramma == "sqlite"; }},
+        {"Databaseclient= ODBC ", "", [](const Installatie& i) { return i.databaseclient == "odbc"; }},
+        {"Databaseclient=mysql", "Databaseclient=mysql (toegestaan: sqlite of odbc)", [](const Installatie& i) { return i.databaseclient == "sqlite"; }},
+        // The key's old name is still read, and a message names the key as the file writes it.
+        {"Databasestuurprogramma=odbc", "", [](const Installatie& i) { return i.databaseclient == "odbc"; }},
+        {"databasestuurprogramma=mysql", "Databasestuurprogramma=mysql (toegestaan: sqlite of odbc)", [](const Installatie& i) { return i.databaseclient == "sqlite"; }},
         // Names and paths with a control character are refused, naming the character.
         {"StandaardServernaam=srv\x01x", "StandaardServernaam bevat een stuurteken: U+0001 op plaats 4", [](const Installatie& i) { return i.standaardServernaam == "(local)"; }},
         {"StandaardDatabasenaam=DE\x1bMO", "StandaardDatabasenaam bevat een stuurteken: ESC (U+001B) op plaats 3", [](const Installatie& i) { return i.standaardDatabasenaam == "KORVA"; }},
@@ -298,17 +301,33 @@ TEST(Installatie, TweemaalOfOnbekendIsEenLetOp) {
     EXPECT_EQ(i.waarschuwingen, (QStringList{"Let op: " + getoond + ", regel 1: Poort staat later nog eens in het bestand; de laatste waarde geldt",
                                              "Let op: " + getoond + ", regel 3: onbekende sleutel Prot wordt niet gebruikt",
                                              "Let op: " + getoond + ", regel 4: poort staat later nog eens in het bestand; de laatste waarde geldt"}));
-    // Every key of the table is known, in any letter case.
-    QByteArray alle;
-    for (const Inisleutel& s : inisleutels()) alle += QByteArray(s.naam.data(), qsizetype(s.naam.size())).toUpper() + "=\n";
-    schrijfBestand(pad, alle);
-    EXPECT_EQ(Installatie::lees(map.path()).waarschuwingen, QStringList{});
+    // Every key of the table is known, in any letter case, under its old name too.
+    QByteArray alle, oude;
+    for (const Inisleutel& s : inisleutels()) {
+        alle += QByteArray(s.naam.data(), qsizetype(s.naam.size())).toUpper() + "=\n";
+        if (!s.oudeNaam.empty()) oude += QByteArray(s.oudeNaam.data(), qsizetype(s.oudeNaam.size())).toLower() + "=\n";
+    }
+    for (const QByteArray& inhoud : {alle, oude}) {
+        schrijfBestand(pad, inhoud);
+        EXPECT_EQ(Installatie::lees(map.path()).waarschuwingen, QStringList{}) << inhoud.toStdString();
+    }
+}
+
+TEST(Installatie, DeNieuweNaamGaatVoorDeOude) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("artikelimport.ini");
+    schrijfBestand(pad, "Databaseclient=sqlite\nDatabasestuurprogramma=odbc\n");
+    const Installatie i = Installatie::lees(map.path());
+    EXPECT_EQ(i.databaseclient, "sqlite");
+    EXPECT_EQ(i.fouten, QStringList{});
+    EXPECT_EQ(i.waarschuwingen, QStringList{"Let op: " + natief(pad) + ", regel 2: Databasestuurprogramma is de oude naam van "
+                                            "Databaseclient, dat ook in het bestand staat; Databaseclient geldt"});
 }
 
 TEST(Installatie, EenOnleesbaarBestandIsEenFout) {
     QTemporaryDir map;
     const QString pad = map.filePath("artikelimport.ini");
-    schrijfBestand(pad, "Databasestuurprogramma=odbc\n");
+    schrijfBestand(pad, "Databaseclient=odbc\n");
     std::optional<Ontoegankelijk> dicht(std::in_place, pad, map.path());
     const Installatie i = Installatie::lees(map.path());
     dicht.reset();
@@ -452,9 +471,9 @@ TEST(Opstartcontrole, ZegtWatEenVerseInstallatieMist) {
     } gevallen[] = {
         {"lege map", nullptr, nullptr, nullptr, "Geen database gevonden: %1/KORVA.sqlite. ", "Zet artikelimport.ini en iodb.sys in %1."},
         {"alleen de database", nullptr, nullptr, "KORVA", "Geen instellingen gevonden in %1: de standaardwaarden gelden (server (local), database KORVA). ", "Zet artikelimport.ini en iodb.sys in %1."},
-        {"database ontbreekt", "Databasestuurprogramma=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", nullptr, "Geen database gevonden: %1/HOST.sqlite. ", "(artikelimport --toon-instellingen)."},
-        {"alles aanwezig", "Databasestuurprogramma=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", "HOST", nullptr, nullptr},
-        {"SQL Server", "Databasestuurprogramma=odbc\n", "srv\r\nHOST\r\n\r\n\r\n\r\n", nullptr, nullptr, nullptr},
+        {"database ontbreekt", "Databaseclient=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", nullptr, "Geen database gevonden: %1/HOST.sqlite. ", "(artikelimport --toon-instellingen)."},
+        {"alles aanwezig", "Databaseclient=sqlite\n", "(local)\r\nHOST\r\n\r\n\r\n\r\n", "HOST", nullptr, nullptr},
+        {"SQL Server", "Databaseclient=odbc\n", "srv\r\nHOST\r\n\r\n\r\n\r\n", nullptr, nullptr, nullptr},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

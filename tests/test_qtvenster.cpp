@@ -44,7 +44,7 @@ struct QtFixture {
     std::unique_ptr<QtVenster> venster;
     QStringList berichten;
 
-    explicit QtFixture(const QByteArray& ini = "Databasestuurprogramma=sqlite\n", bool metDatabase = true) {
+    explicit QtFixture(const QByteArray& ini = "Databaseclient=sqlite\n", bool metDatabase = true) {
         // A test before may have ended the program (beeindig): until the application's loop
         // has run once more, every modal box would return at once.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -458,7 +458,7 @@ TEST(QtVenster, VraagvensterToontZijnHeleTitel) {
 TEST(QtVenster, OpschriftenPassenInHunBediening) {
     // On SQL Server the window also says what a dry run locks: that text must fit too.
     ALLEEN_BUITEN_WINDOWS(zonderLettertypen);
-    QtFixture f("Databasestuurprogramma=odbc\n");
+    QtFixture f("Databaseclient=odbc\n");
     ASSERT_FALSE(f.form->lblProefVergrendeling.caption().isEmpty());
     EXPECT_EQ(QFontInfo(f.venster->font()).family(), "Liberation Sans Narrow") << "fonts-liberation (scripts/setup.sh)";
     // Every caption the window shows at start, measured in its own font against its own

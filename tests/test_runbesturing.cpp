@@ -505,7 +505,7 @@ TEST(Foutgrens, DeEersteRegelsBeslissen) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Importfixture f("Databasestuurprogramma=sqlite\n" + g.ini);
+        Importfixture f("Databaseclient=sqlite\n" + g.ini);
         f.map(Veld::Artikelnummer, 1);
         f.map(Veld::Verkoopprijs, 2);
         f.kies(g.lijst);

@@ -15,7 +15,7 @@ namespace {
 
 struct Schrijfmodusfixture : Importfixture {
     Landinstelling nl{"nl_NL"};
-    Schrijfmodusfixture() : Importfixture("Databasestuurprogramma=sqlite\n") {
+    Schrijfmodusfixture() : Importfixture("Databaseclient=sqlite\n") {
         map(Veld::Artikelnummer, 1);
         map(Veld::Verkoopprijs, 2);
         kies(genummerdeRegels(250, "A%1;%1,50"));

@@ -126,7 +126,7 @@ struct Serverinstallatie {
     QTemporaryDir map;
     Serverinstallatie(const QString& server, const QByteArray& extra) {
         schrijfBestand(map.filePath("artikelimport.ini"),
-                       "Databasestuurprogramma=odbc\nOdbcStuurprogramma=FreeTDS\nAanmeldtime-out=2\n" + extra);
+                       "Databaseclient=odbc\nOdbcStuurprogramma=FreeTDS\nAanmeldtime-out=2\n" + extra);
         schrijfBestand(map.filePath("iodb.sys"), server.toLatin1() + "\r\nKORVA\r\n\r\n\r\ngeheim\r\n");
     }
     // Tries to connect as a run would; the listeners hang up, so it always fails.

@@ -31,8 +31,8 @@ struct Demomap {
         omgeving.remove("ARTIKELIMPORT_MAP");
         zetRegio(omgeving, "nl_NL.UTF-8");
         schrijfBestand(map.filePath("artikelimport.ini"),
-                       (odbc ? QByteArray("Databasestuurprogramma=odbc\nOdbcStuurprogramma=SQLite3\n")
-                             : QByteArray("Databasestuurprogramma=sqlite\n")) + extra);
+                       (odbc ? QByteArray("Databaseclient=odbc\nOdbcStuurprogramma=SQLite3\n")
+                             : QByteArray("Databaseclient=sqlite\n")) + extra);
         schrijfBestand(map.filePath("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\n\r\n");
         maakHostDatabase(map.path(), "HOST");
         voerScriptUit(db(), bronmap() + "/demo/catalogus.sql");

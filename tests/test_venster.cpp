@@ -394,11 +394,11 @@ TEST(Venster, InstellingenDieNietKloppenHoudenStartUit) {
         const char* band;
         bool start;
     } gevallen[] = {
-        {"Databasestuurprogramma=sqlite\nWachttijd=-5\n",
+        {"Databaseclient=sqlite\nWachttijd=-5\n",
          "artikelimport.ini, regel 2: Wachttijd=-5 (toegestaan: een geheel getal van 1 tot en met 86400)", false},
-        {"Databasestuurprogramma=sqlite\nStandaardServernaam=a\nstandaardservernaam=b\n",
+        {"Databaseclient=sqlite\nStandaardServernaam=a\nstandaardservernaam=b\n",
          "artikelimport.ini, regel 2: StandaardServernaam staat later nog eens", true},
-        {"Databasestuurprogramma=sqlite\n", "", true},
+        {"Databaseclient=sqlite\n", "", true},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.ini);

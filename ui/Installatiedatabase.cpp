@@ -3,7 +3,7 @@
 
 Databasekeuze databasekeuze(const Installatie& i) {
     Databasekeuze k;
-    k.stuurprogramma = i.databasestuurprogramma;
+    k.client = i.databaseclient;
     k.sqliteMap = i.sqliteMap;
 #ifdef Q_OS_WIN
     constexpr bool windows = true;
@@ -11,7 +11,7 @@ Databasekeuze databasekeuze(const Installatie& i) {
     constexpr bool windows = false;
 #endif
     // Only an unset name on Windows asks the system which drivers it has.
-    const bool zoeken = windows && i.odbcStuurprogramma.trimmed().isEmpty() && i.databasestuurprogramma == QLatin1String("odbc");
+    const bool zoeken = windows && i.odbcStuurprogramma.trimmed().isEmpty() && i.databaseclient == QLatin1String("odbc");
     k.odbcStuurprogramma =
         kiesOdbcStuurprogramma(i.odbcStuurprogramma, zoeken ? geinstalleerdeOdbcStuurprogrammas() : QStringList(), windows);
     k.servercertificaatVertrouwen = i.servercertificaatVertrouwen == QLatin1String("ja");

@@ -5,7 +5,7 @@
 #include "ui/frmMain.h"
 
 QString frmMain::databank() const {
-    return QStringLiteral("%1: %2\\%3").arg(inst_.databasestuurprogramma, verbinding_.Servernaam, verbinding_.Databasenaam);
+    return QStringLiteral("%1: %2\\%3").arg(inst_.databaseclient, verbinding_.Servernaam, verbinding_.Databasenaam);
 }
 
 QVector<Runoverzicht> frmMain::runs() const { return Journaal::lijst(journaalmap(inst_)); }

@@ -47,12 +47,12 @@ int toonInstellingen(const Programmamap& map) {
         << "Database: " << v.Databasenaam << "\n"
         << "Werkstation: " << inst.werkstationnaam << "\n"
         << "Wachtwoord: " << (v.Wachtwoord.isEmpty() ? "niet ingesteld" : "ingesteld") << "\n"
-        << "Databasestuurprogramma: " << inst.databasestuurprogramma << "\n";
+        << "Databaseclient: " << inst.databaseclient << "\n";
     for (const QString& regel : herkomstregels(inst, v, herkomst)) uit << regel << "\n";
     // Where FreeTDS will look for the server, as the name is read: the first thing to check
     // at a site, before a first import.
     const Databasekeuze keuze = databasekeuze(inst);
-    if (keuze.stuurprogramma == QLatin1String("odbc") && vermogens(keuze.odbcDialect).heeftServer) {
+    if (keuze.client == QLatin1String("odbc") && vermogens(keuze.odbcDialect).heeftServer) {
         QString server;
         try {
             server = serverbeschrijving(leesServernaam(v.Servernaam), keuze.poort);

@@ -98,7 +98,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     lblProefVergrendeling.omloop = true;
     // SQL Server keeps the rows a transaction touched locked until it ends; a dry run is
     // one transaction from start to end.
-    if (inst_.databasestuurprogramma == QLatin1String("odbc"))
+    if (inst_.databaseclient == QLatin1String("odbc"))
         lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
                                                         "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
 

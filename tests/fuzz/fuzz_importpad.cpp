@@ -65,7 +65,7 @@ struct Omgeving {
             QFile f(map->filePath(naam));
             if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size()) std::abort();
         };
-        schrijf(QStringLiteral("artikelimport.ini"), "Databasestuurprogramma=sqlite\nFoutgrens=0\n");
+        schrijf(QStringLiteral("artikelimport.ini"), "Databaseclient=sqlite\nFoutgrens=0\n");
         schrijf(QStringLiteral("iodb.sys"), "(local)\r\nHOST\r\n\r\n\r\ngeheim\r\n");
         beheer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzzbeheer"));
         beheer.setDatabaseName(map->filePath(QStringLiteral("HOST.sqlite")));

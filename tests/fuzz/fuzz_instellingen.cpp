@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Installatie inst = Installatie::lees(map.path());
     CONTROLEER(inst.programmamap == QDir::cleanPath(map.path()), inst.programmamap);
-    CONTROLEER(inst.databasestuurprogramma == inst.databasestuurprogramma.trimmed().toLower(),
-               zichtbaar(inst.databasestuurprogramma));
+    CONTROLEER(inst.databaseclient == inst.databaseclient.trimmed().toLower(),
+               zichtbaar(inst.databaseclient));
     // Whatever the file says, every setting stays within what its key allows: a value outside
     // it is a message, never taken.
     CONTROLEER(inst.aanmeldTimeout > 0, QString::number(inst.aanmeldTimeout));
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CONTROLEER(inst.prijsdrempel >= 0 && inst.prijsdrempel <= 1000, QString::number(inst.prijsdrempel));
     CONTROLEER(inst.prijsmaximum > 0 && inst.prijsmaximum <= 1e9, QString::number(inst.prijsmaximum));
     CONTROLEER(inst.foutgrens >= 0 && inst.foutgrens <= 100, QString::number(inst.foutgrens));
-    CONTROLEER(inst.databasestuurprogramma == "sqlite" || inst.databasestuurprogramma == "odbc", zichtbaar(inst.databasestuurprogramma));
+    CONTROLEER(inst.databaseclient == "sqlite" || inst.databaseclient == "odbc", zichtbaar(inst.databaseclient));
     CONTROLEER(Codetabel(inst.codetabel).geldig(), zichtbaar(inst.codetabel));
     for (const QString* naam : {&inst.standaardServernaam, &inst.standaardDatabasenaam, &inst.padPakketInstellingen,
                                 &inst.padPakketConfig, &inst.sqliteMap})
