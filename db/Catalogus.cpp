@@ -18,7 +18,7 @@ QString alsTekst(const QVariant& w) {
 
 std::optional<QVariant> Catalogus::uitEenRij(const QString& sql, const QString& kolom, const QVariantList& parameters) const {
     Recordset rs(pool_);
-    rs.open(sql, cs_, parameters);
+    rs.open(sql, connectionstring_, parameters);
     std::optional<QVariant> uit;
     if (rs.recordCount() == 1) uit = rs.veld(kolom);
     rs.close();
@@ -54,7 +54,7 @@ QString Catalogus::HaalopFiliaalnummers() const {
     QString sql;
     VoegRegelToe(sql, QStringLiteral("Select bdr_Filiaalnr from Bdrnaam "));
     Recordset rs(pool_);
-    rs.open(sql, cs_);
+    rs.open(sql, connectionstring_);
     QString uit;
     while (!rs.eof()) {
         uit += getal::plat(alsInt32(rs.veld(QStringLiteral("bdr_filiaalnr"))));

@@ -13,7 +13,7 @@
 class Catalogus : public Regelopzoekingen {
 public:
     Catalogus(Verbindingspool& pool, QString connectionstring)
-        : pool_(pool), cs_(std::move(connectionstring)) {}
+        : pool_(pool), connectionstring_(std::move(connectionstring)) {}
 
     QString HaalopLeveranciernaam(int32_t leveranciernummer) const;
     QString HaalopArtikelgroepnaam(int32_t artikelgroep) const;
@@ -28,7 +28,7 @@ private:
     std::optional<QVariant> uitEenRij(const QString& sql, const QString& kolom, const QVariantList& parameters = {}) const;
 
     Verbindingspool& pool_;
-    QString cs_;
+    QString connectionstring_;
 };
 
 // The query of an article by number and group ("?" text, whole number), shared by the

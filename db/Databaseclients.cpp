@@ -2,7 +2,7 @@
 #include "common/Fout.h"
 #include "db/Aanmeldproef.h"
 #include "db/Foutsoort.h"
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +13,7 @@ const Databaseclient clients[] = {
     // The busy time-out is replaced by the connection's own wait (Verbinding).
     {"sqlite", "QSQLITE", [](const Databasekeuze&) { return Dialect::Sqlite; }, sqliteBestand,
      [](const Databasekeuze&) { return QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"); }},
-    {"odbc", "QODBC", [](const Databasekeuze& k) { return k.odbcDialect; }, odbcVerbindingstekst,
+    {"odbc", "QODBC", [](const Databasekeuze& k) { return k.odbcDialect; }, odbcConnectionstring,
      [](const Databasekeuze& k) { return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(k.aanmeldTimeout); }},
 };
 
@@ -40,13 +40,13 @@ const Databaseclient& databaseclient(const QString& naam) {
     throw Omgevingsfout(QStringLiteral("Onbekende databaseclient \"%1\"").arg(naam));
 }
 
-std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& cs, const QString& qtNaam,
+std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QString& connectionstring, const QString& qtNaam,
                                            const std::function<bool()>& stoppen) {
     const Databaseclient& client = databaseclient(keuze.client);
     const Dialect dialect = client.dialect(keuze);
     QString databasenaam;
     try {
-        databasenaam = client.databasenaam(keuze, cs);
+        databasenaam = client.databasenaam(keuze, connectionstring);
     } catch (const Omgevingsfout&) {
         throw;
     } catch (const Fout& f) {
@@ -59,7 +59,7 @@ std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QSt
         Odbcdiagnose fout;
         const std::function<bool()> nooit = [] { return false; };
         if (!probeerAanmelding(databasenaam, keuze.aanmeldTimeout, stoppen ? stoppen : nooit, fout)) {
-            throw Databasestoring(zonderGeheimen(aanmeldfout(fout.sqlstate, fout.tekst), cs), {fout.native, fout.sqlstate, true});
+            throw Databasestoring(zonderGeheimen(aanmeldfout(fout.sqlstate, fout.tekst), connectionstring), {fout.native, fout.sqlstate, true});
         }
     }
     {
@@ -67,7 +67,7 @@ std::shared_ptr<Verbinding> openVerbinding(const Databasekeuze& keuze, const QSt
         if (!db.isValid()) gooiEnVergeet(db, qtNaam, QStringLiteral("Het databaseclient is niet geïnstalleerd"));
         db.setDatabaseName(databasenaam);
         db.setConnectOptions(client.opties(keuze));
-        if (!db.open()) gooiEnVergeet(db, qtNaam, zonderGeheimen(db.lastError().text(), cs));
+        if (!db.open()) gooiEnVergeet(db, qtNaam, zonderGeheimen(db.lastError().text(), connectionstring));
         QSqlQuery q(db);
         // A file keeps its journal mode until a run writes (Schrijfmodus).
         if (vermogens(dialect).lockTimeoutPerOpdracht) {

@@ -15,8 +15,8 @@ struct Databasekeuze {
     int wachttijd = 30;   // seconds a block may wait for another program's lock (Wachttijd)
     // A complete ODBC connection string to use as it stands (a site's test database);
     // when set, the values of the host connection string are not used.
-    QString odbcVerbindingstekst;
-    // The SQL the ODBC source speaks. SQLite without odbcVerbindingstekst points the ODBC
+    QString odbcConnectionstring;
+    // The SQL the ODBC source speaks. SQLite without odbcConnectionstring points the ODBC
     // driver at <Databasenaam>.sqlite in sqliteMap, a stand-in for the host's server.
     Dialect odbcDialect = Dialect::SqlServer;
 };

@@ -6,7 +6,7 @@
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "db/Journaal.h"
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -47,7 +47,7 @@ int64_t Recordset::schrijf(const QByteArray& vorm, Bouw&& bouw, const QVariantLi
     }
 }
 
-void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantList& parameters) {
+void Recordset::open(const QString& sqlTekst, const QString& connectionstring, const QVariantList& parameters) {
     open_ = false;
     rijen_.clear();
     index_.reset();
@@ -58,9 +58,9 @@ void Recordset::open(const QString& sqlTekst, const QString& cs, const QVariantL
     blok_ = nullptr;
     selectie_ = nullptr;
     blokrijen_.clear();
-    connectionstring_ = cs;
+    connectionstring_ = connectionstring;
     if (pool_.bijSql) pool_.bijSql(sqlTekst);
-    verbinding_ = pool_.verbinding(cs);
+    verbinding_ = pool_.verbinding(connectionstring);
     // Inside a block the writers' queries are answered from memory; any other query there
     // would see the database without the block's pending writes.
     if (Blokschrijver* blok = verbinding_->blok(); blok && blok->actief()) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-std::vector<Vervallenregel> nietMeerInDeLijst(Verbindingspool& pool, const QString& cs,
+std::vector<Vervallenregel> nietMeerInDeLijst(Verbindingspool& pool, const QString& connectionstring,
                                               const std::set<int32_t>& leveranciers,
                                               const std::set<std::pair<int32_t, int32_t>>& aangeraakt) {
     QString sql;
@@ -14,7 +14,7 @@ std::vector<Vervallenregel> nietMeerInDeLijst(Verbindingspool& pool, const QStri
     std::vector<Vervallenregel> uit;
     for (const int32_t leverancier : leveranciers) {
         Recordset rs(pool);
-        rs.open(sql, cs, {leverancier});
+        rs.open(sql, connectionstring, {leverancier});
         for (; !rs.eof(); rs.moveNext()) {
             const int32_t intern = rs.veld(QStringLiteral("arti_internartikelnr")).toInt();
             if (aangeraakt.count({leverancier, intern})) continue;

@@ -22,8 +22,8 @@ QString alsTekst(const QVariant& w) {
 
 class Terugdraaier {
 public:
-    Terugdraaier(Journaal& j, Verbindingspool& pool, const QString& cs, Verslag* verslag)
-        : journaal_(j), pool_(pool), cs_(cs), verslag_(verslag) {}
+    Terugdraaier(Journaal& j, Verbindingspool& pool, const QString& connectionstring, Verslag* verslag)
+        : journaal_(j), pool_(pool), connectionstring_(connectionstring), verslag_(verslag) {}
 
     // The rows newer runs wrote that are not undone, with the run that wrote them last.
     QHash<QString, QString> nieuwer;
@@ -31,7 +31,7 @@ public:
     // One note of the journal.
     void verwerk(const Journaal::Wijziging& w, Terugdraaitellers& t) {
         Recordset rs(pool_);
-        rs.open(QStringLiteral("select * from %1 where %2 = ?").arg(w.tabel, w.sleutelkolom), cs_, {w.sleutel});
+        rs.open(QStringLiteral("select * from %1 where %2 = ?").arg(w.tabel, w.sleutelkolom), connectionstring_, {w.sleutel});
         // Runs are undone newest first: a row a newer run wrote as well is that run's now,
         // even where it happens to hold the same values.
         if (const auto it = nieuwer.constFind(w.tabel.toLower() + u':' + w.sleutel.toString()); it != nieuwer.cend()) {
@@ -104,7 +104,7 @@ private:
         };
         for (const auto& [sql, wat] : tabellen) {
             Recordset rs(pool_);
-            rs.open(QString::fromLatin1(sql), cs_, {intern});
+            rs.open(QString::fromLatin1(sql), connectionstring_, {intern});
             const qlonglong n = rs.recordCount() ? rs.veld(QStringLiteral("n")).toLongLong() : 0;
             rs.close();
             if (n > 0) uit << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(wat));
@@ -146,13 +146,13 @@ private:
 
     Journaal& journaal_;
     Verbindingspool& pool_;
-    const QString& cs_;
+    const QString& connectionstring_;
     Verslag* verslag_;
 };
 
 } // namespace
 
-Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& cs,
+Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& connectionstring,
                                  tk::Omgeving& omgeving) {
     Terugdraaiuitkomst uit;
     const QString naam = QFileInfo(pad).completeBaseName();
@@ -169,12 +169,12 @@ Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verb
             nieuwer.insert(rij, n);
     }
     std::unique_ptr<Journaal> j = Journaal::open(pad);
-    std::shared_ptr<Verbinding> host = pool.verbinding(cs);
+    std::shared_ptr<Verbinding> host = pool.verbinding(connectionstring);
     // Durable blocks, as in the run it undoes.
     const Schrijfmodus schrijfmodus(host);
     j->koppel(host);
     const std::vector<Journaal::Wijziging> wijzigingen = j->openWijzigingen();
-    Terugdraaier werk(*j, pool, cs, staat.verslag);
+    Terugdraaier werk(*j, pool, connectionstring, staat.verslag);
     werk.nieuwer = std::move(nieuwer);
     Terugdraaitellers& t = uit.tellers;
     Terugdraaitellers begin; // the counters at the start of the open block

@@ -21,11 +21,11 @@ Hostdatabase::Hostdatabase(const Client& client) {
         k.odbcDialect = Dialect::Sqlite;
     } else if (naam == "odbc_site") {
         k.client = QStringLiteral("odbc");
-        k.odbcVerbindingstekst = qEnvironmentVariable("ARTIKELIMPORT_TEST_ODBC");
+        k.odbcConnectionstring = qEnvironmentVariable("ARTIKELIMPORT_TEST_ODBC");
     }
     if (naam != "odbc_site") maakHostDatabase(map_.path(), QStringLiteral("HOST"));
     pool_ = std::make_unique<Verbindingspool>(k);
-    cs_ = bouwConnectionstring({QStringLiteral("(local)"), QStringLiteral("HOST"), QStringLiteral("pw"), {}},
+    connectionstring_ = bouwConnectionstring({QStringLiteral("(local)"), QStringLiteral("HOST"), QStringLiteral("pw"), {}},
                                QStringLiteral("WS"));
     if (naam == "odbc_site") {
         // A site's test database with the schema of host-sqlserver.sql: start it empty.
@@ -35,10 +35,10 @@ Hostdatabase::Hostdatabase(const Client& client) {
     }
 }
 
-bool Hostdatabase::isSqlite() const { return pool_->verbinding(cs_)->dialect() == Dialect::Sqlite; }
+bool Hostdatabase::isSqlite() const { return pool_->verbinding(connectionstring_)->dialect() == Dialect::Sqlite; }
 
 QList<QVariantList> Hostdatabase::rijen(const QString& tekst, const QVariantList& parameters) {
-    return ::rijen(pool_->verbinding(cs_)->db(), tekst, parameters);
+    return ::rijen(pool_->verbinding(connectionstring_)->db(), tekst, parameters);
 }
 
 void Hostdatabase::sql(const QString& tekst, const QVariantList& parameters) { rijen(tekst, parameters); }

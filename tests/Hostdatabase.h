@@ -25,7 +25,7 @@ class Hostdatabase {
 public:
     explicit Hostdatabase(const Client& client);
     Verbindingspool& pool() { return *pool_; }
-    const QString& cs() const { return cs_; }
+    const QString& connectionstring() const { return connectionstring_; }
     // Runs SQL on the client's own connection (fixture rows and checks).
     void sql(const QString& tekst, const QVariantList& parameters = {});
     QVariant waarde(const QString& tekst, const QVariantList& parameters = {});
@@ -38,5 +38,5 @@ public:
 private:
     QTemporaryDir map_;
     std::unique_ptr<Verbindingspool> pool_;
-    QString cs_;
+    QString connectionstring_;
 };

@@ -8,7 +8,7 @@
 #include "db/Databasefout.h"
 #include "db/Recordset.h"
 #include "db/Odbcstuurprogramma.h"
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 
 #include <QDateTime>
 #include <QSettings>
@@ -21,7 +21,7 @@
 class DatabaseTest : public ::testing::TestWithParam<Client> {
 protected:
     Hostdatabase db{GetParam()};
-    Catalogus cat{db.pool(), db.cs()};
+    Catalogus cat{db.pool(), db.connectionstring()};
     QStringList verzonden;
     void SetUp() override {
         if (QString(GetParam().naam).startsWith("odbc")) ALLEEN_BUITEN_WINDOWS(odbcStandInOntbreekt);
@@ -144,7 +144,7 @@ TEST_P(DatabaseTest, RaiArtikelgroep) {
 
 TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     Recordset rs(db.pool());
-    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"N1", 3});
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"N1", 3});
     ASSERT_EQ(rs.recordCount(), 0);
     rs.addNew();
     const QDateTime voor = QDateTime::currentDateTime().addSecs(-1);
@@ -179,7 +179,7 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     EXPECT_EQ(db.waarde("SELECT COUNT(*) FROM artikelstam WHERE art_AanvOmschrijving1 = ''").toInt(), 1);
 
     // Read back through the layer, and changed.
-    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"n1", 3});
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"n1", 3});
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.veld("ART_VERKOOPPRIJS").toDouble(), 12.5);
     rs.zetVeld("art_verkoopprijs", 13.0);
@@ -193,7 +193,7 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
 TEST_P(DatabaseTest, WijzigingDoorEenAnderFaalt) {
     artikel("W1", 1);
     Recordset rs(db.pool());
-    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"W1", 1});
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"W1", 1});
     ASSERT_EQ(rs.recordCount(), 1);
     db.sql("UPDATE artikelstam SET art_verkoopprijs = 99");
     rs.zetVeld("art_verkoopprijs", 5.0);
@@ -201,7 +201,7 @@ TEST_P(DatabaseTest, WijzigingDoorEenAnderFaalt) {
     EXPECT_DOUBLE_EQ(db.waarde("SELECT art_verkoopprijs FROM artikelstam").toDouble(), 99);
 
     // Removed underneath: fails as well.
-    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"W1", 1});
+    rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"W1", 1});
     db.sql("DELETE FROM artikelstam");
     rs.zetVeld("art_Omschrijving", "x");
     EXPECT_THROW(rs.update(), Fout);
@@ -210,21 +210,21 @@ TEST_P(DatabaseTest, WijzigingDoorEenAnderFaalt) {
 
 TEST_P(DatabaseTest, GeslotenRecordsetFaaltBijElkeBewerking) {
     Recordset rs(db.pool());
-    EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Fout);
+    EXPECT_THROW(rs.open("select * from bestaat_niet", db.connectionstring()), Fout);
     EXPECT_THROW(rs.recordCount(), Fout);
     EXPECT_THROW(rs.addNew(), Fout);
     EXPECT_THROW(rs.zetVeld("x", 1), Fout);
     EXPECT_THROW(rs.update(), Fout);
     EXPECT_THROW(rs.close(), Fout);
     // Only a selection of one table can be written.
-    rs.open("select count(*) as n from artikelstam", db.cs());
+    rs.open("select count(*) as n from artikelstam", db.connectionstring());
     EXPECT_EQ(rs.veld("N").toInt(), 0);
     EXPECT_THROW(rs.addNew(), Fout);
 }
 
 TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmgeving) {
     Recordset rs(db.pool());
-    rs.open("select * from artikelstam where art_artikelnr = ?", db.cs(), {"N1"});
+    rs.open("select * from artikelstam where art_artikelnr = ?", db.connectionstring(), {"N1"});
     rs.addNew();
     rs.zetVeld("art_artikelnr", "N1");
     rs.zetVeld("art_Omschrijving", QVariant()); // NOT NULL
@@ -239,7 +239,7 @@ TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmg
             EXPECT_FALSE(e.sqlstate().isEmpty());
         }
     }
-    EXPECT_THROW(rs.open("select * from bestaat_niet", db.cs()), Omgevingsfout);
+    EXPECT_THROW(rs.open("select * from bestaat_niet", db.connectionstring()), Omgevingsfout);
 }
 
 TEST_P(DatabaseTest, EenMisluktCommitLaatGeenTransactieOpenStaan) {
@@ -249,7 +249,7 @@ TEST_P(DatabaseTest, EenMisluktCommitLaatGeenTransactieOpenStaan) {
     db.sql("CREATE TABLE ouder (id INTEGER PRIMARY KEY)");
     db.sql("CREATE TABLE kind (ouder INTEGER REFERENCES ouder (id) DEFERRABLE INITIALLY DEFERRED)");
     db.sql("PRAGMA foreign_keys = ON");
-    const auto v = db.pool().verbinding(db.cs());
+    const auto v = db.pool().verbinding(db.connectionstring());
     v->begin();
     db.sql("INSERT INTO kind VALUES (99)");
     artikel("IN-DE-MISLUKTE", 1);
@@ -260,11 +260,11 @@ TEST_P(DatabaseTest, EenMisluktCommitLaatGeenTransactieOpenStaan) {
     EXPECT_EQ(waarde(bestand, "SELECT group_concat(art_artikelnr) FROM artikelstam").toString(), "ERNA");
 }
 
-TEST_P(DatabaseTest, EenVerbindingPerVerbindingstekst) {
+TEST_P(DatabaseTest, EenVerbindingPerConnectionstring) {
     cat.HaalopFiliaalnummers();
-    auto eerste = db.pool().verbinding(db.cs());
+    auto eerste = db.pool().verbinding(db.connectionstring());
     cat.HaalopToeslagArtikel("X");
-    EXPECT_EQ(db.pool().verbinding(db.cs()).get(), eerste.get());
+    EXPECT_EQ(db.pool().verbinding(db.connectionstring()).get(), eerste.get());
 }
 
 namespace {
@@ -287,14 +287,14 @@ TEST_P(DatabaseTest, EenVerbindingSluitZonderOpenstaandeOpdrachten) {
     {
         Verbindingspool pool(k);
         Recordset rs(pool);
-        rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.cs(), {"S1", 1});
+        rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"S1", 1});
         rs.addNew();
         rs.zetVeld("art_artikelnr", "S1");
         rs.update();
         rs.close();
         sluitmeldingen.clear();
         const QtMessageHandler oud = qInstallMessageHandler(vangMelding);
-        pool.laatVallen(db.cs());
+        pool.laatVallen(db.connectionstring());
         qInstallMessageHandler(oud);
     }
     EXPECT_TRUE(sluitmeldingen.isEmpty()) << sluitmeldingen.join('\n').toStdString();
@@ -305,10 +305,10 @@ TEST(Sqlite, OntbrekendBestandFaaltBijOpenen) {
     Databasekeuze k;
     k.sqliteMap = map.path();
     Verbindingspool pool(k);
-    const QString cs = bouwConnectionstring({"(local)", "GEEN", "geheim", {}}, "WS");
+    const QString connectionstring = bouwConnectionstring({"(local)", "GEEN", "geheim", {}}, "WS");
     Recordset rs(pool);
     try {
-        rs.open("select 1", cs);
+        rs.open("select 1", connectionstring);
         FAIL() << "opened a missing database";
     } catch (const Fout& f) {
         EXPECT_TRUE(f.beschrijving().contains("GEEN.sqlite"));
@@ -360,20 +360,20 @@ TEST(Clients, DeInstallatieKiestClientEnDialect) {
     }
 }
 
-TEST(Odbc, VerbindingstekstVoorFreeTds) {
+TEST(Odbc, ConnectionstringVoorFreeTds) {
     Databasekeuze k;
     k.client = "odbc";
-    EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
+    EXPECT_EQ(odbcConnectionstring(k, bouwConnectionstring({"(local)", "KORVA", "p;w}", {}}, "WS01")),
               "Driver={FreeTDS};Server=localhost;Port=1433;Database=KORVA;UID=SA;PWD={p;w}}};WSID=WS01;TDS_Version=7.4;"
               "ClientCharset=UTF-8");
-    EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
+    EXPECT_TRUE(odbcConnectionstring(k, bouwConnectionstring({"HOST\\SQL2019", "D", "", {}}, "W"))
                     .contains("Server=HOST\\SQL2019;"));
     // White space of any kind at an end of a value reaches the driver inside braces.
-    EXPECT_TRUE(odbcVerbindingstekst(k, bouwConnectionstring({"S", "D", "\tpw\u00a0", {}}, "W"))
+    EXPECT_TRUE(odbcConnectionstring(k, bouwConnectionstring({"S", "D", "\tpw\u00a0", {}}, "W"))
                     .contains("PWD={\tpw\u00a0};"));
 }
 
-TEST(Odbc, VerbindingstekstVoorDeStuurprogrammasVanMicrosoft) {
+TEST(Odbc, ConnectionstringVoorDeStuurprogrammasVanMicrosoft) {
     // Microsoft's drivers read the server as SQL Server's clients write it, and know none of
     // FreeTDS's keys.
     struct Geval {
@@ -392,7 +392,7 @@ TEST(Odbc, VerbindingstekstVoorDeStuurprogrammasVanMicrosoft) {
         k.client = "odbc";
         k.odbcStuurprogramma = "ODBC Driver 18 for SQL Server";
         k.servercertificaatVertrouwen = g.vertrouwen;
-        EXPECT_EQ(odbcVerbindingstekst(k, bouwConnectionstring({g.server, "D", "p", {}}, "W")),
+        EXPECT_EQ(odbcConnectionstring(k, bouwConnectionstring({g.server, "D", "p", {}}, "W")),
                   QString("Driver={ODBC Driver 18 for SQL Server};") + g.verwacht);
     }
 }
@@ -443,7 +443,7 @@ TEST(Odbc, EenZwijgendeServerFaaltBinnenDeAanmeldtijd) {
     Databasekeuze k;
     k.client = "odbc";
     k.aanmeldTimeout = 2;
-    k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
+    k.odbcConnectionstring = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
                                             "TDS_Version=7.4")
                                  .arg(stil.serverPort());
     Verbindingspool pool(k);
@@ -473,7 +473,7 @@ TEST(Odbc, EenGeweigerdeAanmeldingZegtWaaromInHetNederlands) {
         Databasekeuze k;
         k.client = "odbc";
         k.aanmeldTimeout = 5;
-        k.odbcVerbindingstekst = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
+        k.odbcConnectionstring = QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=%1;Database=D;UID=SA;PWD=geheim;"
                                                 "TDS_Version=7.4").arg(poort);
         Verbindingspool pool(k);
         if (stopbaar) pool.stopWachten = [] { return false; };
@@ -492,7 +492,7 @@ TEST_P(DatabaseTest, EenLegeTekstIsGeenNull) {
     // Qt binds a null QString as NULL, which equals nothing; the layer binds it as "".
     db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (1, 17, '')");
     Recordset rs(db.pool());
-    rs.open("select * from artikelinkoop where arti_artikelnrlev = ? and arti_levnr = ?", db.cs(), {QString(), 17});
+    rs.open("select * from artikelinkoop where arti_artikelnrlev = ? and arti_levnr = ?", db.connectionstring(), {QString(), 17});
     EXPECT_EQ(rs.recordCount(), 1);
     rs.close();
 }
@@ -504,7 +504,7 @@ TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
     auto rijen = [&] { return db.rijen("SELECT naam, nummer, bedrag FROM zonder_sleutel ORDER BY naam, bedrag"); };
     auto wijzig = [&](const QString& naam, double bedrag) {
         Recordset rs(db.pool());
-        rs.open("select * from zonder_sleutel where naam = ?", db.cs(), {naam});
+        rs.open("select * from zonder_sleutel where naam = ?", db.connectionstring(), {naam});
         rs.zetVeld("bedrag", bedrag);
         rs.zetVeld("nummer", 7);
         rs.update();
@@ -524,7 +524,7 @@ TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
 
     // Changed by someone else since it was read: a conflict, not overwritten.
     Recordset rs(db.pool());
-    rs.open("select * from zonder_sleutel where naam = ?", db.cs(), {"b"});
+    rs.open("select * from zonder_sleutel where naam = ?", db.connectionstring(), {"b"});
     db.sql("UPDATE zonder_sleutel SET nummer = 99 WHERE naam = 'b'");
     rs.zetVeld("bedrag", 5.5);
     EXPECT_THROW(rs.update(), Fout);

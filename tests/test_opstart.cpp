@@ -6,7 +6,7 @@
 #include "app/Opstart.h"
 #include "app/Opstartcontrole.h"
 #include "app/Programmamap.h"
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -363,10 +363,10 @@ TEST(Connectionstring, ZoalsOpgebouwdEnVeiligGequote) {
     };
     for (const auto& g : gevallen) {
         const QString w = QString::fromUtf8(g.waarde);
-        const QString cs = bouwConnectionstring({w, w, w, ""}, w);
-        EXPECT_TRUE(cs.contains(QString::fromUtf8(g.inDeTekst))) << cs.toStdString();
-        const auto terug = leesVerbindingstekst(cs);
-        EXPECT_EQ(terug.size(), 12) << cs.toStdString();
+        const QString connectionstring = bouwConnectionstring({w, w, w, ""}, w);
+        EXPECT_TRUE(connectionstring.contains(QString::fromUtf8(g.inDeTekst))) << connectionstring.toStdString();
+        const auto terug = leesConnectionstring(connectionstring);
+        EXPECT_EQ(terug.size(), 12) << connectionstring.toStdString();
         for (const char* sleutel : {"password", "initial catalog", "data source", "workstation id"})
             EXPECT_EQ(terug.value(sleutel), w) << sleutel;
         EXPECT_EQ(terug.value("user id"), "SA");

@@ -15,7 +15,7 @@ namespace {
 // Plain controls and one host database for the lookups of the identification.
 struct Regellezer {
     Hostdatabase db{Client{"sqlite"}};
-    Catalogus cat{db.pool(), db.cs()};
+    Catalogus cat{db.pool(), db.connectionstring()};
     Bedieningset set;
     std::vector<Stapfout> fouten;
 

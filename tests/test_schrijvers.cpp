@@ -19,9 +19,9 @@ protected:
     Hostdatabase db{GetParam()};
     Bedieningset set;
     Importbedieningen b = set.bedieningen();
-    Catalogus cat{db.pool(), db.cs()};
+    Catalogus cat{db.pool(), db.connectionstring()};
     Stappen stappen;
-    Schrijfcontext ctx{db.pool(), db.cs(), cat, b.kolommen, b.opties, stappen};
+    Schrijfcontext ctx{db.pool(), db.connectionstring(), cat, b.kolommen, b.opties, stappen};
     Toeslagartikelen toeslag;
     const QStringList filialen{"1", "2", "3"};
     QStringList verzonden;

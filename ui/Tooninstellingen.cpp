@@ -4,7 +4,7 @@
 #include "app/Opstart.h"
 #include "app/Opstartcontrole.h"
 #include "common/Fout.h"
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 #include "ui/Installatiedatabase.h"
 
 #include <QDir>

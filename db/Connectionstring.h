@@ -1,6 +1,6 @@
 #pragma once
 // The host connection string and what the clients make of it: the SQLite file it names,
-// the ODBC connection text, and driver messages without its secrets.
+// the ODBC connection string, and driver messages without its secrets.
 #include "db/Databasekeuze.h"
 
 #include <QHash>
@@ -10,7 +10,7 @@
 // be enclosed in double or single quotes, a doubled quote inside standing for one, and is
 // then taken exactly as written; an unquoted value is trimmed of white space.
 // Keys are returned in lower case.
-QHash<QString, QString> leesVerbindingstekst(const QString& tekst);
+QHash<QString, QString> leesConnectionstring(const QString& tekst);
 
 // Quotes a value for an ODBC connection string where it needs it: {value}, "}" doubled.
 QString odbcWaarde(const QString& waarde);
@@ -38,9 +38,9 @@ QString microsoftServer(const Serveradres& adres, int standaardpoort);
 // The same in words, for --toon-instellingen.
 QString serverbeschrijving(const Serveradres& adres, int standaardpoort);
 
-// The ODBC connection text for a host connection string: the choice's own text when it has
+// The ODBC connection string for a host connection string: the choice's own text when it has
 // one, the SQLite file for the SQLite dialect, else the server through the ODBC driver.
-QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& connectionstring);
+QString odbcConnectionstring(const Databasekeuze& keuze, const QString& connectionstring);
 
 // A driver's message without the connection string or its password in it.
 QString zonderGeheimen(const QString& melding, const QString& connectionstring);

@@ -1,4 +1,4 @@
-#include "db/Verbindingstekst.h"
+#include "db/Connectionstring.h"
 #include "common/Fout.h"
 #include "common/Tekst.h"
 #include "db/Odbcstuurprogramma.h"
@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QHash<QString, QString> leesVerbindingstekst(const QString& t) {
+QHash<QString, QString> leesConnectionstring(const QString& t) {
     QHash<QString, QString> uit;
     qsizetype i = 0;
     const qsizetype n = t.size();
@@ -53,8 +53,8 @@ QString odbcWaarde(const QString& w) {
     return u'{' + q + u'}';
 }
 
-QString sqliteBestand(const Databasekeuze& keuze, const QString& cs) {
-    const QString naam = leesVerbindingstekst(cs).value(QStringLiteral("initial catalog"));
+QString sqliteBestand(const Databasekeuze& keuze, const QString& connectionstring) {
+    const QString naam = leesConnectionstring(connectionstring).value(QStringLiteral("initial catalog"));
     // The name becomes part of a file path: it may not lead out of the folder.
     if (naam.isEmpty() || naam.contains(u'/') || naam.contains(u'\\') || naam.contains(QLatin1String("..")))
         throw Fout(QStringLiteral("Ongeldige databasenaam \"%1\"").arg(naam));
@@ -103,14 +103,14 @@ QString serverbeschrijving(const Serveradres& a, int standaardpoort) {
     return QStringLiteral("%1, poort %2").arg(a.host, QString::number(a.poort ? a.poort : standaardpoort));
 }
 
-QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
-    if (!keuze.odbcVerbindingstekst.isEmpty()) return keuze.odbcVerbindingstekst;
+QString odbcConnectionstring(const Databasekeuze& keuze, const QString& connectionstring) {
+    if (!keuze.odbcConnectionstring.isEmpty()) return keuze.odbcConnectionstring;
     const QString stuur = u'{' + keuze.odbcStuurprogramma + u'}';
     if (!vermogens(keuze.odbcDialect).heeftServer)
         // The SQLite driver's own busy time-out (ms) gets the installation's lock wait.
         return QStringLiteral("Driver=%1;Database=%2;Timeout=%3")
-            .arg(stuur, odbcWaarde(sqliteBestand(keuze, cs)), QString::number(qint64(keuze.wachttijd) * 1000));
-    const auto w = leesVerbindingstekst(cs);
+            .arg(stuur, odbcWaarde(sqliteBestand(keuze, connectionstring)), QString::number(qint64(keuze.wachttijd) * 1000));
+    const auto w = leesConnectionstring(connectionstring);
     const Serveradres adres = leesServernaam(w.value(QStringLiteral("data source")));
     const QString gemeen = QStringLiteral("Database=%1;UID=%2;PWD=%3;WSID=%4")
                                .arg(odbcWaarde(w.value(QStringLiteral("initial catalog"))),
@@ -125,10 +125,10 @@ QString odbcVerbindingstekst(const Databasekeuze& keuze, const QString& cs) {
              keuze.servercertificaatVertrouwen ? QStringLiteral(";TrustServerCertificate=yes") : QString());
 }
 
-QString zonderGeheimen(const QString& melding, const QString& cs) {
+QString zonderGeheimen(const QString& melding, const QString& connectionstring) {
     QString m = melding;
-    if (!cs.isEmpty()) m.replace(cs, QStringLiteral("<verbinding>"));
-    const QString wachtwoord = leesVerbindingstekst(cs).value(QStringLiteral("password"));
+    if (!connectionstring.isEmpty()) m.replace(connectionstring, QStringLiteral("<verbinding>"));
+    const QString wachtwoord = leesConnectionstring(connectionstring).value(QStringLiteral("password"));
     if (!wachtwoord.isEmpty()) m.replace(wachtwoord, QStringLiteral("***"));
     return m;
 }
