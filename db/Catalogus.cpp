@@ -20,8 +20,8 @@ std::optional<QVariant> Catalogus::uitEenRij(const QString& sql, const QString& 
     Recordset rs(pool_);
     rs.open(sql, connectionstring_, parameters);
     std::optional<QVariant> uit;
-    if (rs.recordCount() == 1) uit = rs.veld(kolom);
-    rs.close();
+    if (rs.aantalRijen() == 1) uit = rs.veld(kolom);
+    rs.sluit();
     return uit;
 }
 
@@ -56,12 +56,12 @@ QString Catalogus::HaalopFiliaalnummers() const {
     Recordset rs(pool_);
     rs.open(sql, connectionstring_);
     QString uit;
-    while (!rs.eof()) {
+    while (!rs.opEinde()) {
         uit += getal::plat(alsInt32(rs.veld(QStringLiteral("bdr_filiaalnr"))));
-        rs.moveNext();
-        if (!rs.eof()) uit += u';';
+        rs.volgende();
+        if (!rs.opEinde()) uit += u';';
     }
-    rs.close();
+    rs.sluit();
     return uit;
 }
 

@@ -121,14 +121,14 @@ void Recordset::open(const QString& sqlTekst, const QString& connectionstring, c
     open_ = true;
 }
 
-int Recordset::recordCount() const {
+int Recordset::aantalRijen() const {
     vereisOpen();
-    return aantalRijen();
+    return aantalOpgehaald();
 }
 
-bool Recordset::eof() const {
+bool Recordset::opEinde() const {
     vereisOpen();
-    return positie_ >= aantalRijen();
+    return positie_ >= aantalOpgehaald();
 }
 
 std::optional<int64_t> Recordset::toegekendeSleutel() const {
@@ -136,9 +136,9 @@ std::optional<int64_t> Recordset::toegekendeSleutel() const {
     return toegekend_;
 }
 
-void Recordset::moveNext() {
+void Recordset::volgende() {
     vereisOpen();
-    if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (positie_ >= aantalOpgehaald()) throw Fout(QStringLiteral("Geen huidig record"));
     ++positie_;
     modus_ = Modus::Lezen;
     toewijzingen_.clear();
@@ -154,7 +154,7 @@ QVariant Recordset::veld(const QString& naam) const {
             if (k && &info_->kolommen[kolom] == k) return waarde;
         if (modus_ == Modus::Nieuw) return {};
     }
-    if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
+    if (positie_ >= aantalOpgehaald()) throw Fout(QStringLiteral("Geen huidig record"));
     if (blok_) return blok_->waarde(*selectie_, blokrijen_[positie_], i);
     return rijen_[positie_][i];
 }
@@ -166,7 +166,7 @@ const Tabelinfo& Recordset::schrijftabel() {
     return *info_;
 }
 
-void Recordset::addNew() {
+void Recordset::nieuweRij() {
     schrijftabel();
     modus_ = Modus::Nieuw;
     toewijzingen_.clear();
@@ -175,7 +175,7 @@ void Recordset::addNew() {
 void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     const Tabelinfo& info = schrijftabel();
     if (modus_ == Modus::Lezen) {
-        if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
+        if (positie_ >= aantalOpgehaald()) throw Fout(QStringLiteral("Geen huidig record"));
         modus_ = Modus::Wijzig;
     }
     const Kolom* k = info.kolom(naam);
@@ -196,10 +196,10 @@ void Recordset::zetVeld(const QString& naam, const QVariant& waarde) {
     toewijzingen_.push_back({nr, w});
 }
 
-void Recordset::update() {
+void Recordset::bewaar() {
     const Tabelinfo& info = schrijftabel();
     if (modus_ == Modus::Lezen) {
-        if (positie_ >= aantalRijen()) throw Fout(QStringLiteral("Geen huidig record"));
+        if (positie_ >= aantalOpgehaald()) throw Fout(QStringLiteral("Geen huidig record"));
         return; // nothing changed: nothing to store
     }
     if (blok_) {
@@ -366,7 +366,7 @@ void Recordset::verwijder() {
     rijen_.removeAt(positie_);
 }
 
-void Recordset::close() {
+void Recordset::sluit() {
     vereisOpen();
     open_ = false;
     rijen_.clear();

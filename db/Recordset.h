@@ -30,24 +30,26 @@ public:
 
     // Runs the query; `parameters` are bound to its "?" placeholders in order.
     void open(const QString& sql, const QString& connectionstring, const QVariantList& parameters = {});
-    int recordCount() const;
-    bool eof() const;
-    void moveNext();
+    // The exact number of rows of the result; the walk: the end test and the next row.
+    int aantalRijen() const;
+    bool opEinde() const;
+    void volgende();
     // The value of a column of the current row (or of the row being added); may be null.
     QVariant veld(const QString& naam) const;
     // Assigns a column; throws when the column does not exist or cannot take the value.
     void zetVeld(const QString& naam, const QVariant& waarde);
-    void addNew();
+    // Starts a row to add: set its fields, then store it.
+    void nieuweRij();
     // Stores the added or changed row. A row changed or removed by someone else since it
-    // was read is not overwritten: the update throws.
-    void update();
+    // was read is not overwritten: the store throws.
+    void bewaar();
     // The undo's writes, bypassing every conversion: the current row gets these values as
     // they were read, or goes. Found by its key; nothing is noted in a journal.
     void zetTerug(const QStringList& kolommen, const QVariantList& waarden);
     void verwijder();
     // Releases the result; throws when the record set is not open.
-    void close();
-    // The key the database gave the row the last update added, where the client tells it
+    void sluit();
+    // The key the database gave the row the last store added, where the client tells it
     // (the embedded client's rowid); none otherwise.
     // Inside a block the key is a stand-in until the block is written (Blokschrijver).
     std::optional<int64_t> toegekendeSleutel() const;
@@ -56,7 +58,7 @@ public:
 
 private:
     void vereisOpen() const;
-    int aantalRijen() const { return blok_ ? int(blokrijen_.size()) : int(rijen_.size()); }
+    int aantalOpgehaald() const { return blok_ ? int(blokrijen_.size()) : int(rijen_.size()); }
     const Tabelinfo& schrijftabel();
     // Runs the INSERT or UPDATE of this shape (its text made by `bouw` the first time);
     // returns the rows it touched.

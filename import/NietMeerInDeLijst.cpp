@@ -15,13 +15,13 @@ std::vector<Vervallenregel> nietMeerInDeLijst(Verbindingspool& pool, const QStri
     for (const int32_t leverancier : leveranciers) {
         Recordset rs(pool);
         rs.open(sql, connectionstring, {leverancier});
-        for (; !rs.eof(); rs.moveNext()) {
+        for (; !rs.opEinde(); rs.volgende()) {
             const int32_t intern = rs.veld(QStringLiteral("arti_internartikelnr")).toInt();
             if (aangeraakt.count({leverancier, intern})) continue;
             uit.push_back({leverancier, intern, rs.veld(QStringLiteral("art_artikelnr")).toString(),
                            rs.veld(QStringLiteral("art_artikelgroep")).toString()});
         }
-        rs.close();
+        rs.sluit();
     }
     std::sort(uit.begin(), uit.end(), [](const Vervallenregel& a, const Vervallenregel& b) {
         return std::tie(a.leverancier, a.artikelnummer, a.intern) < std::tie(b.leverancier, b.artikelnummer, b.intern);

@@ -36,17 +36,17 @@ public:
         // even where it happens to hold the same values.
         if (const auto it = nieuwer.constFind(w.tabel.toLower() + u':' + w.sleutel.toString()); it != nieuwer.cend()) {
             laat(w, rs, t, QStringLiteral("ook geschreven door de nieuwere run %1").arg(*it));
-            rs.close();
+            rs.sluit();
             return;
         }
-        if (rs.recordCount() == 0) {
+        if (rs.aantalRijen() == 0) {
             if (w.aangemaakt) {
                 // Gone already (an earlier undo that was cut short, or a block never stored).
                 journaal_.markeerTeruggedraaid(w.nr);
             } else {
                 laat(w, rs, t, QStringLiteral("het record bestaat niet meer"));
             }
-            rs.close();
+            rs.sluit();
             return;
         }
         // Which columns no longer hold what the run wrote.
@@ -71,7 +71,7 @@ public:
         if (!anders.isEmpty()) {
             if (alsVoorheen) journaal_.markeerTeruggedraaid(w.nr); // put back already
             else laat(w, rs, t, anders.join(QStringLiteral("; ")));
-            rs.close();
+            rs.sluit();
             return;
         }
         if (w.aangemaakt) {
@@ -79,7 +79,7 @@ public:
                 const QString andere = andereRecords(w.sleutel);
                 if (!andere.isEmpty()) {
                     laat(w, rs, t, andere);
-                    rs.close();
+                    rs.sluit();
                     return;
                 }
             }
@@ -90,7 +90,7 @@ public:
             ++t.teruggezet;
         }
         journaal_.markeerTeruggedraaid(w.nr);
-        rs.close();
+        rs.sluit();
     }
 
 private:
@@ -105,8 +105,8 @@ private:
         for (const auto& [sql, wat] : tabellen) {
             Recordset rs(pool_);
             rs.open(QString::fromLatin1(sql), connectionstring_, {intern});
-            const qlonglong n = rs.recordCount() ? rs.veld(QStringLiteral("n")).toLongLong() : 0;
-            rs.close();
+            const qlonglong n = rs.aantalRijen() ? rs.veld(QStringLiteral("n")).toLongLong() : 0;
+            rs.sluit();
             if (n > 0) uit << QStringLiteral("%1 %2").arg(n).arg(QLatin1String(wat));
         }
         return uit.isEmpty() ? QString() : QStringLiteral("heeft nu ") + uit.join(QStringLiteral(" en "));
@@ -120,7 +120,7 @@ private:
         QString artikelnummer;
         auto lees = [&](const char* kolom) -> QVariant {
             try {
-                return rs.recordCount() ? rs.veld(QLatin1String(kolom)) : QVariant();
+                return rs.aantalRijen() ? rs.veld(QLatin1String(kolom)) : QVariant();
             } catch (const Fout&) {
                 return {};
             }

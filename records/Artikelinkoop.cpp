@@ -30,9 +30,9 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
 
     s.stap(tabel, [&] { rs.open(inkoopSelectie(), ctx.connectionstring, {intern, r.Leverancier}); });
     int aantal = 0;
-    s.stap(tabel, [&] { aantal = rs.recordCount(); });
+    s.stap(tabel, [&] { aantal = rs.aantalRijen(); });
     if (aantal == 0) {
-        s.stap(tabel, [&] { rs.addNew(); });
+        s.stap(tabel, [&] { rs.nieuweRij(); });
         zet("arti_internartikelnr", [&] { return intern; });
         zet("arti_Levnr", [&] { return r.Leverancier; });
         zet("arti_ArtikelnrLev", [&] { return r.ArtikelnrLev; });
@@ -48,7 +48,7 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         zet("TmsCreate", [&] { return schrijfmoment(ctx); });
         zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
         const std::optional<double> prijs = leesPrijs(rs, "arti_Inkoopprijs");
-        if (s.stap(tabel, [&] { rs.update(); })) {
+        if (s.stap(tabel, [&] { rs.bewaar(); })) {
             uit.soort = Schrijfuitkomst::Aangemaakt;
             uit.inkoopprijs.nieuw = prijs;
         }
@@ -64,12 +64,12 @@ Schrijfuitkomst VerwerkArtikelinkoop(const ImportRegel& r, int32_t intern, Schri
         if (!r.mislukt(Veld::Besteleenheid) && besteleenheidGeldig)
             zet("arti_Besteleenheid", [&] { return r.Besteleenheid; });
         zet("TmsUpdate", [&] { return schrijfmoment(ctx); });
-        if (s.stap(tabel, [&] { rs.update(); })) {
+        if (s.stap(tabel, [&] { rs.bewaar(); })) {
             uit.soort = Schrijfuitkomst::Bijgewerkt;
             uit.inkoopprijs.nieuw = leesPrijs(rs, "arti_Inkoopprijs");
         }
     }
-    s.stap(tabel, [&] { rs.close(); });
+    s.stap(tabel, [&] { rs.sluit(); });
     uit.fouten = s.neem();
     return uit;
 }

@@ -43,7 +43,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
 
     s.stap(tabel, [&] { rs.open(artikelOpNummerEnGroep(), ctx.connectionstring, {r.Artikelnummer, r.Artikelgroep}); });
     int aantal = 0;
-    const bool geteld = s.stap(tabel, [&] { aantal = rs.recordCount(); });
+    const bool geteld = s.stap(tabel, [&] { aantal = rs.aantalRijen(); });
 
     // The surcharge links, written alike on create and update.
     auto zetToeslagen = [&] {
@@ -67,7 +67,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
             if (geteld) uit.internBekend = 0;
             return klaar(Schrijfuitkomst::Niets);
         }
-        s.stap(tabel, [&] { rs.addNew(); });
+        s.stap(tabel, [&] { rs.nieuweRij(); });
         bool sleutelGeschreven = zet("art_artikelnr", [&] { return r.Artikelnummer; });
         zet("art_verkort_artikelnr", [&] { return verkortArtikelnummer(r.Artikelnummer); });
         zet("art_Omschrijving", [&] { return r.Omschrijving; });
@@ -114,7 +114,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
         zet("TmsCreate", nu);
         const std::optional<double> prijs = leesPrijs(rs, "art_verkoopprijs");
         // Counted only once the row is really stored.
-        const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+        const bool opgeslagen = s.stap(tabel, [&] { rs.bewaar(); });
         if (opgeslagen) uit.verkoopprijs.nieuw = prijs;
         const auto sleutel = rs.toegekendeSleutel();
         if (opgeslagen && geteld && sleutelGeschreven && sleutel && getal::pastInInt32(double(*sleutel)))
@@ -145,7 +145,7 @@ Schrijfuitkomst VerwerkArtikelstam(const ImportRegel& r, const Toeslagartikelen&
     zetToeslagen();
     zet("art_RaiUpdateDatum", nu);
     zet("TmsUpdate", nu);
-    const bool opgeslagen = s.stap(tabel, [&] { rs.update(); });
+    const bool opgeslagen = s.stap(tabel, [&] { rs.bewaar(); });
     if (opgeslagen) uit.verkoopprijs.nieuw = leesPrijs(rs, "art_verkoopprijs"); // the row as now stored
     if (opgeslagen && aantal > 1) {
         uit.internBekend = 0; // several articles match: none is the line's

@@ -52,10 +52,10 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
         const QVariant filiaalwaarde = geheel ? QVariant(nummer) : QVariant(filiaal);
         s.stap(tabel, [&] { rs.open(sql, ctx.connectionstring, {intern, filiaalwaarde}); });
         int aantal = 0;
-        s.stap(tabel, [&] { aantal = rs.recordCount(); });
+        s.stap(tabel, [&] { aantal = rs.aantalRijen(); });
         const bool nieuw = aantal == 0;
         if (nieuw) {
-            s.stap(tabel, [&] { rs.addNew(); });
+            s.stap(tabel, [&] { rs.nieuweRij(); });
             zet("avr_Filiaalnr", [&] { return getal::val(filiaal); });
             zet("avr_InternArtikelnr", [&] { return intern; });
             zet("avr_Minimaal", [&] { return r.Min; });
@@ -79,9 +79,9 @@ Schrijfuitkomst VerwerkFiliaalvoorraad(const ImportRegel& r, const QStringList& 
             if (gelezenEnGemapt(r, Veld::Min, ctx)) zet("avr_Minimaal", [&] { return r.Min; });
             if (gelezenEnGemapt(r, Veld::Max, ctx)) zet("avr_Maximaal", [&] { return r.Max; });
         }
-        if (s.stap(tabel, [&] { rs.update(); }) && (nieuw || uit.soort == Schrijfuitkomst::Niets))
+        if (s.stap(tabel, [&] { rs.bewaar(); }) && (nieuw || uit.soort == Schrijfuitkomst::Niets))
             uit.soort = nieuw ? Schrijfuitkomst::Aangemaakt : Schrijfuitkomst::Bijgewerkt;
-        s.stap(tabel, [&] { rs.close(); });
+        s.stap(tabel, [&] { rs.sluit(); });
     }
     uit.internArtikelnr = intern;
     uit.fouten = s.neem();

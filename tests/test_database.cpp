@@ -145,8 +145,8 @@ TEST_P(DatabaseTest, RaiArtikelgroep) {
 TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     Recordset rs(db.pool());
     rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"N1", 3});
-    ASSERT_EQ(rs.recordCount(), 0);
-    rs.addNew();
+    ASSERT_EQ(rs.aantalRijen(), 0);
+    rs.nieuweRij();
     const QDateTime voor = QDateTime::currentDateTime().addSecs(-1);
     rs.zetVeld("ART_ARTIKELNR", "N1");                  // column names match without case
     rs.zetVeld("art_artikelgroep", 3);
@@ -161,8 +161,8 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
     EXPECT_THROW(rs.zetVeld("art_Verkoopeenheid", "een"), Fout);
     // Too long: the assignment fails, the row is still stored without it.
     EXPECT_THROW(rs.zetVeld("art_artikelnr", QString(26, u'x')), Fout);
-    rs.update();
-    rs.close();
+    rs.bewaar();
+    rs.sluit();
 
     const auto r = db.rijen("SELECT art_artikelnr, art_artikelgroep, art_verkoopprijs, art_Actief, art_BestelBlokkade, "
                             "TmsCreate, art_Prijseenheid, art_Verkoopeenheid, art_internartikelnr FROM artikelstam");
@@ -180,12 +180,12 @@ TEST_P(DatabaseTest, NieuwRecordMetElkeSoortWaarde) {
 
     // Read back through the layer, and changed.
     rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"n1", 3});
-    ASSERT_EQ(rs.recordCount(), 1);
+    ASSERT_EQ(rs.aantalRijen(), 1);
     EXPECT_EQ(rs.veld("ART_VERKOOPPRIJS").toDouble(), 12.5);
     rs.zetVeld("art_verkoopprijs", 13.0);
     rs.zetVeld("art_Omschrijving", QString::fromUtf8("Remblok voor €"));
-    rs.update();
-    rs.close();
+    rs.bewaar();
+    rs.sluit();
     EXPECT_DOUBLE_EQ(db.waarde("SELECT art_verkoopprijs FROM artikelstam").toDouble(), 13.0);
     EXPECT_EQ(db.waarde("SELECT art_Omschrijving FROM artikelstam").toString(), QString::fromUtf8("Remblok voor €"));
 }
@@ -194,42 +194,42 @@ TEST_P(DatabaseTest, WijzigingDoorEenAnderFaalt) {
     artikel("W1", 1);
     Recordset rs(db.pool());
     rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"W1", 1});
-    ASSERT_EQ(rs.recordCount(), 1);
+    ASSERT_EQ(rs.aantalRijen(), 1);
     db.sql("UPDATE artikelstam SET art_verkoopprijs = 99");
     rs.zetVeld("art_verkoopprijs", 5.0);
-    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_THROW(rs.bewaar(), Fout);
     EXPECT_DOUBLE_EQ(db.waarde("SELECT art_verkoopprijs FROM artikelstam").toDouble(), 99);
 
     // Removed underneath: fails as well.
     rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"W1", 1});
     db.sql("DELETE FROM artikelstam");
     rs.zetVeld("art_Omschrijving", "x");
-    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_THROW(rs.bewaar(), Fout);
     EXPECT_EQ(db.waarde("SELECT COUNT(*) FROM artikelstam").toInt(), 0);
 }
 
 TEST_P(DatabaseTest, GeslotenRecordsetFaaltBijElkeBewerking) {
     Recordset rs(db.pool());
     EXPECT_THROW(rs.open("select * from bestaat_niet", db.connectionstring()), Fout);
-    EXPECT_THROW(rs.recordCount(), Fout);
-    EXPECT_THROW(rs.addNew(), Fout);
+    EXPECT_THROW(rs.aantalRijen(), Fout);
+    EXPECT_THROW(rs.nieuweRij(), Fout);
     EXPECT_THROW(rs.zetVeld("x", 1), Fout);
-    EXPECT_THROW(rs.update(), Fout);
-    EXPECT_THROW(rs.close(), Fout);
+    EXPECT_THROW(rs.bewaar(), Fout);
+    EXPECT_THROW(rs.sluit(), Fout);
     // Only a selection of one table can be written.
     rs.open("select count(*) as n from artikelstam", db.connectionstring());
     EXPECT_EQ(rs.veld("N").toInt(), 0);
-    EXPECT_THROW(rs.addNew(), Fout);
+    EXPECT_THROW(rs.nieuweRij(), Fout);
 }
 
 TEST_P(DatabaseTest, EenWeigeringVanDeRijIsVanDeRegelEenOntbrekendeTabelVanDeOmgeving) {
     Recordset rs(db.pool());
     rs.open("select * from artikelstam where art_artikelnr = ?", db.connectionstring(), {"N1"});
-    rs.addNew();
+    rs.nieuweRij();
     rs.zetVeld("art_artikelnr", "N1");
     rs.zetVeld("art_Omschrijving", QVariant()); // NOT NULL
     try {
-        rs.update();
+        rs.bewaar();
         FAIL() << "a NULL was stored in a NOT NULL column";
     } catch (const Omgevingsfout& e) {
         FAIL() << "a line's refused row ends the run: " << e.beschrijving().toStdString();
@@ -288,10 +288,10 @@ TEST_P(DatabaseTest, EenVerbindingSluitZonderOpenstaandeOpdrachten) {
         Verbindingspool pool(k);
         Recordset rs(pool);
         rs.open("select * from artikelstam where art_artikelnr = ? and art_artikelgroep = ?", db.connectionstring(), {"S1", 1});
-        rs.addNew();
+        rs.nieuweRij();
         rs.zetVeld("art_artikelnr", "S1");
-        rs.update();
-        rs.close();
+        rs.bewaar();
+        rs.sluit();
         sluitmeldingen.clear();
         const QtMessageHandler oud = qInstallMessageHandler(vangMelding);
         pool.laatVallen(db.connectionstring());
@@ -493,8 +493,8 @@ TEST_P(DatabaseTest, EenLegeTekstIsGeenNull) {
     db.sql("INSERT INTO artikelinkoop (arti_internartikelnr, arti_Levnr, arti_ArtikelnrLev) VALUES (1, 17, '')");
     Recordset rs(db.pool());
     rs.open("select * from artikelinkoop where arti_artikelnrlev = ? and arti_levnr = ?", db.connectionstring(), {QString(), 17});
-    EXPECT_EQ(rs.recordCount(), 1);
-    rs.close();
+    EXPECT_EQ(rs.aantalRijen(), 1);
+    rs.sluit();
 }
 
 TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
@@ -507,8 +507,8 @@ TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
         rs.open("select * from zonder_sleutel where naam = ?", db.connectionstring(), {naam});
         rs.zetVeld("bedrag", bedrag);
         rs.zetVeld("nummer", 7);
-        rs.update();
-        rs.close();
+        rs.bewaar();
+        rs.sluit();
     };
     db.sql("INSERT INTO zonder_sleutel VALUES ('a', 1, 1.5, '2020-01-01T10:00:00'), ('b', 1, 1.5, '2020-01-01T10:00:00'), "
            "('c', NULL, 0.1, NULL)");
@@ -527,6 +527,6 @@ TEST_P(DatabaseTest, BijwerkenZonderSleutel) {
     rs.open("select * from zonder_sleutel where naam = ?", db.connectionstring(), {"b"});
     db.sql("UPDATE zonder_sleutel SET nummer = 99 WHERE naam = 'b'");
     rs.zetVeld("bedrag", 5.5);
-    EXPECT_THROW(rs.update(), Fout);
+    EXPECT_THROW(rs.bewaar(), Fout);
     EXPECT_EQ(db.rijen("SELECT nummer, bedrag FROM zonder_sleutel WHERE naam = 'b'"), (QList<QVariantList>{{99, 1.5}}));
 }
