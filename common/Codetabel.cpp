@@ -1,12 +1,12 @@
 #include "common/Codetabel.h"
 #include "common/Bestandsfout.h"
-#include "common/Codepagina.h"
+#include "common/Codetabeldecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 Codetabel::Codetabel(const QString& naam)
-    : naam_(naam), decoder_(std::make_shared<const Codepaginadecoder>(naam)) {
+    : naam_(naam), decoder_(std::make_shared<const Codetabeldecoder>(naam)) {
     geldig_ = decoder_->geldig();
 }
 

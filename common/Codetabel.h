@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class Codepaginadecoder;
+class Codetabeldecoder;
 
 // Single-byte text of the installation's code page. Windows-1252 is the default; it is
 // not Latin-1 (bytes 0x80 to 0x9F differ), so a real converter decodes it.
@@ -23,7 +23,7 @@ public:
 
 private:
     QString naam_;
-    std::shared_ptr<const Codepaginadecoder> decoder_; // shared by copies: a page's table is made once
+    std::shared_ptr<const Codetabeldecoder> decoder_; // shared by copies: a page's table is made once
     bool geldig_ = false;
 };
 

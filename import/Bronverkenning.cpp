@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include "common/Codepagina.h"
+#include "common/Codetabeldecoder.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +80,7 @@ public:
             tabel_[i] = s[i] == QChar::ReplacementCharacter;
             if (i < 128 && (tabel_[i] || s[i] != QChar(i))) snel_ = false;
         }
-        if (!snel_) decoder_.emplace(naam_, Codepaginadecoder::Staat::Met);
+        if (!snel_) decoder_.emplace(naam_, Codetabeldecoder::Staat::Met);
     }
     // True when the upper bytes alone tell: feed them to hoog(); otherwise blok().
     bool snel() const { return snel_; }
@@ -96,7 +96,7 @@ private:
     QString naam_;
     bool snel_ = false;
     std::array<bool, 256> tabel_{};
-    std::optional<Codepaginadecoder> decoder_;
+    std::optional<Codetabeldecoder> decoder_;
     qint64 vervangen_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "common/Codepagina.h"
+#include "common/Codetabeldecoder.h"
 
 #ifdef Q_OS_WIN
 #include <QRegularExpression>
@@ -7,14 +7,14 @@
 
 #ifndef Q_OS_WIN
 
-Codepaginadecoder::Codepaginadecoder(const QString& naam, Staat staat) : naam_(naam.toUtf8()) {
+Codetabeldecoder::Codetabeldecoder(const QString& naam, Staat staat) : naam_(naam.toUtf8()) {
     qt_.emplace(naam_.constData(), staat == Staat::Zonder ? QStringDecoder::Flag::Stateless : QStringDecoder::Flag::Default);
     geldig_ = qt_->isValid();
 }
 
-QString Codepaginadecoder::operator()(QByteArrayView bytes) { return geldig_ ? qt_->decode(bytes) : QString(); }
+QString Codetabeldecoder::operator()(QByteArrayView bytes) { return geldig_ ? qt_->decode(bytes) : QString(); }
 
-QString Codepaginadecoder::decodeer(QByteArrayView bytes) const {
+QString Codetabeldecoder::decodeer(QByteArrayView bytes) const {
     QStringDecoder d(naam_.constData(), QStringDecoder::Flag::Stateless);
     return d.isValid() ? d.decode(bytes) : QString();
 }
@@ -24,7 +24,7 @@ QString Codepaginadecoder::decodeer(QByteArrayView bytes) const {
 namespace {
 
 // The number of a page by its usual names: windows-1252, cp1252, ibm850, iso-8859-15.
-unsigned codepaginanummer(const QString& naam) {
+unsigned codetabelnummer(const QString& naam) {
     static const QRegularExpression nummer(QStringLiteral("^(?:windows-?|cp|ibm-?|ms-?)(\\d{3,5})$"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression iso(QStringLiteral("^iso[-_]?8859-(\\d{1,2})$"),
@@ -43,7 +43,7 @@ unsigned codepaginanummer(const QString& naam) {
 
 } // namespace
 
-Codepaginadecoder::Codepaginadecoder(const QString& naam, Staat staat)
+Codetabeldecoder::Codetabeldecoder(const QString& naam, Staat staat)
     : naam_(naam.toUtf8()), metStaat_(staat == Staat::Met) {
     QStringDecoder proef(naam_.constData());
     if (proef.isValid()) { // UTF-8, UTF-16, Latin-1: Qt's own
@@ -51,9 +51,9 @@ Codepaginadecoder::Codepaginadecoder(const QString& naam, Staat staat)
         geldig_ = true;
         return;
     }
-    codepagina_ = codepaginanummer(naam.trimmed());
+    tabelnummer_ = codetabelnummer(naam.trimmed());
     CPINFO info{};
-    if (codepagina_ == 0 || !IsValidCodePage(codepagina_) || !GetCPInfo(codepagina_, &info)) return;
+    if (tabelnummer_ == 0 || !IsValidCodePage(tabelnummer_) || !GetCPInfo(tabelnummer_, &info)) return;
     geldig_ = true;
     enkelbyte_ = info.MaxCharSize == 1;
     if (!enkelbyte_) return;
@@ -62,21 +62,21 @@ Codepaginadecoder::Codepaginadecoder(const QString& naam, Staat staat)
     for (int b = 0; b < 256; ++b) {
         const char c = char(b);
         wchar_t w[2] = {};
-        const int n = MultiByteToWideChar(codepagina_, MB_ERR_INVALID_CHARS, &c, 1, w, 2);
+        const int n = MultiByteToWideChar(tabelnummer_, MB_ERR_INVALID_CHARS, &c, 1, w, 2);
         const bool privegebruik = n == 1 && w[0] >= 0xE000 && w[0] <= 0xF8FF;
         tabel_[size_t(b)] = n == 1 && !privegebruik ? char16_t(w[0]) : char16_t(0xFFFD);
     }
 }
 
-QString Codepaginadecoder::meerbyte(QByteArrayView bytes) const {
+QString Codetabeldecoder::meerbyte(QByteArrayView bytes) const {
     if (bytes.isEmpty()) return {};
-    const int n = MultiByteToWideChar(codepagina_, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    const int n = MultiByteToWideChar(tabelnummer_, 0, bytes.data(), int(bytes.size()), nullptr, 0);
     QString uit(n, Qt::Uninitialized);
-    MultiByteToWideChar(codepagina_, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(uit.data()), n);
+    MultiByteToWideChar(tabelnummer_, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(uit.data()), n);
     return uit;
 }
 
-QString Codepaginadecoder::decodeer(QByteArrayView bytes) const {
+QString Codetabeldecoder::decodeer(QByteArrayView bytes) const {
     if (!geldig_) return {};
     if (qt_) {
         QStringDecoder d(naam_.constData(), QStringDecoder::Flag::Stateless);
@@ -89,7 +89,7 @@ QString Codepaginadecoder::decodeer(QByteArrayView bytes) const {
     return uit;
 }
 
-QString Codepaginadecoder::operator()(QByteArrayView bytes) {
+QString Codetabeldecoder::operator()(QByteArrayView bytes) {
     if (!geldig_) return {};
     if (qt_) return qt_->decode(bytes);
     if (enkelbyte_ || !metStaat_) return decodeer(bytes);
@@ -97,7 +97,7 @@ QString Codepaginadecoder::operator()(QByteArrayView bytes) {
     QByteArray alles = rest_ + QByteArray(bytes.data(), bytes.size());
     rest_.clear();
     qsizetype i = 0;
-    while (i < alles.size()) i += IsDBCSLeadByteEx(codepagina_, BYTE(alles[i])) ? 2 : 1;
+    while (i < alles.size()) i += IsDBCSLeadByteEx(tabelnummer_, BYTE(alles[i])) ? 2 : 1;
     if (i > alles.size()) {
         rest_ = alles.right(1);
         alles.chop(1);

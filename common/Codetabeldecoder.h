@@ -10,10 +10,10 @@
 // every page where it is built with ICU (Linux). Windows' Qt has no ICU and knows only the
 // Unicode forms and Latin-1: there Windows decodes the page by its number, and each byte the
 // page leaves undefined gives U+FFFD, as ICU does, so a file reads the same on both.
-class Codepaginadecoder {
+class Codetabeldecoder {
 public:
     enum class Staat { Zonder, Met }; // Met: a character cut at the end waits for the next call
-    explicit Codepaginadecoder(const QString& naam, Staat staat = Staat::Zonder);
+    explicit Codetabeldecoder(const QString& naam, Staat staat = Staat::Zonder);
     bool geldig() const { return geldig_; }
     // Decodes in turn, with the state chosen above.
     QString operator()(QByteArrayView bytes);
@@ -25,7 +25,7 @@ private:
     bool geldig_ = false;
     std::optional<QStringDecoder> qt_;
 #ifdef Q_OS_WIN
-    unsigned codepagina_ = 0;
+    unsigned tabelnummer_ = 0;
     bool enkelbyte_ = false;
     bool metStaat_ = false;
     std::array<char16_t, 256> tabel_{};
