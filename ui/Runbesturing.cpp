@@ -75,7 +75,7 @@ Importbedieningen frmMain::importbedieningen() {
 }
 
 bool frmMain::controleerInvoer() {
-    const Catalogus catalogus(*pool_, verbinding_.Connectionstring);
+    const Catalogus catalogus(*pool_, verbindingsinstellingen_.Connectionstring);
     // A substitute outside the 32-bit range cannot name a supplier or group.
     auto zoekNaam = [](const tk::TextBox& vak, auto&& opzoeken) -> QString {
         const double nummer = val(vak.text());
@@ -253,7 +253,7 @@ void frmMain::cmd_Click() {
         staat.doorgaanBovenFoutgrens = [this](const QString& melding) {
             return omgeving_.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag, tk::Antwoord::Nee);
         };
-        run = ImporteerBestand(b, staat, *pool_, verbinding_.Connectionstring, codetabel_, omgeving_);
+        run = ImporteerBestand(b, staat, *pool_, verbindingsinstellingen_.Connectionstring, codetabel_, omgeving_);
         if (run.einde == Runuitkomst::BestandNietGeopend) {
             mislukt = true;
             fout = run.foutmelding;

@@ -5,7 +5,7 @@
 #include "ui/frmMain.h"
 
 QString frmMain::databank() const {
-    return QStringLiteral("%1: %2\\%3").arg(inst_.databaseclient, verbinding_.Servernaam, verbinding_.Databasenaam);
+    return QStringLiteral("%1: %2\\%3").arg(inst_.databaseclient, verbindingsinstellingen_.Servernaam, verbindingsinstellingen_.Databasenaam);
 }
 
 QVector<Runoverzicht> frmMain::runs() const { return Journaal::lijst(journaalmap(inst_)); }
@@ -35,7 +35,7 @@ void frmMain::draaiTerug(const QString& journaal) {
     QString fout;
     try {
         terug_ = DraaiRunTerug(journaal, Terugdraaistaat{stopverzoek_, inst_.regelsPerTransactie, verslag_.get(), proef, toon},
-                               *pool_, verbinding_.Connectionstring, omgeving_);
+                               *pool_, verbindingsinstellingen_.Connectionstring, omgeving_);
     } catch (const Onderbreking&) {
         terug_ = Terugdraaiuitkomst{true, {}, {}};
     } catch (const std::exception& e) {

@@ -144,15 +144,15 @@ tk::Bediening* frmMain::zoek(const QString& naam) const {
 void frmMain::Load() {
     const Opstart opstart(inst_);
     Herkomst herkomst;
-    verbinding_ = opstart.voerUit(&herkomst);
-    caption_ = opstart.titel(verbinding_);
+    verbindingsinstellingen_ = opstart.voerUit(&herkomst);
+    caption_ = opstart.titel(verbindingsinstellingen_);
     // Settings that cannot be used come first; they would send the run to the wrong place, or
     // nowhere, so Start stays disabled.
-    opstartfouten_ = inst_.fouten + opstart.naamfouten(verbinding_, herkomst);
+    opstartfouten_ = inst_.fouten + opstart.naamfouten(verbindingsinstellingen_, herkomst);
     for (const QString& regel : opstartfouten_ + inst_.waarschuwingen) voegOpstartmeldingToe(regel);
     cmd.setEnabled(opstartfouten_.isEmpty());
     // A fresh installation says what it lacks now, not only at the first Start.
-    for (const QString& regel : opstartcontrole(inst_, verbinding_, herkomst)) voegOpstartmeldingToe(regel);
+    for (const QString& regel : opstartcontrole(inst_, verbindingsinstellingen_, herkomst)) voegOpstartmeldingToe(regel);
     werkProfielenBij(QString());
     // Journals past their keeping time go at start-up, before any run adds one.
     ruimJournalenOp(journaalmap(inst_), inst_.journaalbewaartijd);

@@ -49,7 +49,7 @@ public:
     Uitkomst laatsteUitkomst() const { return uitkomst_; }
     bool bezig() const { return bezig_; }
 
-    const Verbindingsinstellingen& verbindingsinstellingen() const { return verbinding_; }
+    const Verbindingsinstellingen& verbindingsinstellingen() const { return verbindingsinstellingen_; }
     // What Load found that keeps the tool from running (settings out of range, a name with
     // a control character), and its "Let op:" lines.
     const QStringList& opstartfouten() const { return opstartfouten_; }
@@ -255,7 +255,7 @@ private:
     tk::Omgeving& omgeving_;
     Codetabel codetabel_;
     std::unique_ptr<Verbindingspool> pool_;
-    Verbindingsinstellingen verbinding_;
+    Verbindingsinstellingen verbindingsinstellingen_;
     QStringList opstartfouten_;
     QString caption_ = QStringLiteral("Artikel import voor Marqolin");
 
