@@ -36,7 +36,7 @@ QString aanmeldfout(const QString& sqlstate, const QString& drivertekst) {
 
 const Databaseclient& databaseclient(const QString& naam) {
     for (const Databaseclient& c : clients)
-        if (naam == QLatin1String(c.sleutel)) return c;
+        if (naam == QLatin1String(c.naam)) return c;
     throw Omgevingsfout(QStringLiteral("Onbekende databaseclient \"%1\"").arg(naam));
 }
 

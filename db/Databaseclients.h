@@ -8,7 +8,7 @@
 #include <memory>
 
 struct Databaseclient {
-    const char* sleutel;          // the setting's value
+    const char* naam;             // its value of the setting Databaseclient
     const char* qtStuurprogramma; // the Qt SQL driver
     Dialect (*dialect)(const Databasekeuze&);
     // What the Qt driver takes as database name; throws Fout when it names nothing usable.
