@@ -315,48 +315,88 @@ private:
     std::set<std::pair<int32_t, int32_t>> aangeraakt_; // (supplier, internal article number) of those records
 };
 
-} // namespace
+// One run of the file: the block, the journal, the mapping guard and the source around the
+// work on the lines, from the first line to how the run ended. Its members are made in the
+// order the run needs them and go in the reverse order: the open block is rolled back before
+// the database's own modes come back.
+class Importrun {
+public:
+    Importrun(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
+              const Codetabel& codetabel, tk::Omgeving& omgeving)
+        : b_(b), staat_(std::move(staat)), t_(staat_.tellers), verslag_(staat_.verslag), pool_(pool), cs_(cs),
+          codetabel_(codetabel), omgeving_(omgeving), werk_(b, t_, pool, cs, staat_.scheidingsteken, verslag_),
+          // Durable blocks for the whole run; the database's own modes back when it ends.
+          schrijfmodus_(pool.verbinding(cs), staat_.duurzaam), stappen_(werk_.stappen()), bewaking_(staat_.foutgrens),
+          // The guard's first block: the lines of the first commit (which comes after 100 lines
+          // at the latest). A run without transactions holds its first block in one, to undo it.
+          eersteBlok_(staat_.regelsPerTransactie > 0 ? std::min(staat_.regelsPerTransactie, 100) : 100),
+          journaal_(openJournaal()),
+          blok_(pool.verbinding(cs), bewaking_.bezig() ? eersteBlok_ : staat_.regelsPerTransactie, staat_.proef),
+          verbinding_(pool.verbinding(cs)), blokschrijver_(*verbinding_), bron_(codetabel) {
+        if (journaal_) koppelJournaalAanBlokken();
+        blokpad_ = kiesBlokpad();
+        if (blokpad_) verbinding_->zetBlok(&blokschrijver_);
+    }
+    ~Importrun() { verbinding_->zetBlok(nullptr); }
+    Importrun(const Importrun&) = delete;
+    Importrun& operator=(const Importrun&) = delete;
 
-Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
-                             const Codetabel& codetabel, tk::Omgeving& omgeving) {
-    Importtellers& t = staat.tellers;
-    Verslag* const verslag = staat.verslag;
-    Regelverwerking werk(b, t, pool, cs, staat.scheidingsteken, verslag);
-    // Durable blocks for the whole run; the database's own modes back when it ends.
-    const Schrijfmodus schrijfmodus(pool.verbinding(cs), staat.duurzaam);
-    Stappen& stappen = werk.stappen();
-    Koppelingsbewaking bewaking(staat.foutgrens);
-    // The guard's first block: the lines of the first commit (which comes after 100 lines at
-    // the latest). A run without transactions holds its first block in one, to undo it.
-    const int eersteBlok = staat.regelsPerTransactie > 0 ? std::min(staat.regelsPerTransactie, 100) : 100;
-    // The journal outlives the block: the block's last rollback still tells it.
-    std::unique_ptr<Journaal> journaal;
-    if (!staat.proef && !staat.journaalmap.isEmpty())
-        journaal = openRunjournaal(staat.journaalmap, staat.databank, b, pool.verbinding(cs));
-    auto sluitJournaal = [&](const char* einde) {
-        if (!journaal) return;
+    Runuitkomst voer() {
+        // However an exception leaves the run from here (the database cannot be used, the
+        // file changed, Stop during a wait for the database), the open block is rolled back
+        // and the counters are put back to its start and shown: they say what stayed stored.
+        // The report goes back with them.
+        const BijAfbreken bijAfbreken{*this};
+        if (!openBron()) return uitkomst_;
+        leesLijstvelden();
+        slaBeginOver();
         try {
-            journaal->sluitRun(QLatin1String(einde), alsRuntellers(t));
-        } catch (const Fout&) {
+            while (!stappen_.test(bestand_, [&] { return bron_.eof(); })) {
+                if (staat_.stopverzoek) return stop();
+                neemRegel();
+                if (++t_.verversteller == 100) ververs();
+            }
+            sluitBlok();
+            werk_.meldNietMeerInDeLijst(pool_, cs_);
+        } catch (const BovenFoutgrens&) {
+            return weigerBovenFoutgrens();
         }
-        journaal.reset();
+        if (blok_.proef()) blok_.draaiTerug();
+        werk_.tel();
+        meld();
+        sluitJournaal("gereed");
+        eindeVanRun();
+        return uitkomst_;
+    }
+
+private:
+    struct BijAfbreken {
+        Importrun& run;
+        int lopend = std::uncaught_exceptions();
+        ~BijAfbreken() {
+            if (std::uncaught_exceptions() > lopend) run.breekAf();
+        }
     };
-    Transactieblok blok(pool.verbinding(cs), bewaking.bezig() ? eersteBlok : staat.regelsPerTransactie, staat.proef);
-    // The block path: a block's lines written in a few statements per table, with the
-    // outcome of writing them line by line. Not for a dry run, nor for a block of one line.
-    const std::shared_ptr<Verbinding> verbinding = pool.verbinding(cs);
-    Blokschrijver blokschrijver(*verbinding);
+    // The mapping guard's refusal of the first block, from where it is found to the run's end.
+    struct BovenFoutgrens {};
+
+    // Set-up of the run
+
+    std::unique_ptr<Journaal> openJournaal() {
+        if (staat_.proef || staat_.journaalmap.isEmpty()) return nullptr;
+        return openRunjournaal(staat_.journaalmap, staat_.databank, b_, pool_.verbinding(cs_));
+    }
     // Every row a block writes goes into the journal inside the block's transaction, as the
     // record sets' writes do; a note that cannot be written ends the run, the block with it.
-    if (journaal) {
+    void koppelJournaalAanBlokken() {
         // A block's rows come table by table: the key column looked up once per table.
-        blokschrijver.bijWijziging = [&, tabel = QString(), sleutelkolom = QString()](const Blokwijziging& w) mutable {
+        blokschrijver_.bijWijziging = [this, tabel = QString(), sleutelkolom = QString()](const Blokwijziging& w) mutable {
             try {
                 if (w.tabel != tabel) {
-                    sleutelkolom = verbinding->tabel(w.tabel)->sleutel.value(0);
+                    sleutelkolom = verbinding_->tabel(w.tabel)->sleutel.value(0);
                     tabel = w.tabel;
                 }
-                journaal->noteer(w.tabel, sleutelkolom, w.sleutel.value(0), w.nieuw, w.kolommen, w.oud, w.nieuweWaarden);
+                journaal_->noteer(w.tabel, sleutelkolom, w.sleutel.value(0), w.nieuw, w.kolommen, w.oud, w.nieuweWaarden);
             } catch (const Omgevingsfout&) {
                 throw;
             } catch (const Fout& f) {
@@ -364,260 +404,298 @@ Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspo
             }
         };
     }
-    bool blokpad = false;
-    if (staat.regelsPerTransactie > 1 && !staat.proef) {
+    // The block path: a block's lines written in a few statements per table, with the
+    // outcome of writing them line by line. Not for a dry run, nor for a block of one line.
+    bool kiesBlokpad() {
+        if (staat_.regelsPerTransactie <= 1 || staat_.proef) return false;
         try {
-            blokpad = kenBlokselecties(blokschrijver);
+            return kenBlokselecties(blokschrijver_);
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout&) {
         }
+        return false;
     }
-    struct Ontkoppel {
-        Verbinding& v;
-        ~Ontkoppel() { v.zetBlok(nullptr); }
-    } ontkoppel{*verbinding};
-    if (blokpad) verbinding->zetBlok(&blokschrijver);
-    std::vector<Transactieblok::Regel> wachtend; // the open block's lines, read and not yet written
-    const Voortgangsmeter meter;
-    auto toonVoortgang = [&](bool klaar) {
-        if (b.voortgang) meter.toon(*b.voortgang, t.voortgang, t.aantalRegels, klaar);
-    };
-    // All the report holds so far is final: the database cannot take it back any more.
-    auto markeer = [&] {
-        if (verslag) verslag->markeer();
-    };
-    auto meld = [&] {
-        if (verslag) werk.meld();
-    };
 
-    Runuitkomst uitkomst;
-    BronBestand bron(codetabel);
-    auto eindeVanRun = [&] {
-        toonVoortgang(true);
-        b.tellers.toon(t);
-        omgeving.herteken();
-        t.verversteller = 0;
-    };
-    // However an exception leaves the run from here (the database cannot be used, the file
-    // changed, Stop during a wait for the database), the open block is rolled back and the
-    // counters are put back to its start and shown: they say what stayed stored. The report
-    // goes back with them.
-    struct BijAfbreken {
-        std::function<void()> doe;
-        int lopend = std::uncaught_exceptions();
-        ~BijAfbreken() {
-            if (std::uncaught_exceptions() > lopend) doe();
-        }
-    } bijAfbreken{[&] {
-        blok.breekAf(t);
-        if (verslag && blok.actief()) verslag->herstel();
-        sluitJournaal("fout");
-        werk.toonOvergeslagen();
-        eindeVanRun();
-    }};
-    const QString bestand = QStringLiteral("bestand");
+    // Before the first line
+
     // A file that cannot be opened is one failing step, and nothing is read; the reason
-    // goes back to Start for the operator.
-    try {
-        bron.open(b.lblBestand->caption());
-    } catch (const Omgevingsfout&) {
-        throw;
-    } catch (const Fout& f) {
-        stappen.fout(bestand, f.beschrijving());
-        werk.tel();
-        meld();
-        uitkomst.einde = Runuitkomst::BestandNietGeopend;
-        uitkomst.foutmelding = f.beschrijving();
-        sluitJournaal("fout");
-        eindeVanRun();
-        return uitkomst;
+    // goes back to Start for the operator. False: the run has ended.
+    bool openBron() {
+        try {
+            bron_.open(b_.lblBestand->caption());
+            return true;
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout& f) {
+            stappen_.fout(bestand_, f.beschrijving());
+            werk_.tel();
+            meld();
+            uitkomst_.einde = Runuitkomst::BestandNietGeopend;
+            uitkomst_.foutmelding = f.beschrijving();
+            sluitJournaal("fout");
+            eindeVanRun();
+            return false;
+        }
     }
-
     // The list's own number of fields, from its first lines: a line that differs is said.
-    try {
-        werk.zetLijstvelden(kolomaantal(maakVingerafdruk(b.lblBestand->caption(), codetabel, 25, &bron.verkenning())));
-    } catch (const Fout&) {
-        // Read as the run reads it a moment later; a file that fails now fails there.
+    void leesLijstvelden() {
+        try {
+            werk_.zetLijstvelden(
+                kolomaantal(maakVingerafdruk(b_.lblBestand->caption(), codetabel_, 25, &bron_.verkenning())));
+        } catch (const Fout&) {
+            // Read as the run reads it a moment later; a file that fails now fails there.
+        }
     }
-
     // Lines before the start line are read and passed over; a start line that is not a
     // number passes over nothing.
-    double startregel = 1;
-    stappen.stap(u"txtVanafregel", [&] { startregel = getal::rondAf(getal::leesLocale(b.txtVanafregel->text())); });
-    for (double i = 1; i < startregel; ++i) {
-        verhoog(t.voortgang);
-        stappen.zetRegel(t.voortgang);
-        if (!stappen.stap(bestand, [&] { bron.slaRegelOver(); }) && bron.eof()) {
-            // Every further read lies beyond the end as well: count them at once rather
-            // than failing them one by one.
-            const int64_t rest = static_cast<int64_t>(std::min(startregel - 1 - i, 4e18));
-            verhoog(t.voortgang, rest);
-            if (rest > 0) stappen.fout(bestand, QStringLiteral("Invoer voorbij het einde van het bestand"), rest);
-            break;
-        }
-    }
-    werk.tel();
-    meld();
-
-    // The block's lines once more, each on its own, after the database lost its transaction.
-    // `bewaakt`: the mapping guard has not seen these lines yet.
-    auto herhaal = [&](bool bewaakt = false) {
-        const int32_t verversteller = t.verversteller;
-        t = blok.standBijBegin();
-        t.verversteller = verversteller;
-        if (verslag) verslag->herstel();
-        werk.toonOvergeslagen();
-        for (const Transactieblok::Regel& r : blok.teHerhalen()) {
-            verhoog(t.voortgang);
-            const auto u = werk.verwerk(r.nummer, r.tekst, r.leesfout);
-            if (bewaakt) bewaking.telRegel(u.verdacht, u.redenen);
-            markeer();
-        }
-        blok.herhaald();
-    };
-    // The block's lines as one; when that cannot give the outcome of writing them line by
-    // line, the block is rolled back and its lines written again one by one. A statement
-    // the database refuses to run at all ends the block path for the run, with a remark.
-    auto schrijfWachtende = [&] {
-        if (wachtend.empty()) return;
-        std::vector<Transactieblok::Regel> regels = std::move(wachtend);
-        wachtend.clear();
-        std::vector<Regelverwerking::Gelezen> gelezen;
-        gelezen.reserve(regels.size());
-        for (const Transactieblok::Regel& r : regels) gelezen.push_back(werk.lees(r.nummer, r.tekst, r.leesfout));
-        std::vector<Regelverwerking::Regeluitkomst> uitkomsten;
-        std::optional<Verslagregel> opmerking; // reported once the block is written again
-        bool gelukt = false;
-        try {
-            gelukt = werk.schrijfBlok(gelezen, blokschrijver, uitkomsten);
-        } catch (const Blokafwijking&) {
-        } catch (const Omgevingsfout&) {
-            blokschrijver.leeg();
-            throw;
-        } catch (const Databasefout& e) {
-            if (geweigerdeOpdracht(e, verbinding->dialect())) {
-                blokpad = false;
-                verbinding->zetBlok(nullptr);
-                const QString melding =
-                    QStringLiteral("de database weigert het schrijven per blok (%1); de run schrijft verder regel voor regel")
-                        .arg(e.beschrijving());
-                uitkomst.opmerkingen << melding;
-                opmerking = Verslagregel{regels.front().nummer, QStringLiteral("database"), {}, QStringLiteral("Let op: ") + melding, 0};
+    void slaBeginOver() {
+        double startregel = 1;
+        stappen_.stap(u"txtVanafregel", [&] { startregel = getal::rondAf(getal::leesLocale(b_.txtVanafregel->text())); });
+        for (double i = 1; i < startregel; ++i) {
+            verhoog(t_.voortgang);
+            stappen_.zetRegel(t_.voortgang);
+            if (!stappen_.stap(bestand_, [&] { bron_.slaRegelOver(); }) && bron_.eof()) {
+                // Every further read lies beyond the end as well: count them at once rather
+                // than failing them one by one.
+                const int64_t rest = static_cast<int64_t>(std::min(startregel - 1 - i, 4e18));
+                verhoog(t_.voortgang, rest);
+                if (rest > 0) stappen_.fout(bestand_, QStringLiteral("Invoer voorbij het einde van het bestand"), rest);
+                break;
             }
         }
-        blokschrijver.leeg();
-        if (gelukt) {
-            for (const auto& u : uitkomsten) bewaking.telRegel(u.verdacht, u.redenen);
-            return;
-        }
-        stappen.neem();
-        werk.vergeet();
-        blok.geefOp();
-        herhaal(true);
-        if (opmerking && verslag) verslag->voegToe(std::move(*opmerking));
-    };
-    // The mapping guard, before the first block is committed: above the limit the run goes
-    // on only when the answer says so; a dry run never asks and says it in its result.
-    struct BovenFoutgrens {};
-    auto toetsFoutgrens = [&] {
-        if (!bewaking.bezig()) return;
-        if (!bewaking.boven()) return;
-        uitkomst.foutgrensmelding = bewaking.melding();
-        if (verslag) verslag->zetFoutgrensmelding(uitkomst.foutgrensmelding);
-        if (blok.proef()) return;
-        if (staat.doorgaanBovenFoutgrens && staat.doorgaanBovenFoutgrens(uitkomst.foutgrensmelding)) return;
-        throw BovenFoutgrens{};
-    };
-    // Before a block is committed, the file must still be the one that was opened: a changed
-    // file ends the run (Omgevingsfout) and the open block is rolled back.
-    auto sluitBlok = [&] {
-        schrijfWachtende();
-        bron.controleerOngewijzigd();
-        toetsFoutgrens();
-        // The block's report goes to the file first: one that cannot be written ends the run
-        // with the block rolled back, so that the file and the tables tell the same.
-        if (verslag) verslag->schrijfVooruit();
-        if (blok.sluit()) markeer();
-        else herhaal();
-        blok.zetRegelsPerTransactie(staat.regelsPerTransactie); // the guard's first block is done
-    };
+        werk_.tel();
+        meld();
+    }
 
-    try {
-    while (true) {
-        if (stappen.test(bestand, [&] { return bron.eof(); })) break;
-        if (staat.stopverzoek) {
-            sluitBlok();
-            if (blok.proef()) blok.draaiTerug();
-            sluitJournaal("onderbroken");
-            uitkomst.einde = Runuitkomst::Gestopt;
-            return uitkomst;
-        }
-        if (blok.open(t) || !blok.actief()) {
+    // The lines
+
+    // The next line of the file into the open block: written at once, or kept for the
+    // block's write.
+    void neemRegel() {
+        if (blok_.open(t_) || !blok_.actief()) {
             markeer();
-            werk.nieuwMoment();
+            werk_.nieuwMoment();
         }
-        verhoog(t.voortgang);
-        stappen.zetRegel(t.voortgang);
-        QString regel;
-        // A line the reader cannot take (longer than it holds) is passed over; its reason is
-        // the line's one failing step, counted by the work on the line and kept with the
-        // block, so that writing the block again counts it again. The file's own failures
-        // (changed, unreadable) end the run.
+        verhoog(t_.voortgang);
+        stappen_.zetRegel(t_.voortgang);
         QString leesfout;
+        const QString regel = leesRegel(leesfout);
+        blok_.bewaar(t_.voortgang, regel, leesfout);
+        if (blokpad_ && blok_.actief() && werk_.blokMogelijk()) wachtend_.push_back({t_.voortgang, regel, leesfout});
+        else schrijfRegel(regel, leesfout);
+        if (bewaking_.bezig() && bewaking_.regels() >= eersteBlok_) toetsFoutgrens();
+        if (blok_.vol()) sluitBlok();
+    }
+    // A line the reader cannot take (longer than it holds) is passed over; its reason is
+    // the line's one failing step, counted by the work on the line and kept with the
+    // block, so that writing the block again counts it again. The file's own failures
+    // (changed, unreadable) end the run.
+    QString leesRegel(QString& leesfout) {
         try {
-            regel = bron.leesRegel();
+            return bron_.leesRegel();
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout& f) {
             leesfout = f.beschrijving();
         }
-        blok.bewaar(t.voortgang, regel, leesfout);
-        if (blokpad && blok.actief() && werk.blokMogelijk()) {
-            wachtend.push_back({t.voortgang, regel, leesfout});
-        } else try {
-            const auto u = werk.verwerk(t.voortgang, regel, leesfout);
-            bewaking.telRegel(u.verdacht, u.redenen);
+        return {};
+    }
+    // One line on its own; when the database loses the block's transaction, the block's
+    // lines are written again.
+    void schrijfRegel(const QString& regel, const QString& leesfout) {
+        try {
+            const auto u = werk_.verwerk(t_.voortgang, regel, leesfout);
+            bewaking_.telRegel(u.verdacht, u.redenen);
         } catch (const Transactieverlies& e) {
-            stappen.neem(); // the lines are counted again as they are written again
-            werk.vergeet();
+            stappen_.neem(); // the lines are counted again as they are written again
+            werk_.vergeet();
             // A dry run never falls back on writing: without its transaction it ends.
-            if (blok.proef())
+            if (blok_.proef())
                 throw Omgevingsfout(QStringLiteral("De proefimport is afgebroken; er is niets opgeslagen: ") +
                                     e.beschrijving());
-            blok.geefOp();
+            blok_.geefOp();
             herhaal();
         }
-        if (bewaking.bezig() && bewaking.regels() >= eersteBlok) toetsFoutgrens();
-        if (blok.vol()) sluitBlok();
-
-        if (++t.verversteller == 100) {
-            sluitBlok();
-            omgeving.verwerkGebeurtenissen();
-            b.tellers.toon(t);
-            toonVoortgang(false);
-            omgeving.herteken();
-            t.verversteller = 0;
-        }
     }
-    sluitBlok();
-    werk.meldNietMeerInDeLijst(pool, cs);
-    } catch (const BovenFoutgrens&) {
-        // Nothing is stored; the report keeps the lines that were looked at, none of them
-        // as written.
-        blok.breekAf(t);
-        werk.toonOvergeslagen();
-        if (verslag) verslag->nietsOpgeslagen();
+    // The block's lines once more, each on its own, after the database lost its transaction.
+    // `bewaakt`: the mapping guard has not seen these lines yet.
+    void herhaal(bool bewaakt = false) {
+        const int32_t verversteller = t_.verversteller;
+        t_ = blok_.standBijBegin();
+        t_.verversteller = verversteller;
+        if (verslag_) verslag_->herstel();
+        werk_.toonOvergeslagen();
+        for (const Transactieblok::Regel& r : blok_.teHerhalen()) {
+            verhoog(t_.voortgang);
+            const auto u = werk_.verwerk(r.nummer, r.tekst, r.leesfout);
+            if (bewaakt) bewaking_.telRegel(u.verdacht, u.redenen);
+            markeer();
+        }
+        blok_.herhaald();
+    }
+    // The block's lines as one; when that cannot give the outcome of writing them line by
+    // line, the block is rolled back and its lines written again one by one.
+    void schrijfWachtende() {
+        if (wachtend_.empty()) return;
+        std::vector<Transactieblok::Regel> regels = std::move(wachtend_);
+        wachtend_.clear();
+        std::vector<Regelverwerking::Gelezen> gelezen;
+        gelezen.reserve(regels.size());
+        for (const Transactieblok::Regel& r : regels) gelezen.push_back(werk_.lees(r.nummer, r.tekst, r.leesfout));
+        std::vector<Regelverwerking::Regeluitkomst> uitkomsten;
+        std::optional<Verslagregel> opmerking; // reported once the block is written again
+        bool gelukt = false;
+        try {
+            gelukt = werk_.schrijfBlok(gelezen, blokschrijver_, uitkomsten);
+        } catch (const Blokafwijking&) {
+        } catch (const Omgevingsfout&) {
+            blokschrijver_.leeg();
+            throw;
+        } catch (const Databasefout& e) {
+            if (geweigerdeOpdracht(e, verbinding_->dialect())) opmerking = geefBlokpadOp(e, regels.front().nummer);
+        }
+        blokschrijver_.leeg();
+        if (gelukt) {
+            for (const auto& u : uitkomsten) bewaking_.telRegel(u.verdacht, u.redenen);
+            return;
+        }
+        stappen_.neem();
+        werk_.vergeet();
+        blok_.geefOp();
+        herhaal(true);
+        if (opmerking && verslag_) verslag_->voegToe(std::move(*opmerking));
+    }
+    // A statement the database refuses to run at all ends the block path for the run, with
+    // a remark for the operator and one for the report (`regel`: the block's first line).
+    Verslagregel geefBlokpadOp(const Databasefout& e, int64_t regel) {
+        blokpad_ = false;
+        verbinding_->zetBlok(nullptr);
+        const QString melding =
+            QStringLiteral("de database weigert het schrijven per blok (%1); de run schrijft verder regel voor regel")
+                .arg(e.beschrijving());
+        uitkomst_.opmerkingen << melding;
+        return Verslagregel{regel, QStringLiteral("database"), {}, QStringLiteral("Let op: ") + melding, 0};
+    }
+    // The mapping guard, before the first block is committed: above the limit the run goes
+    // on only when the answer says so; a dry run never asks and says it in its result.
+    void toetsFoutgrens() {
+        if (!bewaking_.bezig()) return;
+        if (!bewaking_.boven()) return;
+        uitkomst_.foutgrensmelding = bewaking_.melding();
+        if (verslag_) verslag_->zetFoutgrensmelding(uitkomst_.foutgrensmelding);
+        if (blok_.proef()) return;
+        if (staat_.doorgaanBovenFoutgrens && staat_.doorgaanBovenFoutgrens(uitkomst_.foutgrensmelding)) return;
+        throw BovenFoutgrens{};
+    }
+    // Before a block is committed, the file must still be the one that was opened: a changed
+    // file ends the run (Omgevingsfout) and the open block is rolled back.
+    void sluitBlok() {
+        schrijfWachtende();
+        bron_.controleerOngewijzigd();
+        toetsFoutgrens();
+        // The block's report goes to the file first: one that cannot be written ends the run
+        // with the block rolled back, so that the file and the tables tell the same.
+        if (verslag_) verslag_->schrijfVooruit();
+        if (blok_.sluit()) markeer();
+        else herhaal();
+        blok_.zetRegelsPerTransactie(staat_.regelsPerTransactie); // the guard's first block is done
+    }
+    // Every 100 lines: the block closed, the window's events handled and its counters shown.
+    void ververs() {
+        sluitBlok();
+        omgeving_.verwerkGebeurtenissen();
+        b_.tellers.toon(t_);
+        toonVoortgang(false);
+        omgeving_.herteken();
+        t_.verversteller = 0;
+    }
+
+    // How the run ends
+
+    // Stop: the lines so far stay stored (a dry run's are rolled back).
+    Runuitkomst stop() {
+        sluitBlok();
+        if (blok_.proef()) blok_.draaiTerug();
+        sluitJournaal("onderbroken");
+        uitkomst_.einde = Runuitkomst::Gestopt;
+        return uitkomst_;
+    }
+    // Nothing is stored; the report keeps the lines that were looked at, none of them as
+    // written.
+    Runuitkomst weigerBovenFoutgrens() {
+        blok_.breekAf(t_);
+        werk_.toonOvergeslagen();
+        if (verslag_) verslag_->nietsOpgeslagen();
         markeer();
-        uitkomst.einde = Runuitkomst::BovenFoutgrens;
+        uitkomst_.einde = Runuitkomst::BovenFoutgrens;
         sluitJournaal("geweigerd");
         eindeVanRun();
-        return uitkomst;
+        return uitkomst_;
     }
-    if (blok.proef()) blok.draaiTerug();
-    werk.tel();
-    meld();
-    sluitJournaal("gereed");
-    eindeVanRun();
-    return uitkomst;
+    void breekAf() {
+        blok_.breekAf(t_);
+        if (verslag_ && blok_.actief()) verslag_->herstel();
+        sluitJournaal("fout");
+        werk_.toonOvergeslagen();
+        eindeVanRun();
+    }
+    void sluitJournaal(const char* einde) {
+        if (!journaal_) return;
+        try {
+            journaal_->sluitRun(QLatin1String(einde), alsRuntellers(t_));
+        } catch (const Fout&) {
+        }
+        journaal_.reset();
+    }
+    void eindeVanRun() {
+        toonVoortgang(true);
+        b_.tellers.toon(t_);
+        omgeving_.herteken();
+        t_.verversteller = 0;
+    }
+
+    void toonVoortgang(bool klaar) {
+        if (b_.voortgang) meter_.toon(*b_.voortgang, t_.voortgang, t_.aantalRegels, klaar);
+    }
+    // All the report holds so far is final: the database cannot take it back any more.
+    void markeer() {
+        if (verslag_) verslag_->markeer();
+    }
+    void meld() {
+        if (verslag_) werk_.meld();
+    }
+
+    Importbedieningen& b_;
+    Runstaat staat_;
+    Importtellers& t_;
+    Verslag* const verslag_;
+    Verbindingspool& pool_;
+    const QString& cs_;
+    const Codetabel& codetabel_;
+    tk::Omgeving& omgeving_;
+    Regelverwerking werk_;
+    const Schrijfmodus schrijfmodus_;
+    Stappen& stappen_;
+    Koppelingsbewaking bewaking_;
+    const int eersteBlok_;
+    // The journal outlives the block: the block's last rollback still tells it.
+    std::unique_ptr<Journaal> journaal_;
+    Transactieblok blok_;
+    const std::shared_ptr<Verbinding> verbinding_;
+    Blokschrijver blokschrijver_;
+    bool blokpad_ = false;
+    std::vector<Transactieblok::Regel> wachtend_; // the open block's lines, read and not yet written
+    const Voortgangsmeter meter_;
+    Runuitkomst uitkomst_;
+    BronBestand bron_;
+    const QString bestand_ = QStringLiteral("bestand");
+};
+
+} // namespace
+
+Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
+                             const Codetabel& codetabel, tk::Omgeving& omgeving) {
+    Importrun run(b, std::move(staat), pool, cs, codetabel, omgeving);
+    return run.voer();
 }
