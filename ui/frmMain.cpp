@@ -77,6 +77,23 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     lblGeselecteerdeKolom.uitlijning = tk::Uitlijning::Midden;
     lblGeselecteerdeKolom.lettertype = QStringLiteral("MS Sans Serif");
     lblGeselecteerdeKolom.puntgrootte = 13.5;
+    maakVeldrijen();
+    maakOptievakken();
+    cmdStop.setEnabled(false);
+    cmdVerslag.setEnabled(false); // until a run has a report
+    lblProefVergrendeling.omloop = true;
+    // SQL Server keeps the rows a transaction touched locked until it ends; a dry run is
+    // one transaction from start to end.
+    if (inst_.databaseclient == QLatin1String("odbc"))
+        lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
+                                                        "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
+    ordenBedieningen();
+    verbindHandlers();
+}
+
+// A row per field: its label, which picks the field for the selected column, and the box
+// with the field's column number.
+void frmMain::maakVeldrijen() {
     for (const Veldinfo& v : alleVelden()) {
         const int i = static_cast<int>(v.veld);
         const int boven = 3840 + 360 * i;
@@ -88,20 +105,19 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
         txtKolom[i]->uitlijning = tk::Uitlijning::Midden;
         lblKol[i]->bijKlik = [this, veld = v.veld] { lblKol_Click(veld); };
     }
+}
+
+void frmMain::maakOptievakken() {
     for (const Optieinfo& o : optietabel) {
         const Optievak& vak = optievak(o.optie);
         Check[static_cast<int>(o.optie)] = std::make_unique<tk::CheckBox>(
             besturingsnaam(o.optie), optiecaption(o.optie), TW(vak.links, vak.boven, vak.breedte, vak.hoogte));
     }
-    cmdStop.setEnabled(false);
-    cmdVerslag.setEnabled(false); // until a run has a report
-    lblProefVergrendeling.omloop = true;
-    // SQL Server keeps the rows a transaction touched locked until it ends; a dry run is
-    // one transaction from start to end.
-    if (inst_.databaseclient == QLatin1String("odbc"))
-        lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
-                                                        "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
+}
 
+// Every control in the window's reading order: the file and its preview, the field rows,
+// the middle area, the counters and the buttons.
+void frmMain::ordenBedieningen() {
     alle_ = {&cmdZoekBestand, &lblBestand, &lblBronindeling, &ListView1, &lvResultaat, &tabVoorbeeld, &Label16,
              &lblGeselecteerdeKolom, &lblProfiel, &cboProfiel, &cmdProfielOpslaan, &cmdProfielVerwijderen, &lblIndeling};
     for (int i = 0; i < aantalVelden; ++i) {
@@ -123,7 +139,9 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
                                                                   &lblAangepast, &lblGeupdate, &pbVoortgang, &cmd,
                                                                   &cmdStop, &cmdVerslag, &cmdTerugdraaien})
         alle_.push_back(b);
+}
 
+void frmMain::verbindHandlers() {
     cmdZoekBestand.bijKlik = [this] { cmdZoekBestand_Click(); };
     ListView1.bijKolomkopKlik = [this](int i) { ListView1_ColumnClick(i); };
     optie(Optie::ArtikelLeverancier).bijKlik = [this] { CheckArtikelLeverancier_Click(); };

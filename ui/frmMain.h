@@ -208,6 +208,13 @@ public:
     const QStringList& gevolgdeKolommen() const { return gevolgd_; }
 
 private:
+    // The constructor's steps: the controls made from the fields' and options' tables, all
+    // controls in reading order, the handlers connected.
+    void maakVeldrijen();
+    void maakOptievakken();
+    void ordenBedieningen();
+    void verbindHandlers();
+
     // Handlers.
     void cmdZoekBestand_Click();
     void ListView1_ColumnClick(int subitem);
