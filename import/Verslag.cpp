@@ -42,6 +42,8 @@ Verslag::Verslag(double drempelProcent, bool proef, double prijsmaximum)
     : drempel_(drempelProcent), prijsmaximum_(prijsmaximum), proef_(proef), decimaalteken_(regionaalDecimaalteken()) {}
 Verslag::~Verslag() { sluit(); }
 
+QString Verslag::nummerkop() const { return terugdraaien_ ? QStringLiteral("Wijziging") : QStringLiteral("Regel"); }
+
 void Verslag::schrijfNaar(const QString& pad) {
     // Unbuffered: a write that fails says so at once, with the system's reason.
     auto f = std::make_unique<QFile>(pad);
@@ -49,7 +51,7 @@ void Verslag::schrijfNaar(const QString& pad) {
         throw Fout(QStringLiteral("Het verslag kan niet worden geschreven naar %1: %2").arg(pad, f->errorString()));
     bestand_ = std::move(f);
     pad_ = pad;
-    wachtrij_ = verslagkop();
+    wachtrij_ = verslagkop(nummerkop());
     markeer();
 }
 

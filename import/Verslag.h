@@ -102,6 +102,12 @@ public:
     double drempel() const { return drempel_; }
     double prijsmaximum() const { return prijsmaximum_; }
     bool proef() const { return proef_; } // the report of a dry run
+    // The report of an undo: its entries are the journal's notes (numbered as there), not a
+    // list's lines, and it has no price check.
+    void zetTerugdraaien() { terugdraaien_ = true; }
+    bool terugdraaien() const { return terugdraaien_; }
+    // What the entries' first column numbers: "Regel" of the list, or "Wijziging" of the journal.
+    QString nummerkop() const;
     // What stays stored after a run that did not finish (stopped, or ended by an error):
     // "Opgeslagen tot en met regel 37.600: 37.500 artikelen". Empty after a complete run.
     void zetOpgeslagen(const QString& tekst) { opgeslagen_ = tekst; }
@@ -145,6 +151,7 @@ private:
     double drempel_;
     double prijsmaximum_;
     bool proef_;
+    bool terugdraaien_ = false;
     QString foutgrensmelding_;
     QString opgeslagen_;
     QString bron_;

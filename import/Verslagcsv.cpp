@@ -86,9 +86,10 @@ private:
 
 } // namespace
 
-QByteArray verslagkop() {
+QByteArray verslagkop(const QString& nummerkop) {
     // A BOM: spreadsheets then read the file as UTF-8.
-    return QByteArrayLiteral("\xEF\xBB\xBFRegel;Soort;Veld;Gevonden;Reden;Aantal;Geschreven;Intern artikelnummer;"
+    return QByteArrayLiteral("\xEF\xBB\xBF") + nummerkop.toUtf8() +
+           QByteArrayLiteral(";Soort;Veld;Gevonden;Reden;Aantal;Geschreven;Intern artikelnummer;"
                              "Artikelnummer;Verkoopprijs oud;Verkoopprijs nieuw;Inkoopprijs oud;Inkoopprijs nieuw;"
                              "Prijscontrole\r\n");
 }
@@ -155,7 +156,7 @@ void Verslag::bewaarAlsCsv(const QString& pad) const {
     QFile f(pad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Fout(QStringLiteral("Het verslag kan niet worden opgeslagen in %1: %2").arg(pad, f.errorString()));
-    QByteArray inhoud = verslagkop();
+    QByteArray inhoud = verslagkop(nummerkop());
     // Both lists are in line order; a line's failures come before its prices.
     auto r = regels_.cbegin();
     auto p = prijzen_.cbegin();

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-// The first row, behind a byte-order mark.
-QByteArray verslagkop();
+// The first row, behind a byte-order mark; `nummerkop` names the first column.
+QByteArray verslagkop(const QString& nummerkop);
 // The decimal symbol of the prices: the regional one, where it is a single ASCII character.
 char regionaalDecimaalteken();
 // "aangemaakt", "bijgewerkt" or "niets".

@@ -923,6 +923,39 @@ TEST(Verslagvenster, KolommenNaarHunInhoudEnterSluit) {
     }
 }
 
+// An undo's report: it has no lines and checks no prices. Its entries are numbered by their
+// change in the journal, in the window and in its CSV, and the window says what it reports.
+TEST(Verslagvenster, VanHetTerugdraaien) {
+    for (const bool proef : {false, true}) {
+        Verslag v(50, proef);
+        v.zetTerugdraaien();
+        v.voegToe(Verslagregel{812, "artikelstam 5", "art_verkoopprijs 1,23 (import: 19,54)", "gewijzigd na de import", 1,
+                               Schrijfuitkomst::Bijgewerkt, 5, "VD-10014"});
+        Verslagvenster w(v);
+        w.show();
+        EXPECT_EQ(w.windowTitle(), proef ? "Verslag van het proef terugdraaien" : "Verslag van het terugdraaien");
+        EXPECT_EQ(w.findChild<QLabel*>("lblVerslagkop")->text(),
+                  QString(proef ? "Proef terugdraaien, niets opgeslagen. " : "") + "Overgeslagen: 1 (1 meldingen)");
+        EXPECT_EQ(w.meldingen()->model()->headerData(0, Qt::Horizontal).toString(), "Wijziging");
+        EXPECT_EQ(w.meldingen()->model()->index(0, 0).data().toString(), "812");
+        QStringList zichtbaar;
+        for (int i = 0; i < w.tabbladen()->count(); ++i)
+            if (w.tabbladen()->isTabVisible(i)) zichtbaar << w.tabbladen()->tabText(i);
+        EXPECT_EQ(zichtbaar, QStringList{"Meldingen"});
+        QTemporaryDir map;
+        v.bewaarAlsCsv(map.filePath("terug.csv"));
+        QFile csv(map.filePath("terug.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(csv.readAll().startsWith("\xEF\xBB\xBFWijziging;Soort;Veld;"));
+    }
+    // An import's report is as it was.
+    Verslag import;
+    Verslagvenster w(import);
+    EXPECT_EQ(w.windowTitle(), "Verslag van de import");
+    EXPECT_EQ(w.meldingen()->model()->headerData(0, Qt::Horizontal).toString(), "Regel");
+    EXPECT_TRUE(w.tabbladen()->isTabVisible(1) && w.tabbladen()->isTabVisible(2));
+}
+
 TEST(Verslagvenster, AlleenPrijzenOpentOpZijnEigenMaat) {
     // Nothing skipped, a price to look at: the price check comes first, and the window keeps
     // its own size (the entries' page behind it has nothing to make room for).
@@ -1064,29 +1097,33 @@ TEST(QtVenster, NaGereedOpentHetVerslagEnSluitDanHetProgramma) {
 }
 
 // "Import terugdraaien…" lists the runs newest first, chooses the newest one not undone (here
-// not the newest: that one is undone already), and undoes the chosen one.
+// not the newest: that one wrote nothing, the one before is undone already), and undoes the
+// chosen one.
 TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
     QtFixture f;
     const QString map = journaalmap(Installatie::lees(f.map.path()));
-    // Three monthly runs; each journal holds one note (of a row no longer there), the newest
-    // run's undone.
+    // Three monthly runs; each journal holds one note (of a row no longer there), the
+    // December run's undone; January's list the mapping guard refused, so it wrote nothing.
     const struct {
         const char* bestand;
         const char* begonnen;
         Runtellers tellers;
         bool teruggedraaid;
+        const char* einde = "gereed";
     } runs[] = {{"van-dijk-oktober.txt", "2026-10-28T09:12:40.000", {301, 33, 293, 4}, false},
                 {"van-dijk-november.txt", "2026-11-27T08:55:02.000", {301, 33, 0, 297}, false},
-                {"van-dijk-december.txt", "2026-12-29T16:03:11.000", {302, 33, 1, 297}, true}};
+                {"van-dijk-december.txt", "2026-12-29T16:03:11.000", {302, 33, 1, 297}, true},
+                {"van-dijk-januari.txt", "2027-01-02T10:20:31.000", {100, 100, 0, 0}, false, "geweigerd"}};
     for (const auto& r : runs) {
         QString pad;
         {
             auto j = Journaal::nieuw(map, {QString("/home/kantoor/prijslijsten/") + r.bestand, 1000, "ab", "{}", "sqlite"});
-            j->sluitRun("gereed", r.tellers);
+            j->sluitRun(r.einde, r.tellers);
             if (r.teruggedraaid) j->sluitTerugdraaien({297, 1, 0}, true);
             pad = j->pad();
         }
         voerUit(pad, "UPDATE run SET begonnen = ?", {r.begonnen});
+        if (r.tellers.aangemaakt + r.tellers.geupdate == 0) continue;
         voerUit(pad, "INSERT INTO vorm (tabel, sleutelkolom, kolommen) VALUES ('artikelstam', 'art_internartikelnr', "
                      "'art_artikelnr')");
         voerUit(pad, "INSERT INTO wijziging (blok, vorm, sleutel, aangemaakt, nieuw, teruggedraaid) VALUES (1, 1, 999999, 1, "
@@ -1118,18 +1155,19 @@ TEST(QtVenster, ImportTerugdraaienToontDeRuns) {
     });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    ASSERT_EQ(rijen.size(), 3);
-    EXPECT_TRUE(rijen[0].startsWith("29-12-2026 16:03:11|van-dijk-december.txt|302|1|297|33|Gereed|ja, "))
-        << rijen[0].toStdString();
-    EXPECT_EQ(rijen[1], "27-11-2026 08:55:02|van-dijk-november.txt|301|0|297|33|Gereed|nee");
-    EXPECT_EQ(rijen[2], "28-10-2026 09:12:40|van-dijk-oktober.txt|301|293|4|33|Gereed|nee");
+    ASSERT_EQ(rijen.size(), 4);
+    EXPECT_EQ(rijen[0], "02-01-2027 10:20:31|van-dijk-januari.txt|100|0|0|100|Geweigerd|niets terug te draaien");
+    EXPECT_TRUE(rijen[1].startsWith("29-12-2026 16:03:11|van-dijk-december.txt|302|1|297|33|Gereed|ja, "))
+        << rijen[1].toStdString();
+    EXPECT_EQ(rijen[2], "27-11-2026 08:55:02|van-dijk-november.txt|301|0|297|33|Gereed|nee");
+    EXPECT_EQ(rijen[3], "28-10-2026 09:12:40|van-dijk-oktober.txt|301|293|4|33|Gereed|nee");
     EXPECT_EQ(knop, "van-dijk-november.txt");
     ASSERT_EQ(f.berichten.size(), 1);
     EXPECT_TRUE(f.berichten[0].startsWith("Terugdraaien gereed!\r\n\r\nTeruggezet: 0\r\nVerwijderd: 0\r\nOvergeslagen: 0"))
         << f.berichten[0].toStdString();
     const QVector<Runoverzicht> na = Journaal::lijst(map);
-    ASSERT_EQ(na.size(), 3);
-    EXPECT_TRUE(na[1].teruggedraaid && !na[2].teruggedraaid) << "the chosen run is undone, the older one stands";
+    ASSERT_EQ(na.size(), 4);
+    EXPECT_TRUE(na[2].teruggedraaid && !na[3].teruggedraaid) << "the chosen run is undone, the older one stands";
 }
 
 int main(int argc, char** argv) {

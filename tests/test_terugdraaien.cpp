@@ -138,6 +138,8 @@ TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
     const Uitvoer nieuwste = d.draai({"--terugdraaien"});
     EXPECT_EQ(nieuwste.code, 0) << nieuwste.uit.toStdString() << nieuwste.fout.toStdString();
     EXPECT_TRUE(nieuwste.uit.contains("\nTeruggezet: 1485\nVerwijderd: 0\nOvergeslagen: 0\n")) << nieuwste.uit.toStdString();
+    EXPECT_TRUE(nieuwste.uit.contains("Bericht: Terugdraaien gereed!\n")) << nieuwste.uit.toStdString();
+    EXPECT_EQ(nieuwste.uit.count("Teruggezet: "), 1) << "the counters once, not in the message as well";
     EXPECT_EQ(vanafTellers(proef.uit), vanafTellers(nieuwste.uit));
     EXPECT_EQ(d.tabellen(), naEerste);
 
@@ -399,6 +401,23 @@ TEST(Journaal, NotitiesKomenTerugZoalsZeWaren) {
                 }
             }
     }
+}
+
+// A run that wrote nothing (the mapping guard refused its list) has nothing to undo: the list
+// of runs says so rather than "niet teruggedraaid", and --terugdraaien passes it over.
+TEST(Terugdraaien, EenRunZonderWijzigingenHeeftNietsTerugTeDraaien) {
+    Demomap d;
+    {
+        auto j = Journaal::nieuw(d.map.filePath("journaal"), {d.lijst(), 1000, "ab", "{}", "sqlite"});
+        j->sluitRun("geweigerd", {100, 100, 0, 0});
+    }
+    const Uitvoer lijst = d.draai({"--toon-runs"});
+    EXPECT_EQ(lijst.code, 0);
+    EXPECT_TRUE(lijst.uit.contains("einde: geweigerd  voortgang 100, overgeslagen 100, aangemaakt 0, geupdate 0  "
+                                   "niets terug te draaien\n"))
+        << lijst.uit.toStdString();
+    EXPECT_FALSE(lijst.uit.contains("niet teruggedraaid"));
+    EXPECT_EQ(d.draai({"--terugdraaien"}).code, 2);
 }
 
 // Journals past their keeping time go at start-up; 0 keeps them all; nothing else is touched.

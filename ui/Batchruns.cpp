@@ -16,6 +16,7 @@ QString runregel(const Runoverzicht& r) {
         status = QStringLiteral("teruggedraaid %1 (%2 teruggezet, %3 verwijderd, %4 overgeslagen)")
                      .arg(r.teruggedraaid->toString(QStringLiteral("yyyy-MM-dd HH:mm")))
                      .arg(r.terug.teruggezet).arg(r.terug.verwijderd).arg(r.terug.overgeslagen);
+    else if (r.wijzigingen == 0) status = QStringLiteral("niets terug te draaien");
     else if (r.openWijzigingen < r.wijzigingen) status = QStringLiteral("deels teruggedraaid");
     else status = QStringLiteral("niet teruggedraaid");
     return QStringLiteral("%1  %2  %3  einde: %4  voortgang %5, overgeslagen %6, aangemaakt %7, geupdate %8  %9")
@@ -74,6 +75,7 @@ int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool
     volgStopsignaal(omgeving, venster.cmdStop);
     vangBatchstop();
     if (proef) venster.CheckProefimport.setValue(1);
+    venster.tellersInTerugdraaibericht = false;
     venster.draaiTerug(gekozen->pad);
     const auto& t = venster.laatsteTerugdraaiing();
     if (!t) return 2;

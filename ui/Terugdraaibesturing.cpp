@@ -19,6 +19,7 @@ void frmMain::cmdTerugdraaien_Click() {
 void frmMain::draaiTerug(const QString& journaal) {
     const bool proef = CheckProefimport.value() == 1;
     verslag_ = std::make_unique<Verslag>(inst_.prijsdrempel, proef);
+    verslag_->zetTerugdraaien();
     terug_.reset();
     stopverzoek_ = false;
     vergrendel(true);
@@ -59,8 +60,9 @@ void frmMain::draaiTerug(const QString& journaal) {
     QString bericht = terug_->gestopt ? QStringLiteral("Onderbroken!")
                       : proef         ? QStringLiteral("Proef terugdraaien gereed: niets opgeslagen.")
                                       : QStringLiteral("Terugdraaien gereed!");
-    bericht += QStringLiteral("\r\n\r\nTeruggezet: %1\r\nVerwijderd: %2\r\nOvergeslagen: %3")
-                   .arg(t.teruggezet).arg(t.verwijderd).arg(t.overgeslagen);
+    if (tellersInTerugdraaibericht)
+        bericht += QStringLiteral("\r\n\r\nTeruggezet: %1\r\nVerwijderd: %2\r\nOvergeslagen: %3")
+                       .arg(t.teruggezet).arg(t.verwijderd).arg(t.overgeslagen);
     if (t.overgeslagen > 0)
         bericht += QStringLiteral("\r\n\r\nRecords die na de import zijn gewijzigd, zijn blijven staan (zie het verslag).");
     if (!terug_->nieuwereRuns.isEmpty())

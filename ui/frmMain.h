@@ -159,6 +159,9 @@ public:
     void draaiTerug(const QString& journaal);
     // What the last undo did; nothing before the first.
     const std::optional<Terugdraaiuitkomst>& laatsteTerugdraaiing() const { return terug_; }
+    // The undo's closing message names its counters; the batch prints them as lines of their
+    // own, as after an import, and turns this off.
+    bool tellersInTerugdraaibericht = true;
     // Client and database the runs write to, for their journal (no password).
     QString databank() const;
 

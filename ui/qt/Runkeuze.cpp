@@ -17,6 +17,9 @@ QString status(const Runoverzicht& r) {
         if (r.terug.overgeslagen > 0) s += QStringLiteral(" (%1 blijven staan)").arg(r.terug.overgeslagen);
         return s;
     }
+    // A run that wrote nothing (refused by the mapping guard, every line skipped) has
+    // nothing to undo.
+    if (r.wijzigingen == 0) return QStringLiteral("niets terug te draaien");
     if (r.openWijzigingen < r.wijzigingen) return QStringLiteral("deels");
     return QStringLiteral("nee");
 }

@@ -44,7 +44,7 @@ public:
         static const char* koppen[] = {"Regel",  "Artikelnummer", "Veld",       "Gevonden",
                                        "Reden", "Aantal",        "Geschreven", "Intern artikelnr"};
         if (o != Qt::Horizontal || rol != Qt::DisplayRole) return QAbstractTableModel::headerData(s, o, rol);
-        return QString::fromUtf8(koppen[s]);
+        return s == 0 ? v_.nummerkop() : QString::fromUtf8(koppen[s]);
     }
     QVariant data(const QModelIndex& i, int rol) const override {
         if (rol == Qt::TextAlignmentRole && (i.column() == 0 || i.column() == 5 || i.column() == 7))
@@ -200,7 +200,11 @@ int laatRuimteVoorOmschrijving(QTableView* t, int omschrijving, int wijkt) {
 } // namespace
 
 Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog(ouder), verslag_(verslag) {
-    setWindowTitle(verslag.proef() ? QStringLiteral("Verslag van de proefimport") : QStringLiteral("Verslag van de import"));
+    const bool terug = verslag.terugdraaien();
+    setWindowTitle(terug ? (verslag.proef() ? QStringLiteral("Verslag van het proef terugdraaien")
+                                            : QStringLiteral("Verslag van het terugdraaien"))
+                         : (verslag.proef() ? QStringLiteral("Verslag van de proefimport")
+                                            : QStringLiteral("Verslag van de import")));
     setObjectName(QStringLiteral("Verslagvenster"));
     resize(1060, 620);
     auto* laag = new QVBoxLayout(this);
@@ -210,7 +214,9 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     QString opgeslagen = verslag.opgeslagen();
     if (!opgeslagen.isEmpty() && !opgeslagen.endsWith(u'.')) opgeslagen += u'.';
     if (!opgeslagen.isEmpty()) opgeslagen += u' ';
-    auto* kop = new QLabel((verslag.proef() ? QStringLiteral("Proefimport, niets opgeslagen. ") : opgeslagen) +
+    const QString proefkop = terug ? QStringLiteral("Proef terugdraaien, niets opgeslagen. ")
+                                   : QStringLiteral("Proefimport, niets opgeslagen. ");
+    auto* kop = new QLabel((verslag.proef() ? proefkop : opgeslagen) +
                                (verslag.aantalRegels() == 0 ? QStringLiteral("Niets overgeslagen.")
                                                             : QStringLiteral("Overgeslagen: %1 (%2 meldingen)")
                                                                   .arg(verslag.totaal())
@@ -254,10 +260,12 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     pasKolommenAan(meldingen_, redenkolom);
     bladlaag->addWidget(meldingen_, 1);
     if (verslag.aantalRegels() > int64_t(verslag.regels().size()))
-        bladlaag->addWidget(new QLabel(QStringLiteral("Hier staan de eerste %1 van %2 meldingen; het hele verslag "
-                                                      "schrijft artikelimport --batch ... --verslag BESTAND.")
-                                           .arg(verslag.regels().size())
-                                           .arg(verslag.aantalRegels()),
+        bladlaag->addWidget(new QLabel(QStringLiteral("Hier staan de eerste %1 van %2 meldingen")
+                                               .arg(verslag.regels().size())
+                                               .arg(verslag.aantalRegels()) +
+                                           (terug ? QStringLiteral(".")
+                                                  : QStringLiteral("; het hele verslag schrijft artikelimport --batch ... "
+                                                                   "--verslag BESTAND.")),
                                        blad));
     tabbladen_->addTab(blad, QStringLiteral("Meldingen"));
     connect(redenkeuze_, &QComboBox::currentIndexChanged, this,
@@ -300,6 +308,11 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     tabbladen_->addTab(vervallenblad, QStringLiteral("Niet meer in de lijst (%1)").arg(verslag.aantalNietMeerInDeLijst()));
     // Nothing skipped but prices to look at: the price check comes first.
     if (verslag.aantalRegels() == 0 && p.opvallend > 0) tabbladen_->setCurrentIndex(1);
+    // An undo checks no prices and reads no list: only its entries.
+    if (terug) {
+        tabbladen_->setTabVisible(2, false);
+        tabbladen_->setTabVisible(1, false);
+    }
 
     auto* knoppen = new QDialogButtonBox(this);
     auto* opslaan = knoppen->addButton(QStringLiteral("Opslaan als CSV…"), QDialogButtonBox::ActionRole);
