@@ -5,7 +5,9 @@
 // every branch and a purchase record) or has an entry in the report, and no record is left
 // without its article.
 //
-// Input, cut at NUL bytes (Fuzzhulp's delen): settings, texts, lines.
+// Input: the settings, the first 23 bytes, whatever they hold (a NUL among them is an
+// unmapped field, not the end of a part); the rest cut at its first NUL (Fuzzhulp's delen):
+// texts, lines.
 //   settings: byte i (0..20) maps field i to column (byte % 7), 0 unmapped; byte 21 the
 //             options (bit i for option i); byte 22 lines per block (byte % 4: 0 none, else
 //             1, 2 or 100).
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -141,14 +144,18 @@ Omgeving* omgeving = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QCoreApplication app(*argc, *argv);
+    // A Dutch workstation (decimal comma), as the seeds are written, whatever the machine's
+    // own regional settings.
+    QLocale::setDefault(QLocale(QStringLiteral("nl_NL")));
     omgeving = new Omgeving;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QList<QByteArray> delen3 = delen(data, size, 3);
-    const QByteArray& instellingen = delen3[0];
-    if (instellingen.size() < 23) return 0;
+    constexpr size_t instellingsbytes = 23;
+    if (size < instellingsbytes) return 0;
+    const QByteArray instellingen(reinterpret_cast<const char*>(data), qsizetype(instellingsbytes));
+    const QList<QByteArray> rest = delen(data + instellingsbytes, size - instellingsbytes, 2);
     Omgeving& o = *omgeving;
     frmMain& form = *o.form;
 
@@ -164,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int blokken[] = {0, 1, 2, 100};
     const int regelsPerTransactie = blokken[uint8_t(instellingen[22]) % 4];
 
-    const QList<QByteArray> teksten = delen3[1].split('|');
+    const QList<QByteArray> teksten = rest[0].split('|');
     auto tekst = [&](int i, const char* standaard) {
         return i < teksten.size() ? QString::fromLatin1(teksten[i]) : QString::fromLatin1(standaard);
     };
@@ -175,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     QByteArray inhoud;
     QStringList nummers;
-    for (QByteArray regel : delen3[2].split('\n').mid(0, maxRegels)) {
+    for (QByteArray regel : rest[1].split('\n').mid(0, maxRegels)) {
         regel.replace('\r', ' ');
         const QString nr = QStringLiteral("FZ%1").arg(regel.isEmpty() ? 0 : uint8_t(regel[0]) % 4);
         nummers << nr;
