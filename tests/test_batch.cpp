@@ -166,9 +166,12 @@ TEST(Batch, HulpEnInstellingen) {
     EXPECT_TRUE(u.uit.contains("Server uit: standaardwaarde\nDatabase uit: standaardwaarde\n"));
     EXPECT_TRUE(u.uit.contains("Databasebestand: " + natief(f.map.filePath("KORVA.sqlite")) + " (bestaat niet)\n"));
     // For SQL Server: where the driver will look, as the name of iodb.sys is read, and which driver.
-    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databaseclient=odbc\nWachttijd=5\n");
+    // The client is chosen here under the key's old name, and shown under its new one.
+    schrijfBestand(f.map.filePath("artikelimport.ini"), "Databasestuurprogramma=odbc\nWachttijd=5\n");
     schrijfBestand(f.map.filePath("iodb.sys"), "srv\\INST\r\nHOST\r\n\r\n\r\ngeheim\r\n");
     u = f.draai({"--toon-instellingen"});
+    EXPECT_TRUE(u.uit.contains("\nDatabaseclient: odbc\n")) << u.uit.toStdString();
+    EXPECT_EQ(u.fout, "");
 #ifdef Q_OS_WIN
     const QString stuurprogramma = "((ODBC Driver 1[78] for )?SQL Server)";
 #else
