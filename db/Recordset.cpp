@@ -64,61 +64,74 @@ void Recordset::open(const QString& sqlTekst, const QString& connectionstring, c
     // Inside a block the writers' queries are answered from memory; any other query there
     // would see the database without the block's pending writes.
     if (Blokschrijver* blok = verbinding_->blok(); blok && blok->actief()) {
-        const Blokschrijver::Selectie* sel = blok->selectie(sqlTekst);
-        if (!sel) throw Blokafwijking();
-        blokrijen_ = blok->zoek(*sel, parameters);
-        blok_ = blok;
-        selectie_ = sel;
-        const Tabelinfo& info = blok->tabelinfo(*sel);
-        tabel_ = info.naam;
-        info_ = verbinding_->tabel(tabel_);
-        index_ = std::shared_ptr<const Kolomindex>(info_, &info_->index);
-        positie_ = 0;
-        open_ = true;
+        openInBlok(*blok, sqlTekst, parameters);
         return;
     }
     // Every text is prepared once per connection: the texts of a run repeat line after line.
     try {
-        const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] {
-            const QString tabel = enkeleTabel(sqlTekst);
-            QString tekst = sqlTekst;
-            const Dialectvermogens& kan = vermogens(verbinding_->dialect());
-            if (kan.heeftLimit) tekst = topAlsLimit(sqlTekst);
-            if ((!kan.rijslot.empty() || kan.smalleTekstCast) && !tabel.isEmpty()) {
-                std::shared_ptr<const Tabelinfo> info;
-                try {
-                    info = verbinding_->tabel(tabel);
-                } catch (const Omgevingsfout&) {
-                    throw;
-                } catch (const Fout&) {
-                    // An unknown table: the query fails on its own.
-                }
-                if (info) tekst = bloktekst::regelselectie(tekst, *info, verbinding_->dialect());
-            }
-            return Verbinding::Tekstvorm{tabel, verbinding_->voorbereidGedeeld(tekst)};
-        });
+        const Verbinding::Tekstvorm& vorm = verbinding_->tekstvorm(sqlTekst, [&] { return maakTekstvorm(sqlTekst); });
         tabel_ = vorm.tabel;
         Opdracht& o = *vorm.opdracht;
         verbinding_->voerUit(o, parameters, false);
-        const int n = o.kolommen();
-        if (!o.indeling || o.indelingKolommen != n) {
-            auto i = std::make_shared<Kolomindex>();
-            for (int k = 0; k < n; ++k) i->voegToe(o.kolomnaam(k), k);
-            o.indeling = std::move(i);
-            o.indelingKolommen = n;
-        }
-        index_ = o.indeling;
-        while (o.volgende()) {
-            QVector<QVariant> rij(n);
-            for (int k = 0; k < n; ++k) rij[k] = o.waarde(k);
-            rijen_ << std::move(rij);
-        }
+        haalRijenOp(o);
         o.klaar();
     } catch (const Databasefout& e) {
         gooi(e);
     }
     positie_ = 0;
     open_ = true;
+}
+
+void Recordset::openInBlok(Blokschrijver& blok, const QString& sqlTekst, const QVariantList& parameters) {
+    const Blokschrijver::Selectie* sel = blok.selectie(sqlTekst);
+    if (!sel) throw Blokafwijking();
+    blokrijen_ = blok.zoek(*sel, parameters);
+    blok_ = &blok;
+    selectie_ = sel;
+    const Tabelinfo& info = blok.tabelinfo(*sel);
+    tabel_ = info.naam;
+    info_ = verbinding_->tabel(tabel_);
+    index_ = std::shared_ptr<const Kolomindex>(info_, &info_->index);
+    positie_ = 0;
+    open_ = true;
+}
+
+// The text as this connection's dialect runs it (TOP as LIMIT, the row lock or the narrow
+// text casts of a single table's selection), prepared.
+Verbinding::Tekstvorm Recordset::maakTekstvorm(const QString& sqlTekst) {
+    const QString tabel = enkeleTabel(sqlTekst);
+    QString tekst = sqlTekst;
+    const Dialectvermogens& kan = vermogens(verbinding_->dialect());
+    if (kan.heeftLimit) tekst = topAlsLimit(sqlTekst);
+    if ((!kan.rijslot.empty() || kan.smalleTekstCast) && !tabel.isEmpty()) {
+        std::shared_ptr<const Tabelinfo> info;
+        try {
+            info = verbinding_->tabel(tabel);
+        } catch (const Omgevingsfout&) {
+            throw;
+        } catch (const Fout&) {
+            // An unknown table: the query fails on its own.
+        }
+        if (info) tekst = bloktekst::regelselectie(tekst, *info, verbinding_->dialect());
+    }
+    return Verbinding::Tekstvorm{tabel, verbinding_->voorbereidGedeeld(tekst)};
+}
+
+// The whole result into memory; the columns' index is made once per prepared text.
+void Recordset::haalRijenOp(Opdracht& o) {
+    const int n = o.kolommen();
+    if (!o.indeling || o.indelingKolommen != n) {
+        auto i = std::make_shared<Kolomindex>();
+        for (int k = 0; k < n; ++k) i->voegToe(o.kolomnaam(k), k);
+        o.indeling = std::move(i);
+        o.indelingKolommen = n;
+    }
+    index_ = o.indeling;
+    while (o.volgende()) {
+        QVector<QVariant> rij(n);
+        for (int k = 0; k < n; ++k) rij[k] = o.waarde(k);
+        rijen_ << std::move(rij);
+    }
 }
 
 int Recordset::aantalRijen() const {
@@ -206,13 +219,19 @@ void Recordset::bewaar() {
         // Into the block's memory; the block writes it with its other rows.
         if (modus_ == Modus::Nieuw) toegekend_ = blok_->voegToe(*selectie_, toewijzingen_);
         else blok_->wijzig(*selectie_, blokrijen_[positie_], toewijzingen_);
-        modus_ = Modus::Lezen;
-        toewijzingen_.clear();
-        return;
+    } else {
+        QVariantList parameters;
+        QByteArray vorm = schrijfvorm(info, parameters);
+        if (modus_ == Modus::Nieuw) voegIn(info, vorm, parameters);
+        else werkBij(info, vorm, parameters);
     }
-    // The text of a write depends only on its shape (table, kind, columns, which original
-    // values are NULL): built once per shape and connection, its values bound each time.
-    QVariantList parameters;
+    modus_ = Modus::Lezen;
+    toewijzingen_.clear();
+}
+
+// The text of a write depends only on its shape (table, kind, columns, which original
+// values are NULL): built once per shape and connection, its values bound each time.
+QByteArray Recordset::schrijfvorm(const Tabelinfo& info, QVariantList& parameters) const {
     parameters.reserve(2 * toewijzingen_.size() + info.sleutel.size());
     QByteArray vorm;
     vorm.reserve(8 + 3 * toewijzingen_.size());
@@ -223,99 +242,113 @@ void Recordset::bewaar() {
         vorm.append(char(kolom & 0xff)).append(char(kolom >> 8));
         parameters << waarde;
     }
-    if (modus_ == Modus::Nieuw) {
-        schrijf(vorm, [&] {
-            QStringList kolommen, vraagtekens;
-            for (const auto& [kolom, waarde] : toewijzingen_) {
-                kolommen << info.kolommen[kolom].naam;
-                vraagtekens << QStringLiteral("?");
-            }
-            return kolommen.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
-                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                            .arg(info.naam, kolommen.join(QStringLiteral(", ")),
-                                                 vraagtekens.join(QStringLiteral(", ")));
-        }, parameters);
-        toegekend_ = verbinding_->laatsteRowid();
-        if (Journaal* j = verbinding_->journaal()) {
-            noteer(*j, info, [&]() -> QVariant {
-                if (toegekend_) return QVariant(qlonglong(*toegekend_));
-                return verbinding_->toegekendeSleutel();
-            }, {});
-        }
-    } else {
-        const QVector<QVariant>& rij = rijen_[positie_];
-        auto oorspronkelijk = [&](const QString& kolom) -> QVariant {
-            const int i = index_->zoek(kolom);
-            if (i < 0) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
-            return rij[i];
-        };
-        // The row is found by its key, and optimistic locking asks that the changed columns
-        // still hold what was read. Without a key, every column that compares exactly must
-        // still hold what was read. Date-time and floating-point values need not survive a
-        // round trip, so they take no part; leaving a column out can only make more rows
-        // match, which is refused below, never a write to another row.
-        const bool zonderSleutel = info.sleutel.isEmpty();
-        QVector<const Kolom*> bewaakt;
-        if (zonderSleutel) {
-            for (const Kolom& k : info.kolommen)
-                if (k.soort == Kolom::Tekst || k.soort == Kolom::Geheel || k.soort == Kolom::Vlag) bewaakt << &k;
-            if (bewaakt.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
-        } else {
-            for (const QString& s : info.sleutel) parameters << oorspronkelijk(s);
-            for (const auto& [kolom, waarde] : toewijzingen_) {
-                const Kolom& k = info.kolommen[kolom];
-                if (k.soort != Kolom::DatumTijd && !info.sleutel.contains(k.naam)) bewaakt << &k;
-            }
-        }
-        QVariantList waarden;
-        for (const Kolom* k : bewaakt) {
-            const QVariant oud = oorspronkelijk(k->naam);
-            vorm.append(oud.isNull() ? 'N' : '=');
-            if (!oud.isNull()) waarden << oud;
-        }
-        parameters << waarden;
-        auto voorwaarde = [&] {
-            QStringList waar;
-            for (const QString& s : info.sleutel) waar << s + QStringLiteral(" = ?");
-            for (const Kolom* k : bewaakt)
-                waar << k->naam + (oorspronkelijk(k->naam).isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
-            return waar.join(QStringLiteral(" AND "));
-        };
-        if (zonderSleutel) {
-            // Rows alike in all those columns cannot be told apart: none of them is written.
-            int64_t gelijk = 0;
-            try {
-                Opdracht& o = verbinding_->schrijfopdracht(vorm + 'C', [&] {
-                    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(info.naam, voorwaarde());
-                });
-                verbinding_->voerUit(o, waarden, false);
-                if (o.volgende()) gelijk = o.waarde(0).toLongLong();
-                o.klaar();
-            } catch (const Databasefout& e) {
-                gooi(e);
-            }
-            if (gelijk > 1)
-                throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 zijn gelijk").arg(gelijk).arg(info.naam));
-        }
-        const int64_t rijen = schrijf(vorm, [&] {
-            QStringList zet;
-            for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
-            return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(info.naam, zet.join(QStringLiteral(", ")), voorwaarde());
-        }, parameters);
-        if (rijen == 0)
-            throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen door een ander gewijzigd of verwijderd"));
-        if (rijen > 1)
-            throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 gewijzigd").arg(rijen).arg(info.naam));
-        if (Journaal* j = verbinding_->journaal())
-            noteer(*j, info, [&] { return oorspronkelijk(info.sleutel.value(0)); }, oorspronkelijk);
-        QVector<QVariant>& bij = rijen_[positie_];
+    return vorm;
+}
+
+void Recordset::voegIn(const Tabelinfo& info, const QByteArray& vorm, const QVariantList& parameters) {
+    schrijf(vorm, [&] {
+        QStringList kolommen, vraagtekens;
         for (const auto& [kolom, waarde] : toewijzingen_) {
-            const int i = index_->zoek(info.kolommen[kolom].naam);
-            if (i >= 0) bij[i] = waarde;
+            kolommen << info.kolommen[kolom].naam;
+            vraagtekens << QStringLiteral("?");
         }
+        return kolommen.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(info.naam, kolommen.join(QStringLiteral(", ")),
+                                             vraagtekens.join(QStringLiteral(", ")));
+    }, parameters);
+    toegekend_ = verbinding_->laatsteRowid();
+    if (Journaal* j = verbinding_->journaal()) {
+        noteer(*j, info, [&]() -> QVariant {
+            if (toegekend_) return QVariant(qlonglong(*toegekend_));
+            return verbinding_->toegekendeSleutel();
+        }, {});
     }
-    modus_ = Modus::Lezen;
-    toewijzingen_.clear();
+}
+
+void Recordset::werkBij(const Tabelinfo& info, QByteArray& vorm, QVariantList& parameters) {
+    const QVector<const Kolom*> bewaakt = bewaakteKolommen(info);
+    for (const QString& s : info.sleutel) parameters << oorspronkelijk(s);
+    QVariantList waarden;
+    for (const Kolom* k : bewaakt) {
+        const QVariant oud = oorspronkelijk(k->naam);
+        vorm.append(oud.isNull() ? 'N' : '=');
+        if (!oud.isNull()) waarden << oud;
+    }
+    parameters << waarden;
+    if (info.sleutel.isEmpty()) vereisEenduidig(info, bewaakt, vorm, waarden);
+    const int64_t rijen = schrijf(vorm, [&] {
+        QStringList zet;
+        for (const auto& [kolom, waarde] : toewijzingen_) zet << info.kolommen[kolom].naam + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(info.naam, zet.join(QStringLiteral(", ")), voorwaarde(info, bewaakt));
+    }, parameters);
+    if (rijen == 0)
+        throw Fout(QStringLiteral("opslaan geweigerd: het record is intussen door een ander gewijzigd of verwijderd"));
+    if (rijen > 1)
+        throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 gewijzigd").arg(rijen).arg(info.naam));
+    if (Journaal* j = verbinding_->journaal())
+        noteer(*j, info, [&] { return oorspronkelijk(info.sleutel.value(0)); },
+               [this](const QString& kolom) { return oorspronkelijk(kolom); });
+    // The row in hand now holds what was stored.
+    QVector<QVariant>& bij = rijen_[positie_];
+    for (const auto& [kolom, waarde] : toewijzingen_) {
+        const int i = index_->zoek(info.kolommen[kolom].naam);
+        if (i >= 0) bij[i] = waarde;
+    }
+}
+
+QVariant Recordset::oorspronkelijk(const QString& kolom) const {
+    const int i = index_->zoek(kolom);
+    if (i < 0) throw Fout(QStringLiteral("Kolom %1 ontbreekt in de selectie").arg(kolom));
+    return rijen_[positie_][i];
+}
+
+// The row is found by its key, and optimistic locking asks that the changed columns still
+// hold what was read. Without a key, every column that compares exactly must still hold
+// what was read. Date-time and floating-point values need not survive a round trip, so they
+// take no part; leaving a column out can only make more rows match, which is refused
+// (vereisEenduidig, and the count of rows the update touched), never a write to another row.
+QVector<const Kolom*> Recordset::bewaakteKolommen(const Tabelinfo& info) const {
+    QVector<const Kolom*> bewaakt;
+    if (info.sleutel.isEmpty()) {
+        for (const Kolom& k : info.kolommen)
+            if (k.soort == Kolom::Tekst || k.soort == Kolom::Geheel || k.soort == Kolom::Vlag) bewaakt << &k;
+        if (bewaakt.isEmpty()) throw Fout(QStringLiteral("Tabel %1 heeft geen sleutel").arg(info.naam));
+        return bewaakt;
+    }
+    for (const auto& [kolom, waarde] : toewijzingen_) {
+        const Kolom& k = info.kolommen[kolom];
+        if (k.soort != Kolom::DatumTijd && !info.sleutel.contains(k.naam)) bewaakt << &k;
+    }
+    return bewaakt;
+}
+
+QString Recordset::voorwaarde(const Tabelinfo& info, const QVector<const Kolom*>& bewaakt) const {
+    QStringList waar;
+    for (const QString& s : info.sleutel) waar << s + QStringLiteral(" = ?");
+    for (const Kolom* k : bewaakt)
+        waar << k->naam + (oorspronkelijk(k->naam).isNull() ? QStringLiteral(" IS NULL") : QStringLiteral(" = ?"));
+    return waar.join(QStringLiteral(" AND "));
+}
+
+// Without a key, rows alike in all the guarded columns cannot be told apart: none of them
+// is written.
+void Recordset::vereisEenduidig(const Tabelinfo& info, const QVector<const Kolom*>& bewaakt, const QByteArray& vorm,
+                                const QVariantList& waarden) {
+    int64_t gelijk = 0;
+    try {
+        Opdracht& o = verbinding_->schrijfopdracht(vorm + 'C', [&] {
+            return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(info.naam, voorwaarde(info, bewaakt));
+        });
+        verbinding_->voerUit(o, waarden, false);
+        if (o.volgende()) gelijk = o.waarde(0).toLongLong();
+        o.klaar();
+    } catch (const Databasefout& e) {
+        gooi(e);
+    }
+    if (gelijk > 1)
+        throw Fout(QStringLiteral("Het record is niet eenduidig: %1 rijen van tabel %2 zijn gelijk").arg(gelijk).arg(info.naam));
 }
 
 template <class Sleutel>

@@ -60,6 +60,24 @@ private:
     void vereisOpen() const;
     int aantalOpgehaald() const { return blok_ ? int(blokrijen_.size()) : int(rijen_.size()); }
     const Tabelinfo& schrijftabel();
+    // The steps of open: inside a block from its memory; otherwise the text made for the
+    // connection's dialect (once per text), run, and its rows taken.
+    void openInBlok(Blokschrijver& blok, const QString& sqlTekst, const QVariantList& parameters);
+    Verbinding::Tekstvorm maakTekstvorm(const QString& sqlTekst);
+    void haalRijenOp(Opdracht& o);
+    // The steps of bewaar outside a block: the write's shape with the assigned values, then
+    // the INSERT, or the UPDATE of the current row with its optimistic lock.
+    QByteArray schrijfvorm(const Tabelinfo& info, QVariantList& parameters) const;
+    void voegIn(const Tabelinfo& info, const QByteArray& vorm, const QVariantList& parameters);
+    void werkBij(const Tabelinfo& info, QByteArray& vorm, QVariantList& parameters);
+    // A column's value in the current row as it was read.
+    QVariant oorspronkelijk(const QString& kolom) const;
+    // The columns whose values as read the UPDATE's condition asks for besides the key.
+    QVector<const Kolom*> bewaakteKolommen(const Tabelinfo& info) const;
+    QString voorwaarde(const Tabelinfo& info, const QVector<const Kolom*>& bewaakt) const;
+    // Throws when a table without a key holds more than one row like the current one.
+    void vereisEenduidig(const Tabelinfo& info, const QVector<const Kolom*>& bewaakt, const QByteArray& vorm,
+                         const QVariantList& waarden);
     // Runs the INSERT or UPDATE of this shape (its text made by `bouw` the first time);
     // returns the rows it touched.
     template <class Bouw>
