@@ -465,7 +465,7 @@ void Journaal::voorCommit() {
         schrijfWachtrij();
         eigen_->commit();
     } catch (...) {
-        eigen_->terugdraaien();
+        eigen_->rollback();
         throw;
     }
     blokOpgeslagen_ = true;
@@ -483,7 +483,7 @@ void Journaal::naCommit() {
     }
 }
 
-void Journaal::naTerugdraaien() {
+void Journaal::naRollback() {
     teMarkeren_.clear();
     wachtrij_.clear();
     blokOpgeslagen_ = false;

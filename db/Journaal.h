@@ -87,7 +87,7 @@ public:
     void bijBegin();
     void voorCommit();
     void naCommit();
-    void naTerugdraaien();
+    void naRollback();
 
     // A row the host connection has just written. `kolommen` index `tabel.kolommen`;
     // `oud` holds their values before (empty for a new row), `nieuw` what was written.

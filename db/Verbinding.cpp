@@ -31,7 +31,7 @@ Verbinding::Verbinding(QString qtNaam, Dialect dialect, Wachtbeleid wachten)
 }
 
 Verbinding::~Verbinding() {
-    terugdraaien();
+    rollback();
     // Every prepared statement goes before the connection closes: the caches share them.
     vergeetOpdrachten();
     if (sqlite_) sqlite3_busy_handler(sqlite_, nullptr, nullptr);
@@ -195,7 +195,7 @@ void Verbinding::commit() {
         try {
             journaal_->voorCommit();
         } catch (const Fout& f) {
-            terugdraaien();
+            rollback();
             throw Omgevingsfout(QStringLiteral("Het journaal kan niet worden geschreven: ") + f.beschrijving());
         }
     }
@@ -208,13 +208,13 @@ void Verbinding::commit() {
             voerUitTekst("COMMIT");
         } catch (...) {
             if (!sqlite3_get_autocommit(sqlite_)) sqlite3_exec(sqlite_, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (journaal_) journaal_->naTerugdraaien();
+            if (journaal_) journaal_->naRollback();
             throw;
         }
     } else if (!db_.commit()) {
         const Databasefout e = verbindingsfout(db_);
         db_.rollback();
-        if (journaal_) journaal_->naTerugdraaien();
+        if (journaal_) journaal_->naRollback();
         gooiAlsStoring(e);
         throw e;
     }
@@ -227,7 +227,7 @@ void Verbinding::commit() {
     }
 }
 
-void Verbinding::terugdraaien() {
+void Verbinding::rollback() {
     if (!transactie_) return;
     transactie_ = false;
     if (sqlite_) {
@@ -235,7 +235,7 @@ void Verbinding::terugdraaien() {
     } else {
         db_.rollback();
     }
-    if (journaal_) journaal_->naTerugdraaien();
+    if (journaal_) journaal_->naRollback();
 }
 
 QString Verbinding::pragma(const QString& tekst, int wachtMs) {

@@ -59,11 +59,11 @@ public:
 
     // A transaction over many statements; it takes the write lock at once, waiting for it as
     // long as the wait allows. begin and commit throw Databasefout, or what gooiAlsStoring
-    // throws; terugdraaien never throws. After a commit or a rollback every statement stands
+    // throws; rollback never throws. After a commit or a rollback every statement stands
     // alone. The lock waits of one transaction share one wait.
     void begin();
     void commit();
-    void terugdraaien();
+    void rollback();
     bool inTransactie() const { return transactie_; }
     // A statement failed: the transaction may be gone with it.
     void meldFout() { foutInTransactie_ = transactie_; }

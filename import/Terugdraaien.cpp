@@ -199,7 +199,7 @@ Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verb
             if (std::uncaught_exceptions() > lopend) doe();
         }
     } bijAfbreken{[&] {
-        host->terugdraaien();
+        host->rollback();
         if (!staat.proef) t = begin;
         else t = {};
         if (staat.verslag) staat.verslag->herstel();
@@ -235,7 +235,7 @@ Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verb
     }
     sluit();
     if (staat.proef) {
-        host->terugdraaien();
+        host->rollback();
     } else {
         j->sluitTerugdraaien(t, !uit.gestopt);
     }

@@ -46,14 +46,14 @@ bool Transactieblok::sluit() {
 
 void Transactieblok::breekAf(Importtellers& tellers) {
     const bool inBlok = v_.inTransactie() || !regels_.empty();
-    v_.terugdraaien();
+    v_.rollback();
     if (inBlok) tellers = begin_;
     regels_.clear();
     herhaal_.clear();
 }
 
 void Transactieblok::geefOp() {
-    v_.terugdraaien();
+    v_.rollback();
     herhaal_ = std::move(regels_);
     regels_.clear();
 }

@@ -25,7 +25,7 @@ public:
     // keeps no lines, since nothing is written again after a loss.
     Transactieblok(std::shared_ptr<Verbinding> verbinding, int regelsPerTransactie, bool proef = false)
         : houder_(std::move(verbinding)), v_(*houder_), regelsPerTransactie_(regelsPerTransactie), proef_(proef) {}
-    ~Transactieblok() { v_.terugdraaien(); }
+    ~Transactieblok() { v_.rollback(); }
 
     bool actief() const { return proef_ || regelsPerTransactie_ > 0; }
     // From the next block on (the mapping guard holds the first block of a run without
@@ -36,7 +36,7 @@ public:
     // True when it opened one.
     bool open(const Importtellers& tellers);
     // Undoes everything of the open transaction (the end of a dry run).
-    void draaiTerug() { v_.terugdraaien(); }
+    void draaiTerug() { v_.rollback(); }
     // Keeps a line of the open block for writing it again.
     void bewaar(int64_t nummer, const QString& tekst, const QString& leesfout = {});
     // After a line: true when the block is full and must be committed.
