@@ -12,9 +12,9 @@ namespace {
 const Databaseclient clients[] = {
     // The busy time-out is replaced by the connection's own wait (Verbinding).
     {"sqlite", "QSQLITE", [](const Databasekeuze&) { return Dialect::Sqlite; }, sqliteBestand,
-     [](const Databasekeuze&) { return QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"); }},
+     [](const Databasekeuze&) { return QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"); }, false},
     {"odbc", "QODBC", [](const Databasekeuze& k) { return k.odbcDialect; }, odbcConnectionstring,
-     [](const Databasekeuze& k) { return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(k.aanmeldTimeout); }},
+     [](const Databasekeuze& k) { return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(k.aanmeldTimeout); }, true},
 };
 
 [[noreturn]] void gooiEnVergeet(QSqlDatabase& db, const QString& qtNaam, const QString& melding) {
@@ -34,9 +34,14 @@ QString aanmeldfout(const QString& sqlstate, const QString& drivertekst) {
 
 } // namespace
 
-const Databaseclient& databaseclient(const QString& naam) {
+const Databaseclient* zoekDatabaseclient(const QString& naam) {
     for (const Databaseclient& c : clients)
-        if (naam == QLatin1String(c.naam)) return c;
+        if (naam == QLatin1String(c.naam)) return &c;
+    return nullptr;
+}
+
+const Databaseclient& databaseclient(const QString& naam) {
+    if (const Databaseclient* c = zoekDatabaseclient(naam)) return *c;
     throw Omgevingsfout(QStringLiteral("Onbekende databaseclient \"%1\"").arg(naam));
 }
 

@@ -14,10 +14,15 @@ struct Databaseclient {
     // What the Qt driver takes as database name; throws Fout when it names nothing usable.
     QString (*databasenaam)(const Databasekeuze&, const QString& connectionstring);
     QString (*opties)(const Databasekeuze&);
+    // The host's database, where other users work while a run writes: the rows a dry run
+    // touches stay locked for them until it ends (it is one transaction).
+    bool gedeeld;
 };
 
 // The client of a setting; throws Omgevingsfout for a value no client has.
 const Databaseclient& databaseclient(const QString& naam);
+// The same, or nothing for a value no client has (the settings' check says so at start-up).
+const Databaseclient* zoekDatabaseclient(const QString& naam);
 
 // Opens a connection under the Qt connection name `qtNaam`; throws Omgevingsfout with the
 // driver's message, without secrets, and leaves no Qt connection behind when it fails.

@@ -17,6 +17,8 @@ public:
 
     // Opens the connection on first use; throws Omgevingsfout with the driver's message.
     std::shared_ptr<Verbinding> verbinding(const QString& connectionstring);
+    // The client and how it is reached, as the pool opens its connections.
+    const Databasekeuze& keuze() const { return keuze_; }
     // Drops a connection that failed, so that the next open makes a new one.
     void laatVallen(const QString& connectionstring) { open_.remove(connectionstring); }
 

@@ -2,6 +2,7 @@
 #include "app/Journaalmap.h"
 #include "app/Opstartcontrole.h"
 #include "common/Getal.h"
+#include "db/Databaseclients.h"
 #include "ui/Installatiedatabase.h"
 #include "ui/Invoervakken.h"
 
@@ -82,9 +83,9 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     cmdStop.setEnabled(false);
     cmdVerslag.setEnabled(false); // until a run has a report
     lblProefVergrendeling.omloop = true;
-    // SQL Server keeps the rows a transaction touched locked until it ends; a dry run is
-    // one transaction from start to end.
-    if (inst_.databaseclient == QLatin1String("odbc"))
+    // On the host's database the dry run's locks reach other users: it is one transaction
+    // from start to end.
+    if (const Databaseclient* c = zoekDatabaseclient(pool_->keuze().client); c && c->gedeeld)
         lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
                                                         "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
     ordenBedieningen();
