@@ -1,5 +1,5 @@
 // From the fields of a line to its ImportRegel, and the article identification.
-#include "Bedieningset.h"
+#include "Testinvoer.h"
 #include "Hostdatabase.h"
 #include "common/Fout.h"
 #include "db/Catalogus.h"
@@ -16,7 +16,7 @@ namespace {
 struct Regellezer {
     Hostdatabase db{Client{"sqlite"}};
     Catalogus cat{db.pool(), db.connectionstring()};
-    Bedieningset set;
+    Bedieningset set{testinvoer()};
     std::vector<Stapfout> fouten;
 
     Regellezer() { set.map(Veld::Artikelnummer, 1); }
@@ -110,7 +110,7 @@ TEST(LeesImportRegel, VeldenEnHunLezing) {
     for (const Veldgeval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Landinstelling l(QString::fromLatin1(g.locale));
-        Bedieningset set;
+        Bedieningset set{testinvoer()};
         set.merkcode.setText("12");
         set.factorVerkoop.setText(g.factorVerkoop);
         set.factorInkoop.setText(g.factorInkoop);
@@ -316,7 +316,7 @@ TEST(LeesImportRegel, EenMisluktLidIsGemarkeerdMetZijnWaardeAlsNietGemapt) {
     Regellezer lezer;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        Bedieningset set;
+        Bedieningset set{testinvoer()};
         set.merkcode.setText("12");
         set.factorVerkoop.setText(g.factor);
         set.map(Veld::Artikelnummer, 1);

@@ -1,6 +1,6 @@
 // The writers of the article master, branch stock and purchase records, called with a
 // literal import line and checked in the database, on every client.
-#include "Bedieningset.h"
+#include "Testinvoer.h"
 #include "Hostdatabase.h"
 #include "db/Catalogus.h"
 #include "records/Artikelinkoop.h"
@@ -17,7 +17,7 @@ namespace {
 class Schrijvers : public ::testing::TestWithParam<Client> {
 protected:
     Hostdatabase db{GetParam()};
-    Bedieningset set;
+    Bedieningset set{testinvoer()};
     Importbedieningen b = set.bedieningen();
     Catalogus cat{db.pool(), db.connectionstring()};
     Stappen stappen;

@@ -5,6 +5,7 @@
 #include "import/BronBestand.h"
 #include "import/Indelingscontrole.h"
 #include "import/Kopvolging.h"
+#include "ui/Runbedieningen.h"
 #include "ui/frmMain.h"
 
 const QString frmMain::kopregelvraag = QStringLiteral("De eerste regel lijkt een kopregel: beginnen bij regel 2?");
@@ -74,17 +75,8 @@ void frmMain::werkProfielenBij(const QString& kies) {
     toonIndeling();
 }
 
-Leveranciersprofiel frmMain::invoerAlsProfiel(const QString& naam) const {
-    Leveranciersprofiel p;
-    p.naam = naam;
-    for (int i = 0; i < aantalVelden; ++i) p.kolommen[i] = txtKolom[i]->text();
-    elkeInvoertekst(*this, p, [](const tk::TextBox& vak, QString& doel) { doel = vak.text(); });
-    for (const Optieinfo& o : optietabel) p.optie(o.optie) = optie(o.optie).value() == 1;
-    if (!lblBestand.caption().isEmpty() && !lijst_.veldaantallen.isEmpty()) {
-        p.lijst = lijst_;
-        p.codering = coderingsnaam(lijst_.codering, codetabel_);
-    }
-    return p;
+Leveranciersprofiel frmMain::invoerAlsProfiel(const QString& naam) {
+    return ::invoerAlsProfiel(importbedieningen(), naam, lijst_, codetabel_);
 }
 
 void frmMain::pasProfielToe(const Leveranciersprofiel& p) {

@@ -4,6 +4,7 @@
 #include "common/Tekst.h"
 #include "app/Journaalmap.h"
 #include "import/ImporteerBestand.h"
+#include "ui/Runbedieningen.h"
 #include "ui/frmMain.h"
 
 #include <QLocale>
@@ -57,22 +58,7 @@ QString frmMain::opgeslagenTekst(const Importtellers& t) {
 
 Tellerweergave frmMain::tellerweergave() { return {&lblProgress, &lblAangemaakt, &lblGeupdate}; }
 
-Importbedieningen frmMain::importbedieningen() {
-    Importbedieningen b;
-    b.lblBestand = &lblBestand;
-    b.txtVanafregel = &txtVanafregel;
-    for (int i = 0; i < aantalVelden; ++i) b.kolommen.vakken[i] = txtKolom[i].get();
-    b.txtFactorVerkoop = &txtFactorVerkoop;
-    b.txtFactorInkoop = &txtFactorInkoop;
-    b.txtVervangendeMerkcode = &txtVervangendeMerkcode;
-    b.txtVervangendeLeverancier = &txtVervangendeLeverancier;
-    b.txtVervangendeArtikelgroep = &txtVervangendeArtikelgroep;
-    for (int i = 0; i < aantalOpties; ++i) b.opties.vakjes[i] = Check[i].get();
-    b.tellers = tellerweergave();
-    b.lblAfgekeurd = &lblAfgekeurd;
-    b.voortgang = &pbVoortgang;
-    return b;
-}
+Importbedieningen frmMain::importbedieningen() { return runbedieningen(*this); }
 
 bool frmMain::controleerInvoer() {
     const Catalogus catalogus(*pool_, verbindingsinstellingen_.Connectionstring);

@@ -5,6 +5,7 @@
 #include "db/Databaseclients.h"
 #include "ui/Installatiedatabase.h"
 #include "ui/Invoervakken.h"
+#include "ui/Optiekoppeling.h"
 
 #include <algorithm>
 
@@ -199,12 +200,5 @@ void frmMain::ListView1_ColumnClick(int subitem) { lblGeselecteerdeKolom.setCapt
 void frmMain::lblKol_Click(Veld v) { vak(v).setText(lblGeselecteerdeKolom.caption()); }
 
 void frmMain::CheckArtikelLeverancier_Click() {
-    tk::CheckBox& alleenPrijsupdate = optie(Optie::AlleenPrijsupdate);
-    if (optie(Optie::ArtikelLeverancier).value() == 1) {
-        alleenPrijsupdate.setValue(1);
-        alleenPrijsupdate.setEnabled(false);
-    } else {
-        alleenPrijsupdate.setValue(0);
-        alleenPrijsupdate.setEnabled(true);
-    }
+    volgArtikelLeverancier(optie(Optie::ArtikelLeverancier), optie(Optie::AlleenPrijsupdate));
 }

@@ -183,7 +183,7 @@ public:
     // Why the profile file could not be read at the last attempt; empty when it could.
     const QString& profielfout() const { return profielfout_; }
     // The window's inputs as a profile of this name, with the chosen list's fingerprint.
-    Leveranciersprofiel invoerAlsProfiel(const QString& naam) const;
+    Leveranciersprofiel invoerAlsProfiel(const QString& naam);
     // Fills the boxes and options as if typed and clicked, and checks the list against it.
     void pasProfielToe(const Leveranciersprofiel& p);
     // Stores the profile (shows the reason when it cannot); false when it was not stored.
