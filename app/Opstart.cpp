@@ -88,6 +88,15 @@ Verbindingsinstellingen Opstart::voerUit(Herkomst* herkomst) const {
     return v;
 }
 
+Opstartuitkomst startOp(const Installatie& installatie) {
+    const Opstart opstart(installatie);
+    Opstartuitkomst uit;
+    uit.verbindingsinstellingen = opstart.voerUit(&uit.herkomst);
+    uit.titel = opstart.titel(uit.verbindingsinstellingen);
+    uit.fouten = installatie.fouten + opstart.naamfouten(uit.verbindingsinstellingen, uit.herkomst);
+    return uit;
+}
+
 QString Opstart::titel(const Verbindingsinstellingen& v) const {
     return QStringLiteral("Marqolin Artikelimport programma voor Textbestanden. Versie: ") +
            versietekst(versie::major, versie::minor, versie::tweak) + QStringLiteral(" [") +

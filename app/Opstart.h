@@ -43,6 +43,17 @@ private:
     Codetabel codetabel_;
 };
 
+// What start-up settles on: the connection and where it came from, the window's title, and
+// the faults that keep the tool from running (the settings' own, then a server or database
+// name that is no name).
+struct Opstartuitkomst {
+    Verbindingsinstellingen verbindingsinstellingen;
+    Herkomst herkomst;
+    QString titel;
+    QStringList fouten;
+};
+Opstartuitkomst startOp(const Installatie& installatie);
+
 // The connection string of the host database. Values are joined as they stand; only a value
 // that would break the string or change on reading (";", "=", a leading quote, white space
 // of any kind at either end) is quoted, so every value reads back exactly.

@@ -66,3 +66,13 @@ Kopvolging volgKoppen(const Leveranciersprofiel& p, const Vingerafdruk& nu) {
     }
     return uit;
 }
+
+QString gevolgdeKolom(const Leveranciersprofiel& profiel, const Kopvolging& k, Veld v, QStringList& gevolgd) {
+    QString tekst = profiel.kolom(v);
+    for (std::size_t j = 0; j < k.verplaatst.size(); ++j)
+        if (k.verplaatst[j].first == v) {
+            tekst = QString::number(k.verplaatst[j].second);
+            gevolgd << k.gevolgd[qsizetype(j)];
+        }
+    return tekst;
+}

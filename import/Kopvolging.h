@@ -31,3 +31,7 @@ struct Kopvolging {
 // How the profile's mapped columns stand in the list now. Needs a header in both; without,
 // nothing follows and `alles` is false.
 Kopvolging volgKoppen(const Leveranciersprofiel& profiel, const Vingerafdruk& nu);
+
+// A mapping box's text once the profile's columns followed their header: the profile's, or
+// the column it moved to (its line added to `gevolgd`).
+QString gevolgdeKolom(const Leveranciersprofiel& profiel, const Kopvolging& k, Veld v, QStringList& gevolgd);

@@ -8,6 +8,7 @@
 #include "import/Leveranciersprofiel.h"
 
 #include "import/Kopvolging.h"
+#include "ui/Runbedieningen.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -450,4 +451,46 @@ TEST(Profielbestand, DeVersieStaatVoorDeEersteSectie) {
         {"[Lev 17]\r\nVersie=3\r\n", 1}, // inside a section: a profile's key
     };
     for (const auto& g : gevallen) EXPECT_EQ(leesProfielversie(g.tekst), g.versie) << g.tekst;
+}
+
+TEST(Profiel, ZonderVensterStaatDeInvoerZoalsInHetVenster) {
+    // A batch run's controls are filled from the profile without a window: every box, option
+    // and lock ends as the window's own after applying the same profile, also where the
+    // interlock overrules the profile, and both read back as the same inputs.
+    const QStringList namen = [] {
+        QStringList n;
+        for (const Optieinfo& o : optietabel) n << besturingsnaam(o.optie);
+        return n;
+    }();
+    for (int combinatie = 0; combinatie < 4; ++combinatie) {
+        Leveranciersprofiel p;
+        p.naam = "p";
+        p.optie(Optie::ArtikelLeverancier) = combinatie & 1;
+        p.optie(Optie::AlleenPrijsupdate) = combinatie & 2;
+        p.optie(Optie::EanOverschrijven) = true;
+        p.kolom(Veld::Artikelnummer) = "1";
+        p.kolom(Veld::Zoekcode1) = " x;y ";
+        p.vervangendeLeverancier = "17";
+        p.vanafregel = "2";
+        p.factorInkoop = "1,5";
+        Venster v("Databasestuurprogramma=sqlite\n", false);
+        v.form->pasProfielToe(p);
+        Bedieningset los(p);
+
+        QStringList venster, zonder;
+        for (const QString& naam : invoer(*v.form))
+            if (!naam.startsWith("CheckProefimport")) venster << naam;
+        for (const Veldinfo& veld : alleVelden()) zonder << los.vak(veld.veld).naam() + "=" + los.vak(veld.veld).text();
+        for (tk::TextBox* t : {&los.leverancier, &los.artikelgroep, &los.vanafregel, &los.factorVerkoop,
+                               &los.factorInkoop, &los.merkcode})
+            zonder << t->naam() + "=" + t->text();
+        for (const Optieinfo& o : optietabel)
+            zonder << besturingsnaam(o.optie) + "=" + QString::number(los.optie(o.optie).value()) +
+                          (los.optie(o.optie).enabled() ? "" : " (grijs)");
+        venster.sort();
+        zonder.sort();
+        EXPECT_EQ(zonder, venster) << "combinatie " << combinatie;
+        EXPECT_EQ(invoerAlsProfiel(los.bedieningen(), "q", {}, Codetabel()), v.form->invoerAlsProfiel("q"))
+            << "combinatie " << combinatie;
+    }
 }

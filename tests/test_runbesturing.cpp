@@ -340,11 +340,11 @@ TEST(Stop, OpgeslagenMetDuizendtallenVanDeLandinstelling) {
     t.voortgang = 37600;
     t.aangemaakt = 37000;
     t.geupdate = 500;
-    EXPECT_EQ(frmMain::opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 37.500 artikelen");
+    EXPECT_EQ(opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 37.500 artikelen");
     t.aangemaakt = 1;
     t.geupdate = 0;
-    EXPECT_EQ(frmMain::opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 1 artikel");
-    EXPECT_EQ(frmMain::opgeslagenTekst(Importtellers{}), "Niets opgeslagen.");
+    EXPECT_EQ(opgeslagenTekst(t), "Opgeslagen tot en met regel 37.600: 1 artikel");
+    EXPECT_EQ(opgeslagenTekst(Importtellers{}), "Niets opgeslagen.");
 }
 
 TEST(Stop, SluitenTijdensDeRunVraagtEerst) {

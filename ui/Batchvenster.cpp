@@ -3,12 +3,14 @@
 
 #include <QTextStream>
 
-bool opstartGoed(const frmMain& venster) {
-    QTextStream fout(stderr);
-    for (const QString& w : venster.opstartwaarschuwingen()) fout << w << Qt::endl;
-    for (const QString& f : venster.opstartfouten()) fout << f << Qt::endl;
-    return venster.opstartfouten().isEmpty();
+bool opstartGoed(const QStringList& waarschuwingen, const QStringList& fouten) {
+    QTextStream uit(stderr);
+    for (const QString& w : waarschuwingen) uit << w << Qt::endl;
+    for (const QString& f : fouten) uit << f << Qt::endl;
+    return fouten.isEmpty();
 }
+
+bool opstartGoed(const frmMain& venster) { return opstartGoed(venster.opstartwaarschuwingen(), venster.opstartfouten()); }
 
 QString berichttekst(const tk::HeadlessOmgeving::Bericht& b) {
     QStringList regels = b.tekst.split(QStringLiteral("\r\n"));

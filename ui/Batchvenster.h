@@ -8,6 +8,7 @@ class frmMain;
 
 // The settings' faults stop every batch command before it starts: the warnings and the
 // faults on standard error; false when there are faults.
+bool opstartGoed(const QStringList& waarschuwingen, const QStringList& fouten);
 bool opstartGoed(const frmMain& venster);
 
 // A message box's text for the console: its lines as lines, without a last empty one.

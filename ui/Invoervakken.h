@@ -8,6 +8,16 @@
 #include <QString>
 #include <array>
 
+// The captions of the boxes besides the mapping, which Start's refusals name too.
+namespace opschrift {
+inline constexpr const char* vervangendeLeverancier = "Leveranciersnummer indien niet opgegeven";
+inline constexpr const char* vervangendeArtikelgroep = "Artikelgroep indien niet opgegeven";
+inline constexpr const char* vanafregel = "Begin inlezen vanaf regel";
+inline constexpr const char* factorVerkoop = "Factor Verkoopprijs";
+inline constexpr const char* factorInkoop = "Factor Inkoopprijs";
+inline constexpr const char* vervangendeMerkcode = "Tecdoc Merkcode indien niet opgegeven";
+} // namespace opschrift
+
 // The label of a field's box: "lblKol" and the member's name, but "lblKolBarcode" for the
 // EAN number.
 inline QString veldlabelnaam(Veld v) {

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-// One import without a window, through the same frmMain logic on the headless toolkit.
+// One import without a window: the same checks, questions and run as the window's Start, on
+// controls of its own (ui/Runbedieningen).
 struct Batchopdracht {
     QString bestand;
     std::vector<std::pair<QString, QString>> kolommen; // member name, box text

@@ -2,13 +2,12 @@
 // check of the chosen list against it, and the questions Start asks before a run.
 #include "common/Fout.h"
 #include "common/Getal.h"
-#include "import/BronBestand.h"
+#include "import/Lijstvoorbeeld.h"
 #include "import/Indelingscontrole.h"
 #include "import/Kopvolging.h"
 #include "ui/Runbedieningen.h"
+#include "ui/Startvragen.h"
 #include "ui/frmMain.h"
-
-const QString frmMain::kopregelvraag = QStringLiteral("De eerste regel lijkt een kopregel: beginnen bij regel 2?");
 
 namespace {
 
@@ -107,12 +106,7 @@ void frmMain::volgKoppenVanProfiel() {
         tk::TextBox& box = vak(v.veld);
         // A box the operator changed since the profile was applied (or followed) is his.
         if (box.text() != toegepast_->kolom(v.veld) && (volgtekst_[i].isEmpty() || box.text() != volgtekst_[i])) continue;
-        QString tekst = toegepast_->kolom(v.veld);
-        for (std::size_t j = 0; j < k.verplaatst.size(); ++j)
-            if (k.verplaatst[j].first == v.veld) {
-                tekst = QString::number(k.verplaatst[j].second);
-                gevolgd_ << k.gevolgd[qsizetype(j)];
-            }
+        const QString tekst = gevolgdeKolom(*toegepast_, k, v.veld, gevolgd_);
         volgtekst_[i] = tekst == toegepast_->kolom(v.veld) ? QString() : tekst;
         if (box.text() != tekst) box.setText(tekst);
     }
@@ -179,16 +173,9 @@ void frmMain::bekijkLijst(const QString& pad) {
     lijst_ = {};
     eersteRegel_.clear();
     if (!pad.isEmpty()) {
-        try {
-            // Read as the preview read it, without examining the file once more.
-            lijst_ = maakVingerafdruk(pad, codetabel_, 25, &bronverkenning_);
-            BronBestand bron(codetabel_);
-            bron.open(pad, bronverkenning_);
-            if (!bron.eof()) eersteRegel_ = splitsRegel(bron.leesRegelbegin(64 * 1024), scheidingsteken_);
-        } catch (const Fout&) {
-            // The preview could read it; a list that cannot be read now has no fingerprint.
-            lijst_ = {};
-        }
+        Lijstkop kop = leesLijstkop(pad, codetabel_, bronverkenning_, scheidingsteken_);
+        lijst_ = std::move(kop.lijst);
+        eersteRegel_ = std::move(kop.eersteRegel);
     }
     // An applied profile's columns follow their header into the new list.
     bijwerkenUitgesteld_ = true;
@@ -227,17 +214,9 @@ void frmMain::biedProfielAan() {
 }
 
 QStringList frmMain::indelingswaarschuwingen() const {
-    QStringList w;
-    if (!toegepast_ || lijst_.veldaantallen.isEmpty()) return w;
-    if (toegepast_->heeftLijst()) {
-        // A changed layout whose mapped columns all followed their header is not drift.
-        const QString verschil = indelingsverschil(toegepast_->lijst, lijst_);
-        if (!verschil.isEmpty() && !volgKoppen(*toegepast_, lijst_).alles) w << verschil;
-    }
     Kolomtoewijzing k;
     for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
-    w << kolommenBuitenDeLijst(k, kolomaantal(lijst_));
-    return w;
+    return ::indelingswaarschuwingen(toegepast_, lijst_, k);
 }
 
 void frmMain::toonIndeling() {
@@ -258,23 +237,7 @@ void frmMain::invoerGewijzigd() {
 }
 
 bool frmMain::vraagVoorStart() {
-    const QStringList waarschuwingen = indelingswaarschuwingen();
-    if (!waarschuwingen.isEmpty() &&
-        !omgeving_.vraagJaNee(waarschuwingen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nToch starten?"),
-                              tk::Antwoord::Nee))
-        return false;
-
-    // The most common slip: a header imported as an article. Start line 1 (or one that
-    // does not read, which starts there too) and a first line whose prices are no numbers.
-    double startregel = 1;
-    try {
-        startregel = getal::rondAf(getal::leesLocale(txtVanafregel.text()));
-    } catch (const Fout&) {
-    }
     Kolomtoewijzing k;
     for (int i = 0; i < aantalVelden; ++i) k.vakken[i] = txtKolom[i].get();
-    if (startregel <= 1 && !eersteRegel_.isEmpty() && lijktKopregel(eersteRegel_, k) &&
-        omgeving_.vraagJaNee(kopregelvraag, tk::Antwoord::Ja)) // Enter keeps the header out of the articles
-        txtVanafregel.setText(QStringLiteral("2"));
-    return true;
+    return ::vraagVoorStart(omgeving_, indelingswaarschuwingen(), txtVanafregel, eersteRegel_, k);
 }

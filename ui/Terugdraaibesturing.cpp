@@ -2,11 +2,10 @@
 #include "app/Journaalmap.h"
 #include "common/Fout.h"
 #include "import/Terugdraaien.h"
+#include "ui/Importrun.h"
 #include "ui/frmMain.h"
 
-QString frmMain::databank() const {
-    return QStringLiteral("%1: %2\\%3").arg(inst_.databaseclient, verbindingsinstellingen_.Servernaam, verbindingsinstellingen_.Databasenaam);
-}
+QString frmMain::databank() const { return rundatabank(inst_, verbindingsinstellingen_); }
 
 QVector<Runoverzicht> frmMain::runs() const { return Journaal::lijst(journaalmap(inst_)); }
 

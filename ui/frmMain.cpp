@@ -2,7 +2,7 @@
 #include "app/Journaalmap.h"
 #include "app/Opstartcontrole.h"
 #include "common/Getal.h"
-#include "db/Databaseclients.h"
+#include "ui/Importrun.h"
 #include "ui/Installatiedatabase.h"
 #include "ui/Invoervakken.h"
 #include "ui/Optiekoppeling.h"
@@ -37,19 +37,19 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
       cmdProfielOpslaan(QStringLiteral("cmdProfielOpslaan"), QString::fromUtf8("Opslaan…"), TW(6720, 3300, 1080, 360)),
       cmdProfielVerwijderen(QStringLiteral("cmdProfielVerwijderen"), QStringLiteral("Verwijderen"), TW(7920, 3300, 1200, 360)),
       lblIndeling(QStringLiteral("lblIndeling"), QString(), TW(9240, 3180, 4695, 630)),
-      Label5(QStringLiteral("Label5"), QStringLiteral("Leveranciersnummer indien niet opgegeven"), TW(3840, 3840, 3135, 255)),
+      Label5(QStringLiteral("Label5"), QString::fromLatin1(opschrift::vervangendeLeverancier), TW(3840, 3840, 3135, 255)),
       txtVervangendeLeverancier(QStringLiteral("txtVervangendeLeverancier"), QString(), TW(7200, 3840, 1000, 285)),
       lblLevNaam(QStringLiteral("lblLevNaam"), QStringLiteral("<>"), TW(8280, 3840, 2775, 255)),
-      Label6(QStringLiteral("Label6"), QStringLiteral("Artikelgroep indien niet opgegeven"), TW(3840, 4200, 3135, 255)),
+      Label6(QStringLiteral("Label6"), QString::fromLatin1(opschrift::vervangendeArtikelgroep), TW(3840, 4200, 3135, 255)),
       txtVervangendeArtikelgroep(QStringLiteral("txtVervangendeArtikelgroep"), QString(), TW(7200, 4200, 1000, 285)),
       lblGroepNaam(QStringLiteral("lblGroepNaam"), QStringLiteral("<>"), TW(8280, 4320, 2775, 255)),
-      Label2(QStringLiteral("Label2"), QStringLiteral("Begin inlezen vanaf regel"), TW(3840, 4560, 3135, 255)),
+      Label2(QStringLiteral("Label2"), QString::fromLatin1(opschrift::vanafregel), TW(3840, 4560, 3135, 255)),
       txtVanafregel(QStringLiteral("txtVanafregel"), QStringLiteral("1"), TW(7200, 4560, 500, 285)),
-      Label13(QStringLiteral("Label13"), QStringLiteral("Factor Verkoopprijs"), TW(3840, 6360, 1455, 255)),
+      Label13(QStringLiteral("Label13"), QString::fromLatin1(opschrift::factorVerkoop), TW(3840, 6360, 1455, 255)),
       txtFactorVerkoop(QStringLiteral("txtFactorVerkoop"), QStringLiteral("1"), TW(5520, 6360, 500, 285)),
-      Label14(QStringLiteral("Label14"), QStringLiteral("Factor Inkoopprijs"), TW(3840, 6720, 1455, 375)),
+      Label14(QStringLiteral("Label14"), QString::fromLatin1(opschrift::factorInkoop), TW(3840, 6720, 1455, 375)),
       txtFactorInkoop(QStringLiteral("txtFactorInkoop"), QStringLiteral("1"), TW(5520, 6720, 500, 285)),
-      Label7(QStringLiteral("Label7"), QStringLiteral("Tecdoc Merkcode indien niet opgegeven"), TW(3840, 9240, 3135, 255)),
+      Label7(QStringLiteral("Label7"), QString::fromLatin1(opschrift::vervangendeMerkcode), TW(3840, 9240, 3135, 255)),
       txtVervangendeMerkcode(QStringLiteral("txtVervangendeMerkcode"), QString(), TW(7200, 9240, 1000, 285)),
       Label15(QStringLiteral("Label15"), QStringLiteral("Aantal regels"), TW(11400, 3840, 1095, 255)),
       lblTotalcount(QStringLiteral("lblTotalcount"), QStringLiteral("0"), TW(12720, 3840, 1095, 255)),
@@ -84,11 +84,7 @@ frmMain::frmMain(Installatie installatie, tk::Omgeving& omgeving)
     cmdStop.setEnabled(false);
     cmdVerslag.setEnabled(false); // until a run has a report
     lblProefVergrendeling.omloop = true;
-    // On the host's database the dry run's locks reach other users: it is one transaction
-    // from start to end.
-    if (const Databaseclient* c = zoekDatabaseclient(pool_->keuze().client); c && c->gedeeld)
-        lblProefVergrendeling.setCaption(QStringLiteral("Op SQL Server blijven de artikelen die de proefimport raakt "
-                                                        "voor andere gebruikers vergrendeld tot de proefimport klaar is."));
+    lblProefVergrendeling.setCaption(proefslotmelding(pool_->keuze()));
     ordenBedieningen();
     verbindHandlers();
 }
@@ -162,13 +158,13 @@ tk::Bediening* frmMain::zoek(const QString& naam) const {
 }
 
 void frmMain::Load() {
-    const Opstart opstart(inst_);
-    Herkomst herkomst;
-    verbindingsinstellingen_ = opstart.voerUit(&herkomst);
-    caption_ = opstart.titel(verbindingsinstellingen_);
+    const Opstartuitkomst opstart = startOp(inst_);
+    const Herkomst& herkomst = opstart.herkomst;
+    verbindingsinstellingen_ = opstart.verbindingsinstellingen;
+    caption_ = opstart.titel;
     // Settings that cannot be used come first; they would send the run to the wrong place, or
     // nowhere, so Start stays disabled.
-    opstartfouten_ = inst_.fouten + opstart.naamfouten(verbindingsinstellingen_, herkomst);
+    opstartfouten_ = opstart.fouten;
     for (const QString& regel : opstartfouten_ + inst_.waarschuwingen) voegOpstartmeldingToe(regel);
     cmd.setEnabled(opstartfouten_.isEmpty());
     // A fresh installation says what it lacks now, not only at the first Start.

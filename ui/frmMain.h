@@ -15,6 +15,8 @@
 #include "records/Velden.h"
 #include "toolkit/Bedieningen.h"
 #include "toolkit/Omgeving.h"
+#include "ui/Runeinde.h"
+#include "ui/Startvragen.h"
 
 #include <array>
 #include <functional>
@@ -45,7 +47,7 @@ public:
     static constexpr int clientHoogte = tk::px(11550);
 
     // How the last Start ended, for the batch mode's exit code.
-    enum class Uitkomst { Geen, Geweigerd, Fout, Gereed, Onderbroken, ProefGereed, BovenFoutgrens };
+    using Uitkomst = Startuitkomst;
     Uitkomst laatsteUitkomst() const { return uitkomst_; }
     bool bezig() const { return bezig_; }
 
@@ -196,12 +198,9 @@ public:
     bool profielAanbieden = true;
     // The inputs as the last Start accepted them, before the run could change any.
     const std::optional<Leveranciersprofiel>& aanvaardeInvoer() const { return aanvaard_; }
-    static const QString kopregelvraag;
-    // What a run that did not finish left stored, from its end counters (the line it got to
-    // and the article master records written); the counters themselves go back to 0.
-    static QString opgeslagenTekst(const Importtellers& eindstand);
+    static constexpr const QString& kopregelvraag = ::kopregelvraag;
     // The end of the mapping guard's question, after its finding.
-    static const QString koppelingsvraag;
+    static constexpr const QString& koppelingsvraag = ::koppelingsvraag;
     // The fingerprint of the chosen list; empty when none is chosen.
     const Vingerafdruk& lijst() const { return lijst_; }
     // The fields of the chosen list's first line.
@@ -246,9 +245,6 @@ private:
 
     // Run control helpers.
     bool controleerInvoer();
-    // The boxes whose text would make a step fail on every line: one line each, naming
-    // the box's label and what is wrong.
-    QStringList onbruikbareIngaven() const;
     void vergrendel(bool aan);
     void toonFout(const QString& beschrijving);
     // After a run: the report, when it holds anything the operator should see.
