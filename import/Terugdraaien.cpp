@@ -49,25 +49,8 @@ public:
             rs.sluit();
             return;
         }
-        // Which columns no longer hold what the run wrote.
-        QStringList anders;
-        bool alsVoorheen = !w.aangemaakt;
-        for (qsizetype i = 0; i < w.kolommen.size(); ++i) {
-            const QVariant nu = rs.veld(w.kolommen[i]);
-            if (!zelfdeWaarde(nu, w.nieuw[i]))
-                anders << QStringLiteral("%1 %2 (import: %3)").arg(w.kolommen[i], alsTekst(nu), alsTekst(w.nieuw[i]));
-            if (alsVoorheen && !zelfdeWaarde(nu, w.oud[i])) alsVoorheen = false;
-        }
-        // A row the run created was all its own: a column it left to the database's default
-        // that holds something else now (a stock movement, say) is someone else's work.
-        if (w.aangemaakt) {
-            for (const Kolom& k : rs.tabelinfo().kolommen) {
-                if (!k.standaard || k.identiteit || w.kolommen.contains(k.naam, Qt::CaseInsensitive)) continue;
-                const QVariant nu = rs.veld(k.naam);
-                if (!zelfdeWaarde(nu, *k.standaard))
-                    anders << QStringLiteral("%1 %2 (bij het aanmaken: %3)").arg(k.naam, alsTekst(nu), alsTekst(*k.standaard));
-            }
-        }
+        bool alsVoorheen = false;
+        const QStringList anders = afwijkingen(w, rs, alsVoorheen);
         if (!anders.isEmpty()) {
             if (alsVoorheen) journaal_.markeerTeruggedraaid(w.nr); // put back already
             else laat(w, rs, t, anders.join(QStringLiteral("; ")));
@@ -94,6 +77,31 @@ public:
     }
 
 private:
+    // What the row holds now that the run did not write: the columns that no longer hold
+    // what the run wrote, and, for a row the run created, the columns it left to the
+    // database's default. `alsVoorheen`: the row holds its values from before the run again.
+    QStringList afwijkingen(const Journaal::Wijziging& w, Recordset& rs, bool& alsVoorheen) {
+        QStringList anders;
+        alsVoorheen = !w.aangemaakt;
+        for (qsizetype i = 0; i < w.kolommen.size(); ++i) {
+            const QVariant nu = rs.veld(w.kolommen[i]);
+            if (!zelfdeWaarde(nu, w.nieuw[i]))
+                anders << QStringLiteral("%1 %2 (import: %3)").arg(w.kolommen[i], alsTekst(nu), alsTekst(w.nieuw[i]));
+            if (alsVoorheen && !zelfdeWaarde(nu, w.oud[i])) alsVoorheen = false;
+        }
+        // A row the run created was all its own: a column it left to the database's default
+        // that holds something else now (a stock movement, say) is someone else's work.
+        if (w.aangemaakt) {
+            for (const Kolom& k : rs.tabelinfo().kolommen) {
+                if (!k.standaard || k.identiteit || w.kolommen.contains(k.naam, Qt::CaseInsensitive)) continue;
+                const QVariant nu = rs.veld(k.naam);
+                if (!zelfdeWaarde(nu, *k.standaard))
+                    anders << QStringLiteral("%1 %2 (bij het aanmaken: %3)").arg(k.naam, alsTekst(nu), alsTekst(*k.standaard));
+            }
+        }
+        return anders;
+    }
+
     // The records of other runs or of the host that hang on an article: its stock and
     // purchase records (the run's own were undone before it, newest first).
     QString andereRecords(const QVariant& intern) {
@@ -150,95 +158,139 @@ private:
     Verslag* verslag_;
 };
 
-} // namespace
-
-Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& connectionstring,
-                                 tk::Omgeving& omgeving) {
-    Terugdraaiuitkomst uit;
+// Newer runs that still stand: what they wrote over this run's rows is theirs. The newest
+// is read last, so a row names the last run that wrote it.
+struct NieuwereRuns {
+    QStringList namen;
+    QHash<QString, QString> rijen; // row -> the newest run that wrote it
+};
+NieuwereRuns nieuwereRuns(const QString& pad) {
+    NieuwereRuns uit;
     const QString naam = QFileInfo(pad).completeBaseName();
-    QHash<QString, QString> nieuwer;
-    // Newer runs that still stand: what they wrote over this run's rows is theirs. The
-    // newest is read last, so a row names the last run that wrote it.
     const QVector<Runoverzicht> runs = Journaal::lijst(QFileInfo(pad).absolutePath());
     for (const Runoverzicht& r : runs) {
         if (r.naam == naam) break;
-        if (r.fout.isEmpty() && r.openWijzigingen > 0) uit.nieuwereRuns.prepend(r.naam);
+        if (r.fout.isEmpty() && r.openWijzigingen > 0) uit.namen.prepend(r.naam);
     }
-    for (const QString& n : uit.nieuwereRuns) {
+    for (const QString& n : uit.namen) {
         for (const QString& rij : Journaal::open(QFileInfo(pad).absoluteDir().filePath(n + QStringLiteral(".sqlite")))->openRijen())
-            nieuwer.insert(rij, n);
+            uit.rijen.insert(rij, n);
     }
-    std::unique_ptr<Journaal> j = Journaal::open(pad);
-    std::shared_ptr<Verbinding> host = pool.verbinding(connectionstring);
-    // Durable blocks, as in the run it undoes.
-    const Schrijfmodus schrijfmodus(host);
-    j->koppel(host);
-    const std::vector<Journaal::Wijziging> wijzigingen = j->openWijzigingen();
-    Terugdraaier werk(*j, pool, connectionstring, staat.verslag);
-    werk.nieuwer = std::move(nieuwer);
-    Terugdraaitellers& t = uit.tellers;
-    Terugdraaitellers begin; // the counters at the start of the open block
-    const bool blokken = staat.proef || staat.regelsPerTransactie > 0;
-    int inBlok = 0;
-    int64_t verwerkt = 0;
-    const auto totaal = int64_t(wijzigingen.size());
-    auto toon = [&] {
-        if (staat.toon) staat.toon(t, verwerkt, totaal);
-    };
-    auto sluit = [&] {
-        if (!staat.proef && host->inTransactie()) host->commit();
-        if (staat.verslag) staat.verslag->markeer();
-        begin = t;
-        inBlok = 0;
-    };
-    // Whatever leaves the undo early, the open block goes back, and the counters with it.
+    return uit;
+}
+
+// One undo of a run: its journal, the host in durable blocks, and the notes newest first.
+// Its members are made in the order the undo needs them and go in the reverse order.
+class Terugdraairun {
+public:
+    Terugdraairun(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& connectionstring,
+                  tk::Omgeving& omgeving)
+        : staat_(std::move(staat)), omgeving_(omgeving), nieuwer_(nieuwereRuns(pad)), j_(Journaal::open(pad)),
+          host_(pool.verbinding(connectionstring)),
+          // Durable blocks, as in the run it undoes.
+          schrijfmodus_(host_), werk_(*j_, pool, connectionstring, staat_.verslag) {
+        uit_.nieuwereRuns = std::move(nieuwer_.namen);
+        j_->koppel(host_);
+        wijzigingen_ = j_->openWijzigingen();
+        totaal_ = int64_t(wijzigingen_.size());
+        werk_.nieuwer = std::move(nieuwer_.rijen);
+    }
+
+    Terugdraaiuitkomst voer() {
+        // Whatever leaves the undo early, the open block goes back, and the counters with it.
+        const BijAfbreken bijAfbreken{*this};
+        const bool blokken = staat_.proef || staat_.regelsPerTransactie > 0;
+        int sindsVerversing = 0;
+        for (const Journaal::Wijziging& w : wijzigingen_) {
+            if (staat_.stopverzoek) {
+                uit_.gestopt = true;
+                break;
+            }
+            if (blokken && !host_->inTransactie()) host_->begin();
+            verwerk(w);
+            ++verwerkt_;
+            if (!staat_.proef && staat_.regelsPerTransactie > 0 && ++inBlok_ >= staat_.regelsPerTransactie) sluit();
+            if (++sindsVerversing == 100) {
+                sindsVerversing = 0;
+                ververs();
+            }
+        }
+        sluit();
+        if (staat_.proef) {
+            host_->rollback();
+        } else {
+            j_->sluitTerugdraaien(t_, !uit_.gestopt);
+        }
+        toon();
+        return uit_;
+    }
+
+private:
     struct BijAfbreken {
-        std::function<void()> doe;
+        Terugdraairun& run;
         int lopend = std::uncaught_exceptions();
         ~BijAfbreken() {
-            if (std::uncaught_exceptions() > lopend) doe();
+            if (std::uncaught_exceptions() > lopend) run.breekAf();
         }
-    } bijAfbreken{[&] {
-        host->rollback();
-        if (!staat.proef) t = begin;
-        else t = {};
-        if (staat.verslag) staat.verslag->herstel();
-        toon();
-    }};
-    int sindsVerversing = 0;
-    for (const Journaal::Wijziging& w : wijzigingen) {
-        if (staat.stopverzoek) {
-            uit.gestopt = true;
-            break;
-        }
-        if (blokken && !host->inTransactie()) host->begin();
+    };
+
+    void verwerk(const Journaal::Wijziging& w) {
         try {
-            werk.verwerk(w, t);
+            werk_.verwerk(w, t_);
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout& f) {
             // The database refused this row (a constraint, a trigger): left, with the reason.
-            ++t.overgeslagen;
-            if (staat.verslag)
-                staat.verslag->voegToe(Verslagregel{w.nr, QStringLiteral("%1 %2").arg(w.tabel, w.sleutel.toString()), {},
-                                                    f.beschrijving(), 1, Schrijfuitkomst::Niets, 0, {}});
-        }
-        ++verwerkt;
-        if (!staat.proef && staat.regelsPerTransactie > 0 && ++inBlok >= staat.regelsPerTransactie) sluit();
-        if (++sindsVerversing == 100) {
-            sindsVerversing = 0;
-            if (!staat.proef) sluit();
-            omgeving.verwerkGebeurtenissen();
-            toon();
-            omgeving.herteken();
+            ++t_.overgeslagen;
+            if (staat_.verslag)
+                staat_.verslag->voegToe(Verslagregel{w.nr, QStringLiteral("%1 %2").arg(w.tabel, w.sleutel.toString()), {},
+                                                     f.beschrijving(), 1, Schrijfuitkomst::Niets, 0, {}});
         }
     }
-    sluit();
-    if (staat.proef) {
-        host->rollback();
-    } else {
-        j->sluitTerugdraaien(t, !uit.gestopt);
+    void sluit() {
+        if (!staat_.proef && host_->inTransactie()) host_->commit();
+        if (staat_.verslag) staat_.verslag->markeer();
+        begin_ = t_;
+        inBlok_ = 0;
     }
-    toon();
-    return uit;
+    // Every 100 notes: the block closed, the window's events handled and the counters shown.
+    void ververs() {
+        if (!staat_.proef) sluit();
+        omgeving_.verwerkGebeurtenissen();
+        toon();
+        omgeving_.herteken();
+    }
+    void breekAf() {
+        host_->rollback();
+        if (!staat_.proef) t_ = begin_;
+        else t_ = {};
+        if (staat_.verslag) staat_.verslag->herstel();
+        toon();
+    }
+    void toon() {
+        if (staat_.toon) staat_.toon(t_, verwerkt_, totaal_);
+    }
+
+    Terugdraaistaat staat_;
+    tk::Omgeving& omgeving_;
+    Terugdraaiuitkomst uit_;
+    Terugdraaitellers& t_ = uit_.tellers;
+    NieuwereRuns nieuwer_;
+    std::unique_ptr<Journaal> j_;
+    const std::shared_ptr<Verbinding> host_;
+    const Schrijfmodus schrijfmodus_;
+    std::vector<Journaal::Wijziging> wijzigingen_;
+    Terugdraaier werk_;
+    Terugdraaitellers begin_; // the counters at the start of the open block
+    int inBlok_ = 0;
+    int64_t verwerkt_ = 0;
+    int64_t totaal_ = 0;
+};
+
+} // namespace
+
+Terugdraaiuitkomst DraaiRunTerug(const QString& pad, Terugdraaistaat staat, Verbindingspool& pool, const QString& connectionstring,
+                                 tk::Omgeving& omgeving) {
+    Terugdraairun run(pad, std::move(staat), pool, connectionstring, omgeving);
+    return run.voer();
 }
