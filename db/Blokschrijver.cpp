@@ -358,87 +358,144 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             if (!t.rijen[i].bekend[p] && !info.kolommen[p].standaard) aanvulbaar = false;
     auto kolommenVan = [&](int i) -> const QVector<int>& { return aanvulbaar ? unie : t.rijen[i].geschreven; };
     auto waardeVan = [&](const Tabel::Rij& r, int p) { return r.bekend[p] ? r.w[p] : *info.kolommen[p].standaard; };
+    // The created rows' keys, when someone needs them: handed back by the inserts themselves
+    // (the key and the lookup columns, which tell the rows apart), where the dialect can and
+    // the client passes them on; else looked up afterwards.
+    const bool sleutelsNodig = !nieuw.empty() && (t.sleutelsNodig || bijWijziging);
+    const bool terugVragen = sleutelsNodig && !zonderTeruggave_ && vermogens(d).insertTeruggave != Insertteruggave::Geen;
+    QStringList terugkolommen;
+    if (terugVragen) {
+        terugkolommen << info.kolommen[t.sleutelPlek].naam;
+        for (int p : t.zoekPlek) terugkolommen << info.kolommen[p].naam;
+    }
+    bool allesTeruggekregen = terugVragen;
+    std::vector<QVector<QVariant>> teruggekregen;
     for (std::size_t begin = 0; begin < nieuw.size();) {
         const QVector<int>& kolommen = kolommenVan(nieuw[begin]);
         const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / std::max<int>(1, kolommen.size())));
         std::size_t eind = begin;
         while (eind < nieuw.size() && eind - begin < std::size_t(per) && kolommenVan(nieuw[eind]) == kolommen) ++eind;
+        const auto aantal = int64_t(eind - begin);
         QVariantList waarden;
         for (std::size_t i = begin; i < eind; ++i)
             for (int p : kolommen) waarden << waardeVan(t.rijen[nieuw[i]], p);
-        QString vorm = QStringLiteral("I%1:%2:").arg(info.naam).arg(eind - begin);
+        const bool terug = allesTeruggekregen && !kolommen.isEmpty() && !zonderTeruggave_;
+        QString vorm = QStringLiteral("I%1:%2:%3:").arg(info.naam).arg(eind - begin).arg(terug ? u'T' : u'-');
         for (int p : kolommen) vorm += QString::number(p) + u',';
         const QString& sql = tekst(vorm, [&] {
             bloktekst::Markering m;
-            return kolommen.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam)
-                                      : bloktekst::voegToe(info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin), m);
+            if (kolommen.isEmpty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam);
+            if (terug)
+                return bloktekst::voegToeEnGeefTerug(d, info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin),
+                                                     terugkolommen, m);
+            return bloktekst::voegToe(info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin), m);
         });
         int64_t rijen = 0;
         if (kolommen.isEmpty()) {
             for (std::size_t i = begin; i < eind; ++i) voerUit(sql, {}, true, &rijen, nullptr, nullptr);
-            rijen = int64_t(eind - begin);
+            rijen = aantal;
+            allesTeruggekregen = false;
+        } else if (terug) {
+            std::vector<QVector<QVariant>> res;
+            try {
+                voerUit(sql, waarden, true, &rijen, &res, nullptr);
+            } catch (const Databasefout&) {
+                // The database would not hand the rows back (SQL Server refuses OUTPUT on a
+                // table with triggers) or refused a row: this block goes line by line, and
+                // the run's further blocks look their keys up instead.
+                zonderTeruggave_ = true;
+                throw Blokafwijking();
+            }
+            res.pop_back(); // the result's column names
+            if (int64_t(res.size()) == aantal) {
+                rijen = aantal;
+                for (auto& r : res) teruggekregen.push_back(std::move(r));
+            } else if (res.empty() && rijen == aantal) {
+                // Stored, but the client passed no rows on (SQLite's ODBC driver treats a
+                // statement that begins with INSERT as giving none): looked up, from now on.
+                zonderTeruggave_ = true;
+                allesTeruggekregen = false;
+            } else {
+                return false;
+            }
         } else {
             voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
+            allesTeruggekregen = false;
         }
-        if (rijen != int64_t(eind - begin)) return false;
+        if (rijen != aantal) return false;
         begin = eind;
     }
 
-    // The created rows' keys, found by their lookup values: every row of those values that
-    // was not there before is one of the block's, one per lookup value.
-    if (!nieuw.empty() && (t.sleutelsNodig || bijWijziging)) {
-        QSet<QString> bekendeSleutels;
-        for (const Tabel::Rij& r : t.rijen)
-            if (!r.nieuw) bekendeSleutels.insert(r.w[t.sleutelPlek].toString());
+    if (sleutelsNodig) {
+        // Each created row is told by its lookup values: two alike cannot be told apart.
         QHash<QString, int> nieuwPerSleutel;
-        QVariantList eerste;
-        QSet<QString> gezien;
-        const Kolom& eersteKolom = info.kolommen[t.zoekPlek[0]];
         for (int i : nieuw) {
-            if (nieuwPerSleutel.contains(t.rijen[i].zoektekst)) return false; // two alike: not to be told apart
+            if (nieuwPerSleutel.contains(t.rijen[i].zoektekst)) return false;
             nieuwPerSleutel.insert(t.rijen[i].zoektekst, i);
-            const QVariant w = t.rijen[i].w[t.zoekPlek[0]];
-            const QString vorm = vergelijkvorm(eersteKolom, w, d);
-            if (!gezien.contains(vorm)) {
-                gezien.insert(vorm);
-                eerste << w;
-            }
         }
-        const int per = bloktekst::maxParameters(d);
-        int gevonden = 0;
-        for (qsizetype begin = 0; begin < eerste.size(); begin += per) {
-            const QVariantList deel = eerste.mid(begin, per);
-            std::vector<QVector<QVariant>> res;
-            const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(info.naam, eersteKolom.naam).arg(deel.size()), [&] {
-                bloktekst::Markering m;
-                return bloktekst::selecteerIn(d, info.naam, eersteKolom.naam, castVoor(eersteKolom, d), int(deel.size()),
-                                              info.sleutel, m);
-            });
-            voerUit(sql, deel, false, nullptr, &res, nullptr);
-            const QVector<QVariant> namen = res.back();
-            res.pop_back();
-            QVector<int> plek(namen.size());
-            for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = info.index.zoek(namen[k].toString());
-            for (const QVector<QVariant>& r : res) {
-                QVariant sleutel;
-                QVariantList zoek(t.zoekPlek.size());
-                for (qsizetype k = 0; k < r.size(); ++k) {
-                    if (plek[k] == t.sleutelPlek) sleutel = r[k];
-                    const int z = t.zoekPlek.indexOf(plek[k]);
-                    if (z >= 0) zoek[z] = r[k];
+        // A row handed back or found: its real key for its stand-in one.
+        auto neem = [&](const QVariant& sleutel, const QVariantList& zoek) {
+            const auto it = nieuwPerSleutel.constFind(sleuteltekst(t, zoek));
+            if (it == nieuwPerSleutel.cend()) return false; // someone else's row
+            Tabel::Rij& rij = t.rijen[*it];
+            bool ok = false;
+            const qlonglong echt = sleutel.toLongLong(&ok);
+            if (!ok || t.echt.contains(rij.voorlopig)) return false;
+            t.echt.insert(rij.voorlopig, echt);
+            return true;
+        };
+        if (allesTeruggekregen) {
+            const auto n = qsizetype(t.zoekPlek.size());
+            for (const QVector<QVariant>& r : teruggekregen) {
+                if (r.size() != n + 1) return false;
+                if (!neem(r[0], QVariantList(r.begin() + 1, r.end()))) return false;
+            }
+        } else {
+            // Every row of the lookup values that was not there before is one of the block's,
+            // one per lookup value.
+            t.echt.clear();
+            QSet<QString> bekendeSleutels;
+            for (const Tabel::Rij& r : t.rijen)
+                if (!r.nieuw) bekendeSleutels.insert(r.w[t.sleutelPlek].toString());
+            QVariantList eerste;
+            QSet<QString> gezien;
+            const Kolom& eersteKolom = info.kolommen[t.zoekPlek[0]];
+            for (int i : nieuw) {
+                const QVariant w = t.rijen[i].w[t.zoekPlek[0]];
+                const QString vorm = vergelijkvorm(eersteKolom, w, d);
+                if (!gezien.contains(vorm)) {
+                    gezien.insert(vorm);
+                    eerste << w;
                 }
-                if (bekendeSleutels.contains(sleutel.toString())) continue;
-                const auto it = nieuwPerSleutel.constFind(sleuteltekst(t, zoek));
-                if (it == nieuwPerSleutel.cend()) return false; // someone else's row
-                Tabel::Rij& rij = t.rijen[*it];
-                bool ok = false;
-                const qlonglong echt = sleutel.toLongLong(&ok);
-                if (!ok || t.echt.contains(rij.voorlopig)) return false;
-                t.echt.insert(rij.voorlopig, echt);
-                ++gevonden;
+            }
+            const int per = bloktekst::maxParameters(d);
+            for (qsizetype begin = 0; begin < eerste.size(); begin += per) {
+                const QVariantList deel = eerste.mid(begin, per);
+                std::vector<QVector<QVariant>> res;
+                const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(info.naam, eersteKolom.naam).arg(deel.size()), [&] {
+                    bloktekst::Markering m;
+                    return bloktekst::selecteerIn(d, info.naam, eersteKolom.naam, castVoor(eersteKolom, d), int(deel.size()),
+                                                  info.sleutel, m);
+                });
+                voerUit(sql, deel, false, nullptr, &res, nullptr);
+                const QVector<QVariant> namen = res.back();
+                res.pop_back();
+                QVector<int> plek(namen.size());
+                for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = info.index.zoek(namen[k].toString());
+                for (const QVector<QVariant>& r : res) {
+                    QVariant sleutel;
+                    QVariantList zoek(t.zoekPlek.size());
+                    for (qsizetype k = 0; k < r.size(); ++k) {
+                        if (plek[k] == t.sleutelPlek) sleutel = r[k];
+                        const int z = t.zoekPlek.indexOf(plek[k]);
+                        if (z >= 0) zoek[z] = r[k];
+                    }
+                    if (bekendeSleutels.contains(sleutel.toString())) continue;
+                    if (!neem(sleutel, zoek)) return false;
+                }
             }
         }
-        if (gevonden != int(nieuw.size())) return false;
+        if (t.echt.size() != qsizetype(nieuw.size())) return false;
         if (bijWijziging) {
             // Rows alike share one list of names, made once.
             QHash<QVector<int>, QStringList> namen;

@@ -127,4 +127,5 @@ private:
     std::vector<std::unique_ptr<Tabel>> tabellen_;
     QHash<QString, int> selecties_; // text -> table
     int64_t opdrachten_ = 0;
+    bool zonderTeruggave_ = false; // the inserts' rows do not come back on this connection
 };

@@ -47,6 +47,24 @@ QString voegToe(const QString& tabel, const QStringList& kolommen, const QString
         .arg(tabel, kolommen.join(QStringLiteral(", ")), waardenlijst(rijen, casts, m));
 }
 
+QString voegToeEnGeefTerug(Dialect d, const QString& tabel, const QStringList& kolommen, const QStringList& casts, int rijen,
+                           const QStringList& terug, Markering& m) {
+    const QString lijst = kolommen.join(QStringLiteral(", "));
+    switch (vermogens(d).insertTeruggave) {
+    case Insertteruggave::Geen: break;
+    case Insertteruggave::OutputInserted: {
+        QStringList ingevoegd;
+        for (const QString& k : terug) ingevoegd << QStringLiteral("INSERTED.") + k;
+        return QStringLiteral("INSERT INTO %1 (%2) OUTPUT %3 VALUES %4")
+            .arg(tabel, lijst, ingevoegd.join(QStringLiteral(", ")), waardenlijst(rijen, casts, m));
+    }
+    case Insertteruggave::Returning:
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES %3 RETURNING %4")
+            .arg(tabel, lijst, waardenlijst(rijen, casts, m), terug.join(QStringLiteral(", ")));
+    }
+    return {};
+}
+
 QString werkBij(Dialect d, const QString& tabel, const QStringList& sleutel, const QStringList& sleutelCasts,
                 const QStringList& kolommen, const QStringList& casts, const QVector<Bewaking>& bewaakt, int rijen,
                 Markering& m) {

@@ -34,6 +34,11 @@ QString selecteerIn(Dialect d, const QString& tabel, const QString& kolom, const
 
 // "insert into T (c1, c2) values (?, ?), (?, ?)": `rijen` rows of the same columns.
 QString voegToe(const QString& tabel, const QStringList& kolommen, const QStringList& casts, int rijen, Markering& m);
+// The same, handing back the columns `terug` of every row it creates as its result, in the
+// dialect's form (OUTPUT INSERTED or RETURNING; the rows in no particular order). Empty
+// where the dialect cannot.
+QString voegToeEnGeefTerug(Dialect d, const QString& tabel, const QStringList& kolommen, const QStringList& casts, int rijen,
+                           const QStringList& terug, Markering& m);
 
 // One column an update checks: it must still hold what was read (NULL: IS NULL).
 struct Bewaking {

@@ -8,6 +8,10 @@
 enum class Dialect { SqlServer, Sqlite };
 constexpr int aantalDialecten = 2;
 
+// How an INSERT hands back columns of the rows it created: not at all, "OUTPUT INSERTED.k"
+// between its columns and VALUES, or "RETURNING k" after its values (SQLite 3.35 and later).
+enum class Insertteruggave { Geen, OutputInserted, Returning };
+
 // What a dialect can say and how its database behaves, asked by name where SQL is built or
 // an answer read: no code tests which dialect it is, so another database is a row here (and
 // its client a row in db/Databaseclients), not a search for every place that knows SQLite.
@@ -15,6 +19,7 @@ struct Dialectvermogens {
     Dialect dialect;
     bool heeftLimit;                // SELECT ... LIMIT n, where the writers' SQL says SELECT TOP n
     std::string_view nieuweSleutel; // the query that answers the key the last insert was given
+    Insertteruggave insertTeruggave; // a multi-row insert hands back the keys it created
     std::string_view rijslot;       // table hint that holds the rows read until commit ("": none needed)
     bool updateMetJoin;             // UPDATE a SET .. FROM t AS a JOIN (VALUES ..) AS v (names), rather
                                     // than UPDATE t SET .. FROM (VALUES ..) AS v with column1, column2 ..
@@ -35,6 +40,7 @@ inline constexpr std::array<Dialectvermogens, aantalDialecten> dialecttabel{{
     {.dialect = Dialect::SqlServer,
      .heeftLimit = false,
      .nieuweSleutel = "SELECT @@IDENTITY",
+     .insertTeruggave = Insertteruggave::OutputInserted,
      .rijslot = " WITH (UPDLOCK, HOLDLOCK)",
      .updateMetJoin = true,
      .maxParameters = 2000, // SQL Server takes 2,100
@@ -50,6 +56,7 @@ inline constexpr std::array<Dialectvermogens, aantalDialecten> dialecttabel{{
     {.dialect = Dialect::Sqlite,
      .heeftLimit = true,
      .nieuweSleutel = "SELECT last_insert_rowid()",
+     .insertTeruggave = Insertteruggave::Returning,
      .rijslot = "",
      .updateMetJoin = false,
      .maxParameters = 30000,

@@ -407,6 +407,12 @@ void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
 void Journaal::ontkoppel() {
     if (!host_) return;
     host_->zetJournaal(nullptr);
+    try {
+        schrijfMarkering();
+    } catch (const Fout&) {
+        // Left not complete: the undo tells such a block apart.
+    }
+    teMarkerenBlok_ = 0;
     if (aangehecht()) {
         // The statements naming the file go before it is detached.
         host_->vergeetOpdrachten();
@@ -459,21 +465,31 @@ void Journaal::voorCommit() {
         return;
     }
     // The notes are safe before the host's block is: a crash in between leaves notes of a
-    // block that is not complete, never writes without notes.
+    // block that is not complete, never writes without notes. The mark of the block the
+    // host committed last goes with them: a commit of its own would wait for the disk once
+    // more per block.
     eigen_->begin();
     try {
         schrijfWachtrij();
+        schrijfMarkering();
         eigen_->commit();
     } catch (...) {
         eigen_->rollback();
         throw;
     }
+    teMarkerenBlok_ = 0;
     blokOpgeslagen_ = true;
+}
+
+void Journaal::schrijfMarkering() {
+    if (teMarkerenBlok_) schrijf("UPDATE %1blok SET compleet = 1 WHERE nr = ?", {qlonglong(teMarkerenBlok_)});
 }
 
 void Journaal::naCommit() {
     if (aangehecht()) return;
-    if (blokOpgeslagen_) schrijf("UPDATE %1blok SET compleet = 1 WHERE nr = ?", {qlonglong(blok_)});
+    // Marked complete with the next block's notes, or when the run ends; a crash before
+    // leaves it not complete, which the undo tells apart as it does a block the host lost.
+    if (blokOpgeslagen_) teMarkerenBlok_ = blok_;
     blokOpgeslagen_ = false;
     if (!teMarkeren_.empty()) {
         eigen_->begin();
@@ -553,6 +569,8 @@ void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangema
 }
 
 void Journaal::sluitRun(const QString& einde, const Runtellers& t) {
+    schrijfMarkering();
+    teMarkerenBlok_ = 0;
     schrijf("UPDATE %1run SET einde = ?, voortgang = ?, overgeslagen = ?, aangemaakt = ?, geupdate = ?",
             {einde, qlonglong(t.voortgang), qlonglong(t.overgeslagen), qlonglong(t.aangemaakt), qlonglong(t.geupdate)});
 }
@@ -569,6 +587,9 @@ QSet<QString> Journaal::openRijen() {
 }
 
 std::vector<Journaal::Wijziging> Journaal::openWijzigingen() {
+    // The host committed the last block: the file says so before it is read.
+    schrijfMarkering();
+    teMarkerenBlok_ = 0;
     std::vector<Wijziging> uit;
     Opdracht& o = *verbinding_->voorbereidGedeeld(
         QStringLiteral("SELECT w.nr, v.tabel, v.sleutelkolom, w.sleutel, w.aangemaakt, v.kolommen, w.oud, w.nieuw, "

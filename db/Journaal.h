@@ -131,6 +131,8 @@ private:
     void schrijf(const char* sql, const QVariantList& waarden = {});
     // Writes the open block's notes (and its row in the table of blocks).
     void schrijfWachtrij();
+    // Marks the block the host committed last complete, when it is not yet.
+    void schrijfMarkering();
     int64_t vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen);
     int64_t vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen);
     template <class Waarden>
@@ -146,6 +148,7 @@ private:
     int64_t blok_ = 0;
     QVariantList wachtrij_;              // the open block's notes, six values each, not written yet
     bool blokOpgeslagen_ = false;        // the block's notes are committed, the host's block not yet
+    int64_t teMarkerenBlok_ = 0;         // committed by the host, its mark not yet written
     QHash<qsizetype, QString> teksten_;  // the insert of n notes
     std::vector<int64_t> teMarkeren_;    // undone notes waiting for the host's commit
     QHash<QByteArray, int64_t> vormen_;  // by table and column places

@@ -79,11 +79,13 @@ struct Blokfixture : Venster {
     Verslag verslag;
     bool stop = false;
     int regelsPerTransactie = 100;
+    QString journaalmap; // none: the run keeps no journal
     void map(Veld v, int kolom) { form->vak(v).setText(QString::number(kolom)); }
     Runuitkomst run() {
         Importbedieningen b = form->importbedieningen();
-        return ImporteerBestand(b, Runstaat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie, &verslag},
-                                form->pool(), form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
+        Runstaat staat{form->tellers(), stop, form->scheidingsteken(), regelsPerTransactie, &verslag};
+        staat.journaalmap = journaalmap;
+        return ImporteerBestand(b, staat, form->pool(), form->verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
     }
 };
 
@@ -271,5 +273,50 @@ TEST(Blokpad, DeRijenVanEenBlokDragenEenMoment) {
                                      .arg(artikelen))
                       .toInt(),
                   2);
+    }
+}
+
+TEST(Blokpad, NieuweRijenGevenHunSleutelBijHetToevoegen) {
+    // A block's created rows hand their keys back with the insert itself (RETURNING): no
+    // table is read again after its rows went in, also with the journal, which needs the
+    // keys of every table.
+    Blokfixture f(sqlite);
+    Landinstelling nl{"nl_NL"};
+    voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
+    f.kies(dubbelLijst(), "prijslijst.txt");
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Verkoopprijs, 4);
+    f.map(Veld::Inkoopprijs, 5);
+    f.form->txtVervangendeLeverancier.setText("17");
+    f.form->txtVervangendeArtikelgroep.setText("10");
+    QTemporaryDir journaal;
+    f.journaalmap = journaal.path();
+    const auto v = f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring);
+    sqlite3* handle = *static_cast<sqlite3* const*>(v->db().driver()->handle().constData());
+    QStringList opdrachten;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* lijst, void*, void* tekst) {
+            static_cast<QStringList*>(lijst)->append(QString::fromUtf8(static_cast<const char*>(tekst)));
+            return 0;
+        },
+        &opdrachten);
+    ASSERT_EQ(f.run().einde, Runuitkomst::Voltooid);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    ASSERT_GT(f.form->tellers().aangemaakt, 0);
+    const std::pair<const char*, const char*> tabellen[] = {
+        {"artikelstam", "art_internartikelnr"}, {"artikelvrrdgeg", "avr_Id"}, {"artikelinkoop", "arti_Id"}};
+    for (const auto& [tabel, sleutel] : tabellen) {
+        SCOPED_TRACE(tabel);
+        int toevoegingen = 0;
+        for (qsizetype i = 0; i < opdrachten.size(); ++i) {
+            if (!opdrachten[i].startsWith(QString("INSERT INTO %1 (").arg(tabel))) continue;
+            ++toevoegingen;
+            EXPECT_TRUE(opdrachten[i].contains(QString(" RETURNING %1, ").arg(sleutel))) << opdrachten[i].left(80).toStdString();
+            if (i + 1 < opdrachten.size())
+                EXPECT_FALSE(opdrachten[i + 1].startsWith(QString("SELECT * FROM %1 ").arg(tabel)))
+                    << opdrachten[i + 1].left(120).toStdString();
+        }
+        EXPECT_GE(toevoegingen, 1) << "the new rows as a multi-row insert";
     }
 }

@@ -86,7 +86,7 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
         const char* naam;
         QString tekst, verwacht; // verwacht empty: only parsed
     };
-    Markering m1 = m(), m2 = m(), m3 = m(), m4 = m();
+    Markering m1 = m(), m2 = m(), m3 = m(), m4 = m(), m5 = m();
     const std::vector<Geval> gevallen{
         {"ophalen per blok, VARCHAR",
          selecteerIn(Dialect::SqlServer, "artikelstam", "art_artikelnr", castVoor(nrV, Dialect::SqlServer), 2,
@@ -100,6 +100,13 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
         {"meerdere rijen toevoegen",
          voegToe("artikelstam", {"art_artikelnr", "art_artikelgroep"}, {castVoor(nrV, Dialect::SqlServer), {}}, 2, m3),
          "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) VALUES (CAST(@p1 AS VARCHAR(25)), @p2), "
+         "(CAST(@p3 AS VARCHAR(25)), @p4)"},
+        {"meerdere rijen toevoegen, hun sleutels terug",
+         voegToeEnGeefTerug(Dialect::SqlServer, "artikelstam", {"art_artikelnr", "art_artikelgroep"},
+                            {castVoor(nrV, Dialect::SqlServer), {}}, 2,
+                            {"art_internartikelnr", "art_artikelnr", "art_artikelgroep"}, m5),
+         "INSERT INTO artikelstam (art_artikelnr, art_artikelgroep) OUTPUT INSERTED.art_internartikelnr, "
+         "INSERTED.art_artikelnr, INSERTED.art_artikelgroep VALUES (CAST(@p1 AS VARCHAR(25)), @p2), "
          "(CAST(@p3 AS VARCHAR(25)), @p4)"},
         {"bijwerken uit een waardenlijst",
          werkBij(Dialect::SqlServer, "artikelstam", {"art_internartikelnr"}, {QString()}, zet,
@@ -116,13 +123,16 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
         {"voorraad van een regel", genummerd(regelselectie(voorraadSelectie(), uitSchema(varchar, "artikelvrrdgeg"))), {}},
         {"inkoop van een regel", genummerd(regelselectie(inkoopSelectie(), uitSchema(varchar, "artikelinkoop"))), {}},
     };
+    // The parser knows no OUTPUT clause (node-sql-parser 5.4.0, its newest release): it reads
+    // such a text without it, the clause itself pinned above, in its place before VALUES.
+    static const QRegularExpression output(R"( OUTPUT (INSERTED\.\w+)(, INSERTED\.\w+)* VALUES )");
     QStringList teksten;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         if (!g.verwacht.isEmpty()) {
             EXPECT_EQ(g.tekst, g.verwacht);
         }
-        teksten << g.tekst;
+        teksten << QString(g.tekst).replace(output, " VALUES ");
     }
     // A text the parser must refuse, so that "ok" means something.
     teksten << "UPDATE a SET x = v.n1 FROM artikelstam AS a JOIN (VALUES (?, ?)) AS v (s1, n1) ON a.x = v.s1";

@@ -107,6 +107,10 @@ TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
     const auto voor = d.tabellen();
     ASSERT_EQ(d.importeer().code, 0);
     const auto naEerste = d.tabellen();
+    // A run that ended has marked every block complete, the last one too.
+    ASSERT_EQ(d.journalen().size(), 1);
+    EXPECT_GT(waarde(d.journaal(0), "SELECT COUNT(*) FROM blok").toInt(), 1);
+    EXPECT_EQ(waarde(d.journaal(0), "SELECT COUNT(*) FROM blok WHERE compleet = 0").toInt(), 0);
     // A second run apart in time, so that its journal has a name of its own moment.
     QThread::msleep(1100);
     const Uitvoer tweede = d.importeer({"--factor-verkoop", "1,1"});
