@@ -34,14 +34,14 @@ namespace {
 // wrote, once the line is done.
 class Regelverwerking {
 public:
-    Regelverwerking(Importbedieningen& b, Importtellers& t, Verbindingspool& pool, const QString& cs,
+    Regelverwerking(Importbedieningen& b, Importtellers& t, Verbindingspool& pool, const QString& connectionstring,
                     const QString& scheidingsteken, Verslag* verslag)
-        : b_(b), t_(t), catalogus_(pool, cs), scheidingsteken_(scheidingsteken),
-          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, cs, catalogus_, b.kolommen, b.opties, stappen_, &moment_},
+        : b_(b), t_(t), catalogus_(pool, connectionstring), scheidingsteken_(scheidingsteken),
+          regelctx_{b, catalogus_, stappen_}, schrijfctx_{pool, connectionstring, catalogus_, b.kolommen, b.opties, stappen_, &moment_},
           verslag_(verslag) {
         // Set-up: an error here ends the run uncounted. A table or column the writers name
         // that the database lacks would fail on every line: said now, before any line.
-        const QString ontbreekt = ontbrekendeSchrijfkolommen(*pool.verbinding(cs));
+        const QString ontbreekt = ontbrekendeSchrijfkolommen(*pool.verbinding(connectionstring));
         if (!ontbreekt.isEmpty()) throw Omgevingsfout(ontbreekt);
         const QString filiaaltekst = catalogus_.HaalopFiliaalnummers();
         filialen_ = filiaaltekst.isEmpty() ? QStringList() : filiaaltekst.split(u';');
@@ -259,10 +259,10 @@ public:
 
     // After a complete run: the purchase records of the suppliers it wrote for that no line
     // touched, into the report. A query that fails is said there; the run stays complete.
-    void meldNietMeerInDeLijst(Verbindingspool& pool, const QString& cs) {
+    void meldNietMeerInDeLijst(Verbindingspool& pool, const QString& connectionstring) {
         if (!verslag_ || leveranciers_.empty()) return;
         try {
-            for (Vervallenregel& v : nietMeerInDeLijst(pool, cs, leveranciers_, aangeraakt_)) verslag_->voegToe(std::move(v));
+            for (Vervallenregel& v : nietMeerInDeLijst(pool, connectionstring, leveranciers_, aangeraakt_)) verslag_->voegToe(std::move(v));
         } catch (const Omgevingsfout&) {
             throw;
         } catch (const Fout& f) {
@@ -321,18 +321,18 @@ private:
 // the database's own modes come back.
 class Importrun {
 public:
-    Importrun(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
+    Importrun(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& connectionstring,
               const Codetabel& codetabel, tk::Omgeving& omgeving)
-        : b_(b), staat_(std::move(staat)), t_(staat_.tellers), verslag_(staat_.verslag), pool_(pool), cs_(cs),
-          codetabel_(codetabel), omgeving_(omgeving), werk_(b, t_, pool, cs, staat_.scheidingsteken, verslag_),
+        : b_(b), staat_(std::move(staat)), t_(staat_.tellers), verslag_(staat_.verslag), pool_(pool), connectionstring_(connectionstring),
+          codetabel_(codetabel), omgeving_(omgeving), werk_(b, t_, pool, connectionstring, staat_.scheidingsteken, verslag_),
           // Durable blocks for the whole run; the database's own modes back when it ends.
-          schrijfmodus_(pool.verbinding(cs), staat_.duurzaam), stappen_(werk_.stappen()), bewaking_(staat_.foutgrens),
+          schrijfmodus_(pool.verbinding(connectionstring), staat_.duurzaam), stappen_(werk_.stappen()), bewaking_(staat_.foutgrens),
           // The guard's first block: the lines of the first commit (which comes after 100 lines
           // at the latest). A run without transactions holds its first block in one, to undo it.
           eersteBlok_(staat_.regelsPerTransactie > 0 ? std::min(staat_.regelsPerTransactie, 100) : 100),
           journaal_(openJournaal()),
-          blok_(pool.verbinding(cs), bewaking_.bezig() ? eersteBlok_ : staat_.regelsPerTransactie, staat_.proef),
-          verbinding_(pool.verbinding(cs)), blokschrijver_(*verbinding_), bron_(codetabel) {
+          blok_(pool.verbinding(connectionstring), bewaking_.bezig() ? eersteBlok_ : staat_.regelsPerTransactie, staat_.proef),
+          verbinding_(pool.verbinding(connectionstring)), blokschrijver_(*verbinding_), bron_(codetabel) {
         if (journaal_) koppelJournaalAanBlokken();
         blokpad_ = kiesBlokpad();
         if (blokpad_) verbinding_->zetBlok(&blokschrijver_);
@@ -357,7 +357,7 @@ public:
                 if (++t_.verversteller == 100) ververs();
             }
             sluitBlok();
-            werk_.meldNietMeerInDeLijst(pool_, cs_);
+            werk_.meldNietMeerInDeLijst(pool_, connectionstring_);
         } catch (const BovenFoutgrens&) {
             return weigerBovenFoutgrens();
         }
@@ -384,7 +384,7 @@ private:
 
     std::unique_ptr<Journaal> openJournaal() {
         if (staat_.proef || staat_.journaalmap.isEmpty()) return nullptr;
-        return openRunjournaal(staat_.journaalmap, staat_.databank, b_, pool_.verbinding(cs_));
+        return openRunjournaal(staat_.journaalmap, staat_.databank, b_, pool_.verbinding(connectionstring_));
     }
     // Every row a block writes goes into the journal inside the block's transaction, as the
     // record sets' writes do; a note that cannot be written ends the run, the block with it.
@@ -671,7 +671,7 @@ private:
     Importtellers& t_;
     Verslag* const verslag_;
     Verbindingspool& pool_;
-    const QString& cs_;
+    const QString& connectionstring_;
     const Codetabel& codetabel_;
     tk::Omgeving& omgeving_;
     Regelverwerking werk_;
@@ -694,8 +694,8 @@ private:
 
 } // namespace
 
-Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& cs,
+Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& connectionstring,
                              const Codetabel& codetabel, tk::Omgeving& omgeving) {
-    Importrun run(b, std::move(staat), pool, cs, codetabel, omgeving);
+    Importrun run(b, std::move(staat), pool, connectionstring, codetabel, omgeving);
     return run.voer();
 }
