@@ -361,7 +361,7 @@ public:
         } catch (const BovenFoutgrens&) {
             return weigerBovenFoutgrens();
         }
-        if (blok_.proef()) blok_.draaiTerug();
+        if (blok_.proef()) blok_.rollback();
         werk_.tel();
         meld();
         sluitJournaal("gereed");
@@ -616,7 +616,7 @@ private:
     // Stop: the lines so far stay stored (a dry run's are rolled back).
     Runuitkomst stop() {
         sluitBlok();
-        if (blok_.proef()) blok_.draaiTerug();
+        if (blok_.proef()) blok_.rollback();
         sluitJournaal("onderbroken");
         uitkomst_.einde = Runuitkomst::Gestopt;
         return uitkomst_;

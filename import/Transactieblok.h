@@ -35,8 +35,8 @@ public:
     // Before a line: opens the transaction when none is open, remembering the counters.
     // True when it opened one.
     bool open(const Importtellers& tellers);
-    // Undoes everything of the open transaction (the end of a dry run).
-    void draaiTerug() { v_.rollback(); }
+    // Rolls the open transaction back (the end of a dry run).
+    void rollback() { v_.rollback(); }
     // Keeps a line of the open block for writing it again.
     void bewaar(int64_t nummer, const QString& tekst, const QString& leesfout = {});
     // After a line: true when the block is full and must be committed.
