@@ -18,7 +18,8 @@
 namespace {
 
 const char* const schema[] = {
-    // The run's record: one row.
+    // The run's record: one row. Its column databank holds Runinvoer::database; the name stays,
+    // so that the journals already written read as before.
     "CREATE TABLE IF NOT EXISTS %1run (id INTEGER PRIMARY KEY CHECK (id = 1), begonnen TEXT NOT NULL, "
     "bestand TEXT, grootte INTEGER, controlegetal TEXT, invoer TEXT, databank TEXT, einde TEXT NOT NULL, "
     "voortgang INTEGER, overgeslagen INTEGER, aangemaakt INTEGER, geupdate INTEGER, teruggedraaid TEXT, "

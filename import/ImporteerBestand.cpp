@@ -384,7 +384,7 @@ private:
 
     std::unique_ptr<Journaal> openJournaal() {
         if (staat_.proef || staat_.journaalmap.isEmpty()) return nullptr;
-        return openRunjournaal(staat_.journaalmap, staat_.databank, b_, pool_.verbinding(connectionstring_));
+        return openRunjournaal(staat_.journaalmap, staat_.database, b_, pool_.verbinding(connectionstring_));
     }
     // Every row a block writes goes into the journal inside the block's transaction, as the
     // record sets' writes do; a note that cannot be written ends the run, the block with it.

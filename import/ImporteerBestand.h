@@ -44,7 +44,7 @@ struct Runstaat {
     // undone. Empty: none is kept (a dry run keeps none either).
     QString journaalmap;
     // Which database the run writes, for the journal's record (never a password).
-    QString databank;
+    QString database;
     // Every block's commit on the disk before the next block (SQLite's synchronous FULL);
     // false only for the benchmark's comparison.
     bool duurzaam = true;

@@ -42,7 +42,7 @@ QString invoerAlsJson(const Importbedieningen& b) {
 
 } // namespace
 
-std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& databank, const Importbedieningen& b,
+std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& database, const Importbedieningen& b,
                                           const std::shared_ptr<Verbinding>& host) {
     for (const Schrijftabel& t : schrijftabellen) {
         const QString tabel = QString::fromLatin1(t.naam.data(), qsizetype(t.naam.size()));
@@ -55,7 +55,7 @@ std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& dat
     invoer.grootte = QFileInfo(invoer.bestand).size();
     invoer.controlegetal = controlegetal(invoer.bestand);
     invoer.invoer = invoerAlsJson(b);
-    invoer.database = databank;
+    invoer.database = database;
     std::unique_ptr<Journaal> j = Journaal::nieuw(map, invoer);
     j->koppel(host);
     return j;

@@ -11,7 +11,7 @@
 // substitutes, start line, factors and options), coupled to the host connection. Throws
 // Omgevingsfout when the journal cannot be made or when a written table has no key of
 // one column, by which its rows are found again: such a run could not be undone.
-std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& databank, const Importbedieningen& b,
+std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& database, const Importbedieningen& b,
                                           const std::shared_ptr<Verbinding>& host);
 
 Runtellers alsRuntellers(const Importtellers& t);

@@ -19,7 +19,7 @@ Runstaat runstaat(const Installatie& inst, const Verbindingsinstellingen& verbin
                   tk::Omgeving& omgeving) {
     Runstaat staat{tellers, stopverzoek, scheidingsteken, inst.regelsPerTransactie, verslag, proef};
     staat.journaalmap = journaalmap(inst);
-    staat.databank = rundatabank(inst, verbindingsinstellingen);
+    staat.database = rundatabase(inst, verbindingsinstellingen);
     staat.foutgrens = inst.foutgrens;
     staat.doorgaanBovenFoutgrens = [&omgeving](const QString& melding) {
         return omgeving.vraagJaNee(melding + QStringLiteral(". ") + koppelingsvraag, tk::Antwoord::Nee);
@@ -53,7 +53,7 @@ void sluitRunverslag(Verslag& verslag, Runverloop& verloop, bool proef, bool ges
     if ((gestopt || verloop.mislukt) && !proef) verslag.zetOpgeslagen(opgeslagenTekst(eindstand));
 }
 
-QString rundatabank(const Installatie& inst, const Verbindingsinstellingen& v) {
+QString rundatabase(const Installatie& inst, const Verbindingsinstellingen& v) {
     return QStringLiteral("%1: %2\\%3").arg(inst.databaseclient, v.Servernaam, v.Databasenaam);
 }
 

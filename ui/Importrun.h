@@ -40,7 +40,7 @@ Runverloop voerRunUit(Importbedieningen& b, const Runstaat& staat, Verbindingspo
 void sluitRunverslag(Verslag& verslag, Runverloop& verloop, bool proef, bool gestopt, const Importtellers& eindstand);
 
 // Client and database a run writes to, for its journal (no password).
-QString rundatabank(const Installatie& inst, const Verbindingsinstellingen& verbindingsinstellingen);
+QString rundatabase(const Installatie& inst, const Verbindingsinstellingen& verbindingsinstellingen);
 
 // What a dry run on this client means for other users, said beside the dry run's box; empty
 // where it locks no one out.

@@ -5,7 +5,7 @@
 #include "ui/Importrun.h"
 #include "ui/frmMain.h"
 
-QString frmMain::databank() const { return rundatabank(inst_, verbindingsinstellingen_); }
+QString frmMain::database() const { return rundatabase(inst_, verbindingsinstellingen_); }
 
 QVector<Runoverzicht> frmMain::runs() const { return Journaal::lijst(journaalmap(inst_)); }
 

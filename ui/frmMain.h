@@ -165,7 +165,7 @@ public:
     // own, as after an import, and turns this off.
     bool tellersInTerugdraaibericht = true;
     // Client and database the runs write to, for their journal (no password).
-    QString databank() const;
+    QString database() const;
 
     tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
     tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
