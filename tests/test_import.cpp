@@ -33,10 +33,10 @@ TEST(Importloop, VerversingElke100Regels) {
     QList<int> balk;
     f.omgeving.bijGebeurtenissen = [&] {
         bijVerversing << f.form->lblProgress.caption();
-        balk << f.form->pbVoortgang.waarde();
+        balk << f.form->pbVoortgang.value();
     };
     QStringList balktekst;
-    f.omgeving.bijHertekenen = [&] { balktekst << f.form->pbVoortgang.tekst(); };
+    f.omgeving.bijHertekenen = [&] { balktekst << f.form->pbVoortgang.text(); };
     const int voor = f.omgeving.hertekeningen;
     EXPECT_EQ(f.run().einde, Runuitkomst::Voltooid);
     // The labels of a yield are set after it: the yield after line 100 still shows 0. The
@@ -47,8 +47,8 @@ TEST(Importloop, VerversingElke100Regels) {
     ASSERT_EQ(balktekst.size(), 3);
     for (int i : {0, 1})
         EXPECT_TRUE(balktekst[i].contains(QRegularExpression("^\\d+ regels/s, nog \\d+:\\d\\d$"))) << balktekst[i].toStdString();
-    EXPECT_EQ(f.form->pbVoortgang.waarde(), 250);
-    EXPECT_TRUE(f.form->pbVoortgang.tekst().endsWith(" regels/s")) << f.form->pbVoortgang.tekst().toStdString();
+    EXPECT_EQ(f.form->pbVoortgang.value(), 250);
+    EXPECT_TRUE(f.form->pbVoortgang.text().endsWith(" regels/s")) << f.form->pbVoortgang.text().toStdString();
     EXPECT_EQ(f.omgeving.hertekeningen - voor, 3);
     EXPECT_EQ(f.form->lblProgress.caption(), "250");
     EXPECT_EQ(f.form->lblAfgekeurd.caption(), "0");

@@ -137,7 +137,7 @@ TEST(Profiel, OpDeLijstVanVolgendeMaandGeeftHetDezelfdeInvoer) {
     slaOp(*januari.form, januari.omgeving, "Van Dijk");
     EXPECT_EQ(januari.omgeving.tekstvragen.size(), 1);
     EXPECT_EQ(januari.form->cboProfiel.items(), QStringList{"Van Dijk"});
-    EXPECT_EQ(januari.form->cboProfiel.tekst(), "Van Dijk");
+    EXPECT_EQ(januari.form->cboProfiel.text(), "Van Dijk");
     // The fingerprint comes back whole, how the list was read included.
     const Leveranciersprofiel bewaard = leesProfielen(januari.form->profielbestand()).value(0);
     EXPECT_EQ(bewaard.lijst, januari.form->lijst());

@@ -676,7 +676,7 @@ TEST(QtVenster, ResultaatTabbladMarkeertFoutenInRood) {
     EXPECT_EQ(tabs->tabText(1), "Resultaat");
     QTabBar* balk = tabs->tabBar();
     QTest::mouseClick(balk, Qt::LeftButton, {}, balk->tabRect(1).center());
-    EXPECT_EQ(f.form->tabVoorbeeld.huidig(), 1);
+    EXPECT_EQ(f.form->tabVoorbeeld.index(), 1);
     auto* boom = f.w<QTreeWidget>("lvResultaat");
     EXPECT_TRUE(boom->isVisible());
     ASSERT_EQ(boom->topLevelItemCount(), 25);

@@ -457,8 +457,8 @@ TEST(Start, ProefimportVerslagknopEnVoortgang) {
     EXPECT_FALSE(f.form->verslag()->proef());
     EXPECT_EQ(f.form->verslag()->prijstelling().gecontroleerd, 100);
     EXPECT_TRUE(f.form->cmdVerslag.enabled());
-    EXPECT_EQ(f.form->pbVoortgang.waarde(), 0);
-    EXPECT_TRUE(f.form->pbVoortgang.tekst().isEmpty());
+    EXPECT_EQ(f.form->pbVoortgang.value(), 0);
+    EXPECT_TRUE(f.form->pbVoortgang.text().isEmpty());
 
     // A complete run without anything to report ends the program without the report.
     f.omgeving.bijGebeurtenissen = nullptr;

@@ -65,7 +65,7 @@ TEST(Venster, Beginwaarden) {
             << b->naam().toStdString();
     }
     EXPECT_EQ(f.cboProfiel.index(), -1);
-    EXPECT_EQ(f.tabVoorbeeld.huidig(), 0);
+    EXPECT_EQ(f.tabVoorbeeld.index(), 0);
     for (const char* c : {"CheckArtikelLeverancier", "CheckViaRaiArtgroepLev", "CheckOmschrijvingOverschrijven",
                           "CheckEanOverschrijven", "CheckAlleenPrijsupdate", "CheckAltijdGIPOvernemen", "CheckIsLoodtoeslag"})
         EXPECT_EQ(static_cast<tk::CheckBox*>(f.zoek(c))->value(), 0) << c;

@@ -267,9 +267,9 @@ TEST(Voortgang, SnelheidEnResterendeTijd) {
     tk::Voortgangsbalk balk("pb", 0, 0, 10, 10);
     balk.zet(5000000000LL, 0, "x");
     EXPECT_EQ(balk.maximum(), 1);
-    EXPECT_EQ(balk.waarde(), 1);
+    EXPECT_EQ(balk.value(), 1);
     balk.zet(-3, 10, "");
-    EXPECT_EQ(balk.waarde(), 0);
+    EXPECT_EQ(balk.value(), 0);
 }
 
 // ---- The report of real runs ----

@@ -107,7 +107,7 @@ void ListView::klikKolomkop(int index) {
 ComboBox::ComboBox(QString naam, int l, int b, int w, int h) : Bediening(std::move(naam), l, b, w, h) {}
 
 void ComboBox::setItems(const QStringList& items) {
-    const QString gekozen = tekst();
+    const QString gekozen = text();
     items_ = items;
     index_ = index_ >= 0 ? int(items_.indexOf(gekozen)) : -1;
     meld();

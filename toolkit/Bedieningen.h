@@ -153,7 +153,7 @@ public:
     void setItems(const QStringList& items);
     // -1: nothing chosen.
     int index() const { return index_; }
-    QString tekst() const { return index_ >= 0 ? items_[index_] : QString(); }
+    QString text() const { return index_ >= 0 ? items_[index_] : QString(); }
     // By the code: raises no event.
     void setIndex(int index);
     // The user's choice, only while enabled: raises bijKeuze, also when the same item is
@@ -175,7 +175,7 @@ public:
     };
     Tabbladen(QString naam, std::vector<Tab> tabs, int l, int b, int w, int h);
     const std::vector<Tab>& tabs() const { return tabs_; }
-    int huidig() const { return huidig_; }
+    int index() const { return huidig_; }
     // A switch by the user or the code; raises bijWissel when the page changes.
     void kies(int index);
     std::function<void()> bijWissel;
@@ -189,9 +189,9 @@ private:
 class Voortgangsbalk : public Bediening {
 public:
     Voortgangsbalk(QString naam, int l, int b, int w, int h);
-    int waarde() const { return waarde_; }
+    int value() const { return waarde_; }
     int maximum() const { return maximum_; }
-    const QString& tekst() const { return tekst_; }
+    const QString& text() const { return tekst_; }
     // The value is kept between 0 and the maximum; a maximum below 1 counts as 1.
     void zet(int64_t waarde, int64_t maximum, const QString& tekst);
 

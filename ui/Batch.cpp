@@ -38,9 +38,9 @@ public:
     void volg(const tk::Voortgangsbalk& balk) { balk_ = &balk; }
 
     void toon() {
-        if (!terminal_ || !balk_ || balk_->tekst().isEmpty()) return;
+        if (!terminal_ || !balk_ || balk_->text().isEmpty()) return;
         const QString regel =
-            QStringLiteral("%1 van %2 regels, %3").arg(tellers_.voortgang).arg(tellers_.aantalRegels).arg(balk_->tekst());
+            QStringLiteral("%1 van %2 regels, %3").arg(tellers_.voortgang).arg(tellers_.aantalRegels).arg(balk_->text());
         const int lengte = int(regel.size());
         // A shorter line overwrites the end of a longer one with blanks.
         std::fprintf(stderr, "\r%s%*s", regel.toLocal8Bit().constData(), std::max(0, vorigeLengte_ - lengte), "");

@@ -130,7 +130,7 @@ void frmMain::cboProfiel_Click() {
 }
 
 void frmMain::cmdProfielOpslaan_Click() {
-    const std::optional<QString> antwoord = omgeving_.vraagTekst(QStringLiteral("Naam van het profiel:"), cboProfiel.tekst());
+    const std::optional<QString> antwoord = omgeving_.vraagTekst(QStringLiteral("Naam van het profiel:"), cboProfiel.text());
     if (!antwoord) return;
     const QString naam = antwoord->trimmed();
     if (naam.isEmpty()) {
@@ -138,7 +138,7 @@ void frmMain::cmdProfielOpslaan_Click() {
         return;
     }
     // Read again: the file may have changed since the list was filled.
-    werkProfielenBij(cboProfiel.tekst());
+    werkProfielenBij(cboProfiel.text());
     if (!profielfout_.isEmpty()) {
         toonFout(profielfout_);
         return;
@@ -155,7 +155,7 @@ void frmMain::cmdProfielOpslaan_Click() {
 }
 
 void frmMain::cmdProfielVerwijderen_Click() {
-    const QString naam = cboProfiel.tekst();
+    const QString naam = cboProfiel.text();
     if (naam.isEmpty() || !omgeving_.vraagJaNee(QStringLiteral("Het profiel \"%1\" verwijderen?").arg(naam), tk::Antwoord::Nee))
         return;
     try {
@@ -233,7 +233,7 @@ void frmMain::toonIndeling() {
 void frmMain::invoerGewijzigd() {
     if (bijwerkenUitgesteld_ || bezig_) return;
     toonIndeling();
-    if (tabVoorbeeld.huidig() == 1) vulResultaat();
+    if (tabVoorbeeld.index() == 1) vulResultaat();
 }
 
 bool frmMain::vraagVoorStart() {

@@ -441,10 +441,10 @@ void QtVenster::bind(tk::Bediening* b) {
         q->setDocumentMode(true);
         for (const auto& t : tabs->tabs())
             if (QWidget* pagina = widgets_.value(t.pagina->naam())) q->addTab(pagina, t.caption);
-        q->setCurrentIndex(tabs->huidig());
+        q->setCurrentIndex(tabs->index());
         QObject::connect(q, &QTabWidget::currentChanged, q, [tabs](int i) { tabs->kies(i); });
         tabs->gewijzigd = [tabs, q] {
-            if (q->currentIndex() != tabs->huidig()) q->setCurrentIndex(tabs->huidig());
+            if (q->currentIndex() != tabs->index()) q->setCurrentIndex(tabs->index());
             q->setEnabled(tabs->enabled());
         };
         w = q;
@@ -454,9 +454,9 @@ void QtVenster::bind(tk::Bediening* b) {
         q->setAlignment(Qt::AlignCenter);
         auto toon = [balk, q] {
             q->setRange(0, balk->maximum());
-            q->setValue(balk->waarde());
+            q->setValue(balk->value());
             // The bar's format reads %p, %v and %m; the text is shown as it is.
-            q->setFormat(QString(balk->tekst()).replace(u'%', QStringLiteral("%%")));
+            q->setFormat(QString(balk->text()).replace(u'%', QStringLiteral("%%")));
         };
         toon();
         balk->gewijzigd = toon;
