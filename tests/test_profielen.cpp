@@ -473,7 +473,7 @@ TEST(Profiel, ZonderVensterStaatDeInvoerZoalsInHetVenster) {
         p.vervangendeLeverancier = "17";
         p.vanafregel = "2";
         p.factorInkoop = "1,5";
-        Venster v("Databasestuurprogramma=sqlite\n", false);
+        Venster v("Databaseclient=sqlite\n", false);
         v.form->pasProfielToe(p);
         Bedieningset los(p);
 
