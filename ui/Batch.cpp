@@ -1,7 +1,6 @@
 #include "ui/Batch.h"
 #include "app/Journaalmap.h"
 #include "app/Opstart.h"
-#include "common/Console.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
 #include "common/Stopsignaal.h"
@@ -22,43 +21,12 @@
 #include "ui/Runeinde.h"
 #include "ui/Startcontrole.h"
 #include "ui/Startvragen.h"
+#include "ui/Voortgangsregel.h"
 
 #include <QTextStream>
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-// The progress line on a terminal's standard error: what the window's progress bar shows
-// at the same moment (lines, speed, time left), overwritten in place and ended before
-// anything else is printed.
-class Voortgangsregel {
-public:
-    explicit Voortgangsregel(const Importtellers& tellers) : tellers_(tellers), terminal_(naarTerminal(stderr)) {}
-    void volg(const tk::Voortgangsbalk& balk) { balk_ = &balk; }
-
-    void toon() {
-        if (!terminal_ || !balk_ || balk_->text().isEmpty()) return;
-        const QString regel =
-            QStringLiteral("%1 van %2 regels, %3").arg(tellers_.voortgang).arg(tellers_.aantalRegels).arg(balk_->text());
-        const int lengte = int(regel.size());
-        // A shorter line overwrites the end of a longer one with blanks.
-        std::fprintf(stderr, "\r%s%*s", regel.toLocal8Bit().constData(), std::max(0, vorigeLengte_ - lengte), "");
-        vorigeLengte_ = lengte;
-        opRegel_ = true;
-    }
-    void beeindig() {
-        if (opRegel_) std::fprintf(stderr, "\n");
-        opRegel_ = false;
-    }
-
-private:
-    const Importtellers& tellers_;
-    const tk::Voortgangsbalk* balk_ = nullptr;
-    const bool terminal_;
-    bool opRegel_ = false;
-    int vorigeLengte_ = 0;
-};
 
 int afsluitcode(Startuitkomst u) {
     switch (u) {
