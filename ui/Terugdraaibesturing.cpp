@@ -2,10 +2,7 @@
 #include "app/Journaalmap.h"
 #include "common/Fout.h"
 #include "import/Terugdraaien.h"
-#include "ui/Importrun.h"
 #include "ui/frmMain.h"
-
-QString frmMain::database() const { return rundatabase(inst_, verbindingsinstellingen_); }
 
 QVector<Runoverzicht> frmMain::runs() const { return Journaal::lijst(journaalmap(inst_)); }
 

@@ -164,8 +164,6 @@ public:
     // The undo's closing message names its counters; the batch prints them as lines of their
     // own, as after an import, and turns this off.
     bool tellersInTerugdraaibericht = true;
-    // Client and database the runs write to, for their journal (no password).
-    QString database() const;
 
     tk::TextBox& vak(Veld v) { return *txtKolom[static_cast<int>(v)]; }
     tk::Label& veldlabel(Veld v) { return *lblKol[static_cast<int>(v)]; }
