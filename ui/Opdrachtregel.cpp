@@ -5,8 +5,10 @@
 #include <QCommandLineParser>
 #include <string_view>
 
-QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
-    // --terugdraaien takes its run when one follows; alone it means the newest run.
+namespace {
+
+// --terugdraaien takes its run when one follows; alone it means the newest run.
+QStringList metLegeRun(const QStringList& argumenten) {
     QStringList args;
     for (qsizetype i = 0; i < argumenten.size(); ++i) {
         const QString& a = argumenten[i];
@@ -14,10 +16,13 @@ QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
         if (alleen && (i + 1 == argumenten.size() || argumenten[i + 1].startsWith(u'-'))) args << QStringLiteral("--terugdraaien=");
         else args << a;
     }
-    QCommandLineParser p;
+    return args;
+}
+
+// Every option of the table; `alleOpties` gets their names as the operator types them.
+void voegOptiesToe(QCommandLineParser& p, QStringList& alleOpties) {
     // "-batch" reads as "--batch"; only -h is a one-letter name.
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QStringList alleOpties;
     for (const Optiedef& d : opdrachtopties) {
         QStringList namen;
         if (d.kort) namen << QLatin1String(d.kort);
@@ -27,8 +32,11 @@ QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
         p.addOption(o);
         alleOpties << optietekst(d);
     }
-    const bool gelukt = p.parse(QStringList{QStringLiteral("artikelimport")} + args);
+}
 
+// What is wrong with the arguments as the parser read them: an unknown option, an option
+// without its value or a switch with one, a stray argument; empty when nothing is.
+QString leesfout(const QCommandLineParser& p, const QStringList& args, bool gelukt, const QStringList& alleOpties) {
     if (!p.unknownOptionNames().isEmpty()) {
         const QString naam = p.unknownOptionNames().first();
         const QString getypt = (naam.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + naam;
@@ -60,39 +68,36 @@ QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
                                !p.isSet(QStringLiteral("toon-instellingen"));
     if (los.size() > (alleenVenster ? 1 : 0))
         return QStringLiteral("Onverwacht argument \"%1\"").arg(los.at(alleenVenster ? 1 : 0));
+    return {};
+}
 
-    uit = {};
-    uit.programmamap = p.value(QStringLiteral("programmamap"));
-    uit.bestand = los.isEmpty() ? p.value(QStringLiteral("bestand")) : los.first();
-    uit.schermafdruk = p.value(QStringLiteral("schermafdruk"));
-    if (p.isSet(QStringLiteral("help"))) uit.stand = Opdrachtregel::Stand::Hulp;
-    else if (p.isSet(QStringLiteral("version"))) uit.stand = Opdrachtregel::Stand::Versie;
-    else if (p.isSet(QStringLiteral("toon-instellingen"))) uit.stand = Opdrachtregel::Stand::Instellingen;
-    else if (p.isSet(QStringLiteral("toon-runs"))) uit.stand = Opdrachtregel::Stand::Runs;
-    else if (p.isSet(QStringLiteral("terugdraaien"))) uit.stand = Opdrachtregel::Stand::Terugdraaien;
-    else if (p.isSet(QStringLiteral("batch"))) uit.stand = Opdrachtregel::Stand::Batch;
+Opdrachtregel::Stand stand(const QCommandLineParser& p) {
+    if (p.isSet(QStringLiteral("help"))) return Opdrachtregel::Stand::Hulp;
+    if (p.isSet(QStringLiteral("version"))) return Opdrachtregel::Stand::Versie;
+    if (p.isSet(QStringLiteral("toon-instellingen"))) return Opdrachtregel::Stand::Instellingen;
+    if (p.isSet(QStringLiteral("toon-runs"))) return Opdrachtregel::Stand::Runs;
+    if (p.isSet(QStringLiteral("terugdraaien"))) return Opdrachtregel::Stand::Terugdraaien;
+    if (p.isSet(QStringLiteral("batch"))) return Opdrachtregel::Stand::Batch;
+    return Opdrachtregel::Stand::Venster;
+}
 
-    if (uit.stand == Opdrachtregel::Stand::Terugdraaien || uit.stand == Opdrachtregel::Stand::Runs) {
-        if (p.isSet(QStringLiteral("batch"))) return QStringLiteral("--batch en --terugdraaien gaan niet samen");
-        for (const Optiedef& d : opdrachtopties)
-            if (d.groep == Optiegroep::Batch && p.isSet(QLatin1String(d.naam)) &&
-                (uit.stand == Opdrachtregel::Stand::Runs || d.naam != std::string_view("proef")))
-                return QStringLiteral("%1 geldt niet bij %2")
-                    .arg(optietekst(d), uit.stand == Opdrachtregel::Stand::Runs ? QStringLiteral("--toon-runs")
-                                                                                  : QStringLiteral("--terugdraaien"));
-        uit.run = p.value(QStringLiteral("terugdraaien")).trimmed();
-        uit.batch.proef = p.isSet(QStringLiteral("proef"));
-        return {};
-    }
-    if (uit.stand == Opdrachtregel::Stand::Venster) {
-        for (const Optiedef& d : opdrachtopties)
-            if (d.groep == Optiegroep::Batch && p.isSet(QLatin1String(d.naam)))
-                return QStringLiteral("%1 geldt alleen bij --batch").arg(optietekst(d));
-        return {};
-    }
-    if (uit.stand != Opdrachtregel::Stand::Batch) return {};
+// --terugdraaien and --toon-runs: the run, and for the undo whether it is a dry run; the
+// import's other options do not apply.
+QString leesRunopdracht(const QCommandLineParser& p, Opdrachtregel& uit) {
+    if (p.isSet(QStringLiteral("batch"))) return QStringLiteral("--batch en --terugdraaien gaan niet samen");
+    for (const Optiedef& d : opdrachtopties)
+        if (d.groep == Optiegroep::Batch && p.isSet(QLatin1String(d.naam)) &&
+            (uit.stand == Opdrachtregel::Stand::Runs || d.naam != std::string_view("proef")))
+            return QStringLiteral("%1 geldt niet bij %2")
+                .arg(optietekst(d), uit.stand == Opdrachtregel::Stand::Runs ? QStringLiteral("--toon-runs")
+                                                                              : QStringLiteral("--terugdraaien"));
+    uit.run = p.value(QStringLiteral("terugdraaien")).trimmed();
+    uit.batch.proef = p.isSet(QStringLiteral("proef"));
+    return {};
+}
 
-    Batchopdracht& b = uit.batch;
+// --batch: the file, the columns, the boxes' texts, the profile, the options and the report.
+QString leesBatchopdracht(const QCommandLineParser& p, Batchopdracht& b) {
     b.bestand = p.value(QStringLiteral("batch"));
     for (const QString& w : p.values(QStringLiteral("kolom"))) {
         const qsizetype is = w.indexOf(u'=');
@@ -120,5 +125,40 @@ QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
         }
     b.verslag = p.value(QStringLiteral("verslag"));
     b.proef = p.isSet(QStringLiteral("proef"));
+    return {};
+}
+
+} // namespace
+
+QString leesOpdrachtregel(const QStringList& argumenten, Opdrachtregel& uit) {
+    const QStringList args = metLegeRun(argumenten);
+    QCommandLineParser p;
+    QStringList alleOpties;
+    voegOptiesToe(p, alleOpties);
+    const bool gelukt = p.parse(QStringList{QStringLiteral("artikelimport")} + args);
+    if (const QString fout = leesfout(p, args, gelukt, alleOpties); !fout.isEmpty()) return fout;
+
+    uit = {};
+    const QStringList los = p.positionalArguments();
+    uit.programmamap = p.value(QStringLiteral("programmamap"));
+    uit.bestand = los.isEmpty() ? p.value(QStringLiteral("bestand")) : los.first();
+    uit.schermafdruk = p.value(QStringLiteral("schermafdruk"));
+    uit.stand = stand(p);
+    switch (uit.stand) {
+    case Opdrachtregel::Stand::Terugdraaien:
+    case Opdrachtregel::Stand::Runs:
+        return leesRunopdracht(p, uit);
+    case Opdrachtregel::Stand::Venster:
+        for (const Optiedef& d : opdrachtopties)
+            if (d.groep == Optiegroep::Batch && p.isSet(QLatin1String(d.naam)))
+                return QStringLiteral("%1 geldt alleen bij --batch").arg(optietekst(d));
+        return {};
+    case Opdrachtregel::Stand::Batch:
+        return leesBatchopdracht(p, uit.batch);
+    case Opdrachtregel::Stand::Instellingen:
+    case Opdrachtregel::Stand::Hulp:
+    case Opdrachtregel::Stand::Versie:
+        return {};
+    }
     return {};
 }
