@@ -79,6 +79,30 @@ void voegToe(QString& doel, const QString& reden) {
     doel += reden;
 }
 
+// A line's values as the run would read them, with the failures at their members and the
+// line's own failures beside them.
+void vulWaarden(Resultaatregel& rr, const QStringList& velden, Regelcontext& ctx, const ZonderDatabase& opzoekingen) {
+    opzoekingen.raiGroep.reset();
+    ImportRegel r = LeesImportRegel(velden, ctx);
+    const QString uitKolom = r.Artikelnummer;
+    BepaalArtikelnummer(r, ctx);
+    for (const Veldinfo& v : alleVelden()) rr.waarden[static_cast<int>(v.veld)] = waardeVan(r, v.veld);
+
+    auto& artikelnummer = rr.waarden[static_cast<int>(Veld::Artikelnummer)];
+    if (ctx.bediening.opties.aan(Optie::ArtikelLeverancier) && !uitKolom.isEmpty()) artikelnummer = uitKolom + viaDatabase;
+    if (opzoekingen.raiGroep) rr.waarden[static_cast<int>(Veld::Artikelgroep)] = *opzoekingen.raiGroep + viaDatabase;
+
+    for (const Stapfout& f : ctx.stappen.neem()) {
+        Veld v;
+        if (lidVan(f.onderwerp, v)) voegToe(rr.fouten[static_cast<int>(v)], f.reden);
+        else voegToe(rr.regelfout, f.reden);
+    }
+    // The run's skip rule, said at the member that is missing.
+    if (const std::optional<Veld> ontbreekt = ontbrekendLid(r))
+        voegToe(rr.fouten[static_cast<int>(*ontbreekt)],
+                QStringLiteral("geen %1: de regel wordt overgeslagen").arg(veldinfo(*ontbreekt).naam.toLower()));
+}
+
 } // namespace
 
 std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const QString& scheidingsteken,
@@ -124,25 +148,7 @@ std::vector<Resultaatregel> berekenResultaat(const Importbedieningen& b, const Q
             rr.regelfout = f.beschrijving();
         }
         voegToe(rr.regelfout, veldaantalAfwijking(int(velden.size()), lijstvelden));
-        opzoekingen.raiGroep.reset();
-        ImportRegel r = LeesImportRegel(velden, ctx);
-        const QString uitKolom = r.Artikelnummer;
-        BepaalArtikelnummer(r, ctx);
-        for (const Veldinfo& v : alleVelden()) rr.waarden[static_cast<int>(v.veld)] = waardeVan(r, v.veld);
-
-        auto& artikelnummer = rr.waarden[static_cast<int>(Veld::Artikelnummer)];
-        if (kopie.opties.aan(Optie::ArtikelLeverancier) && !uitKolom.isEmpty()) artikelnummer = uitKolom + viaDatabase;
-        if (opzoekingen.raiGroep) rr.waarden[static_cast<int>(Veld::Artikelgroep)] = *opzoekingen.raiGroep + viaDatabase;
-
-        for (const Stapfout& f : stappen.neem()) {
-            Veld v;
-            if (lidVan(f.onderwerp, v)) voegToe(rr.fouten[static_cast<int>(v)], f.reden);
-            else voegToe(rr.regelfout, f.reden);
-        }
-        // The run's skip rule, said at the member that is missing.
-        if (const std::optional<Veld> ontbreekt = ontbrekendLid(r))
-            voegToe(rr.fouten[static_cast<int>(*ontbreekt)],
-                    QStringLiteral("geen %1: de regel wordt overgeslagen").arg(veldinfo(*ontbreekt).naam.toLower()));
+        vulWaarden(rr, velden, ctx, opzoekingen);
         uit.push_back(std::move(rr));
     }
     return uit;
