@@ -496,19 +496,11 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             }
         }
         if (t.echt.size() != qsizetype(nieuw.size())) return false;
-        if (bijWijziging) {
-            // Rows alike share one list of names, made once.
-            QHash<QVector<int>, QStringList> namen;
+        if (bijWijziging)
             for (int i : nieuw) {
                 const Tabel::Rij& r = t.rijen[i];
-                auto n = namen.constFind(r.geschreven);
-                if (n == namen.cend()) n = namen.insert(r.geschreven, kolomnamen(r.geschreven));
-                Blokwijziging w{info.naam, {QVariant(qlonglong(t.echt.value(r.voorlopig)))}, true, *n, {}, {}};
-                w.nieuweWaarden.reserve(r.geschreven.size());
-                for (int p : r.geschreven) w.nieuweWaarden << r.w[p];
-                bijWijziging(w);
+                bijWijziging(Blokwijziging{info, QVariant(qlonglong(t.echt.value(r.voorlopig))), r.geschreven, nullptr, r.w});
             }
-        }
     }
 
     // Changed rows, grouped by the shape of their update: the columns written and which of
@@ -571,22 +563,11 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
             if (rijen != int64_t(eind - begin)) return false;
         }
-        if (bijWijziging) {
-            // The rows of one shape write the same columns: one list of names for them all.
-            const QStringList namen = kolomnamen(v.kolommen);
+        if (bijWijziging)
             for (int i : v.rijen) {
                 const Tabel::Rij& r = t.rijen[i];
-                Blokwijziging w{info.naam, {r.oud[t.sleutelPlek]}, false, r.geschreven == v.kolommen ? namen : kolomnamen(r.geschreven),
-                                {}, {}};
-                w.oud.reserve(r.geschreven.size());
-                w.nieuweWaarden.reserve(r.geschreven.size());
-                for (int p : r.geschreven) {
-                    w.oud << r.oud[p];
-                    w.nieuweWaarden << r.w[p];
-                }
-                bijWijziging(w);
+                bijWijziging(Blokwijziging{info, r.oud[t.sleutelPlek], r.geschreven, &r.oud, r.w});
             }
-        }
     }
     return true;
 }

@@ -43,13 +43,15 @@ public:
 // dynamic SQL; SQLite's plain SQLITE_ERROR), rather than a fault of the rows it carries.
 bool geweigerdeOpdracht(const Databasefout& e, Dialect d);
 
-// What a block wrote to one row, for the hook.
+// What a block wrote to one row, for the hook: the columns written, by their place in the
+// table's columns, and the whole row by place, as read and as written. It points into the
+// block's rows, which the hook reads in place: it is called for every row a block writes.
 struct Blokwijziging {
-    QString tabel;
-    QVariantList sleutel;            // the row's key (its new key for a created row)
-    bool nieuw = false;
-    QStringList kolommen;            // the columns written
-    QVariantList oud, nieuweWaarden; // their values before and after (oud empty for a created row)
+    const Tabelinfo& tabel;
+    QVariant sleutel;             // the row's key (its new key for a created row)
+    const QVector<int>& kolommen; // the columns written
+    const QVector<QVariant>* oud; // the row as read; none for a created row
+    const QVector<QVariant>& rij; // the row as written
 };
 
 class Blokschrijver {

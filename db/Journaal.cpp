@@ -400,6 +400,7 @@ void Journaal::koppel(const std::shared_ptr<Verbinding>& host) {
     o.klaar();
     vormen_.clear();
     vormnamen_.clear();
+    laatsteVorm_ = {};
     wachtrij_.clear();
     teksten_.clear(); // they name the file as the connection knows it
     host->zetJournaal(this);
@@ -508,19 +509,27 @@ void Journaal::naRollback() {
     if (aangehecht()) {
         vormen_.clear();
         vormnamen_.clear();
+        laatsteVorm_ = {};
     }
 }
 
 int64_t Journaal::vormVan(const Tabelinfo& tabel, const QVector<int>& kolommen) {
+    if (laatsteVorm_.kolommen == kolommen && laatsteVorm_.tabel == tabel.naam && !laatsteVorm_.tabel.isEmpty())
+        return laatsteVorm_.nr;
     // The record sets' writes name columns by their place: looked up by it, without names.
     QByteArray sleutel = tabel.naam.toUtf8();
     sleutel.append('\0');
     for (int k : kolommen) sleutel.append(char(k & 0xff)).append(char(k >> 8));
-    if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) return *it;
-    QStringList namen;
-    for (int k : kolommen) namen << tabel.kolommen[k].naam;
-    const int64_t nr = vormVan(tabel.naam, tabel.sleutel.value(0), namen);
-    vormen_.insert(sleutel, nr);
+    int64_t nr = 0;
+    if (auto it = vormen_.constFind(sleutel); it != vormen_.cend()) {
+        nr = *it;
+    } else {
+        QStringList namen;
+        for (int k : kolommen) namen << tabel.kolommen[k].naam;
+        nr = vormVan(tabel.naam, tabel.sleutel.value(0), namen);
+        vormen_.insert(sleutel, nr);
+    }
+    laatsteVorm_ = {tabel.naam, kolommen, nr};
     return nr;
 }
 
@@ -544,6 +553,23 @@ void Journaal::noteer(const QString& tabel, const QString& sleutelkolom, const Q
     noteerMetVorm(vormVan(tabel, sleutelkolom, kolommen), sleutel, aangemaakt, oud, nieuw);
 }
 
+void Journaal::noteerRij(const Tabelinfo& tabel, const QVariant& sleutel, const QVector<int>& kolommen,
+                         const QVector<QVariant>* oud, const QVector<QVariant>& rij) {
+    const int64_t vorm = vormVan(tabel, kolommen);
+    QByteArray o, n;
+    n.reserve(12 * kolommen.size());
+    if (oud) {
+        o.reserve(12 * kolommen.size());
+        for (int p : kolommen) codeer(o, (*oud)[p]);
+    }
+    for (int p : kolommen) {
+        const QVariant& w = rij[p];
+        if (oud && (*oud)[p].typeId() == w.typeId() && (*oud)[p] == w) n.append(Zelfde);
+        else codeer(n, w);
+    }
+    zetInWachtrij(vorm, sleutel, !oud, std::move(o), std::move(n));
+}
+
 template <class Waarden>
 void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud,
                              const Waarden& nieuw) {
@@ -556,8 +582,12 @@ void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangema
         if (!aangemaakt && i < oud.size() && oud[i].typeId() == nieuw[i].typeId() && oud[i] == nieuw[i]) n.append(Zelfde);
         else codeer(n, nieuw[i]);
     }
+    zetInWachtrij(vorm, sleutel, aangemaakt, std::move(o), std::move(n));
+}
+
+void Journaal::zetInWachtrij(int64_t vorm, const QVariant& sleutel, bool aangemaakt, QByteArray&& o, QByteArray&& n) {
     wachtrij_ << qlonglong(blok_) << qlonglong(vorm) << sleutel << (aangemaakt ? 1 : 0)
-              << (aangemaakt ? QVariant() : QVariant(o)) << QVariant(n);
+              << (aangemaakt ? QVariant() : QVariant(std::move(o))) << QVariant(std::move(n));
     // A write outside a transaction is a block of its own, noted at once.
     if (!host_->inTransactie()) {
         // The notes so far were made under the number of this block.

@@ -98,6 +98,10 @@ public:
     // columns.
     void noteer(const QString& tabel, const QString& sleutelkolom, const QVariant& sleutel, bool aangemaakt,
                 const QStringList& kolommen, const QVariantList& oud, const QVariantList& nieuw);
+    // The same, the values read in place from the whole row as it was (`oud`; none for a row
+    // created) and as written, by the places of `kolommen`: no list made for each row.
+    void noteerRij(const Tabelinfo& tabel, const QVariant& sleutel, const QVector<int>& kolommen,
+                   const QVector<QVariant>* oud, const QVector<QVariant>& rij);
 
     // The end of the run that wrote it.
     void sluitRun(const QString& einde, const Runtellers& tellers);
@@ -137,6 +141,8 @@ private:
     int64_t vormVan(const QString& tabel, const QString& sleutelkolom, const QStringList& kolommen);
     template <class Waarden>
     void noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud, const Waarden& nieuw);
+    // Queues a note of its values, coded.
+    void zetInWachtrij(int64_t vorm, const QVariant& sleutel, bool aangemaakt, QByteArray&& oud, QByteArray&& nieuw);
     bool aangehecht() const { return verbinding_ && verbinding_ == host_.get(); }
 
     QString pad_;
@@ -152,6 +158,11 @@ private:
     QHash<qsizetype, QString> teksten_;  // the insert of n notes
     std::vector<int64_t> teMarkeren_;    // undone notes waiting for the host's commit
     QHash<QByteArray, int64_t> vormen_;  // by table and column places
+    struct {
+        QString tabel;
+        QVector<int> kolommen;
+        int64_t nr = 0;
+    } laatsteVorm_;                      // a block's rows come table by table, alike
     struct Vormnaam {
         QString tabel, sleutelkolom;
         QStringList kolommen;

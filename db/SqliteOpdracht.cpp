@@ -47,12 +47,15 @@ public:
         const QByteArray tekst = sql.toUtf8();
         const int rc = sqlite3_prepare_v3(db, tekst.constData(), int(tekst.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
         if (rc != SQLITE_OK) gooi(db, rc);
+        parameters_ = sqlite3_bind_parameter_count(st_);
     }
     ~SqliteOpdracht() override { sqlite3_finalize(st_); }
 
     void voerUit(const QVariantList& waarden) override {
         sqlite3_reset(st_);
-        sqlite3_clear_bindings(st_);
+        // A statement given a value for every parameter needs no clearing first: a block's
+        // statements carry hundreds, and clearing them cost as much as binding.
+        if (waarden.size() < parameters_) sqlite3_clear_bindings(st_);
         for (int i = 0; i < waarden.size(); ++i) bind(i + 1, waarden[i]);
         rij_ = false;
         gewijzigd_ = 0;
@@ -142,6 +145,7 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* st_ = nullptr;
+    int parameters_ = 0;
     bool rij_ = false, eersteRij_ = false;
     int64_t gewijzigd_ = 0;
 };

@@ -389,14 +389,9 @@ private:
     // Every row a block writes goes into the journal inside the block's transaction, as the
     // record sets' writes do; a note that cannot be written ends the run, the block with it.
     void koppelJournaalAanBlokken() {
-        // A block's rows come table by table: the key column looked up once per table.
-        blokschrijver_.bijWijziging = [this, tabel = QString(), sleutelkolom = QString()](const Blokwijziging& w) mutable {
+        blokschrijver_.bijWijziging = [this](const Blokwijziging& w) {
             try {
-                if (w.tabel != tabel) {
-                    sleutelkolom = verbinding_->tabel(w.tabel)->sleutel.value(0);
-                    tabel = w.tabel;
-                }
-                journaal_->noteer(w.tabel, sleutelkolom, w.sleutel.value(0), w.nieuw, w.kolommen, w.oud, w.nieuweWaarden);
+                journaal_->noteerRij(w.tabel, w.sleutel, w.kolommen, w.oud, w.rij);
             } catch (const Omgevingsfout&) {
                 throw;
             } catch (const Fout& f) {
