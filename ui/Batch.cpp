@@ -1,5 +1,4 @@
 #include "ui/Batch.h"
-#include "app/Journaalmap.h"
 #include "app/Opstart.h"
 #include "common/Fout.h"
 #include "common/Getal.h"
@@ -13,9 +12,8 @@
 #include "records/Velden.h"
 #include "toolkit/HeadlessOmgeving.h"
 #include "ui/Batchstop.h"
-#include "ui/Batchvenster.h"
+#include "ui/Batchbasis.h"
 #include "ui/Importrun.h"
-#include "ui/Installatiedatabase.h"
 #include "ui/Naamsuggestie.h"
 #include "ui/Runbedieningen.h"
 #include "ui/Runeinde.h"
@@ -58,18 +56,16 @@ private:
     bool startAanvaard();
     void drukUitkomst();
     bool bewaarProfiel();
-    bool wachtenStoppen();
     QStringList indelingswaarschuwingen() const;
 
     const Installatie& inst_;
     const Batchopdracht& opdracht_;
     QTextStream uit_{stdout}, fout_{stderr};
-    tk::HeadlessOmgeving omgeving_;
-    Codetabel codetabel_;
-    Verbindingspool pool_;
-    Opstartuitkomst opstart_;
-    // Stop, as the window's: it acts during a run only.
-    tk::CommandButton stop_{QStringLiteral("cmdStop"), QStringLiteral("Stop"), 0, 0, 0, 0};
+    Batchbasis basis_;
+    tk::HeadlessOmgeving& omgeving_ = basis_.omgeving;
+    const Codetabel& codetabel_ = basis_.codetabel;
+    Verbindingspool& pool_ = basis_.pool;
+    bool& stopverzoek_ = basis_.stopverzoek;
     Importtellers tellers_, eindstand_;
     Voortgangsregel voortgang_{tellers_};
     Lijstvoorbeeld voorbeeld_;
@@ -77,8 +73,6 @@ private:
     std::optional<Leveranciersprofiel> toegepast_;
     std::unique_ptr<Bedieningset> set_;
     bool proef_ = false;
-    bool stopverzoek_ = false;
-    bool bezig_ = false;
     Startuitkomst uitkomst_ = Startuitkomst::Geen;
     std::unique_ptr<Verslag> verslag_;
     std::optional<Leveranciersprofiel> aanvaard_;
@@ -86,33 +80,18 @@ private:
 };
 
 Batchimport::Batchimport(const Installatie& installatie, const Batchopdracht& opdracht)
-    : inst_(installatie), opdracht_(opdracht), codetabel_(inst_.codetabel), pool_(databasekeuze(inst_)),
-      opstart_(startOp(inst_)) {
-    pool_.stopWachten = [this] { return wachtenStoppen(); };
-    stop_.bijKlik = [this] { stopverzoek_ = true; };
-    stop_.setEnabled(false);
-    // Journals past their keeping time go at start-up, before any run adds one.
-    ruimJournalenOp(journaalmap(inst_), inst_.journaalbewaartijd);
-}
-
-bool Batchimport::wachtenStoppen() {
-    // While the database keeps a run waiting, a signal's Stop acts at once; before the run
-    // only a stop from outside counts.
-    if (bezig_) omgeving_.verwerkGebeurtenissen();
-    if (omgeving_.stopVanBuiten()) stopverzoek_ = true;
-    return stopverzoek_;
-}
+    : inst_(installatie), opdracht_(opdracht), basis_(installatie) {}
 
 int Batchimport::voerUit() {
-    if (!opstartGoed(inst_.waarschuwingen, opstart_.fouten)) return 2;
-    uit_ << opstart_.titel << Qt::endl;
+    if (!basis_.opstartGoed()) return 2;
+    uit_ << basis_.opstart.titel << Qt::endl;
 
     omgeving_.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
         voortgang_.beeindig();
         uit_ << "Bericht: " << berichttekst(b) << Qt::endl;
     };
     omgeving_.bijHertekenen = [&] { voortgang_.toon(); };
-    volgStopsignaal(omgeving_, stop_);
+    volgStopsignaal(omgeving_, basis_.stop);
     omgeving_.bijVraag = [&](const QString& vraag) {
         voortgang_.beeindig();
         return beantwoord(vraag);
@@ -231,7 +210,7 @@ void Batchimport::vulInvoer() {
 // supplier's and the group's name or "NIET GEVONDEN!", and the brand code when given.
 QStringList Batchimport::vervangingen() {
     QStringList uit;
-    const Catalogus catalogus(pool_, opstart_.verbindingsinstellingen.Connectionstring);
+    const Catalogus catalogus(pool_, basis_.connectionstring());
     auto regel = [&](const char* kop, const tk::TextBox& vak, auto&& opzoeken) {
         const QString tekst = vak.text().trimmed();
         if (tekst.isEmpty()) return;
@@ -290,7 +269,7 @@ bool Batchimport::startAanvaard() {
     try {
         tk::Label leveranciernaam(QStringLiteral("lblLevNaam"), QString(), 0, 0, 0, 0);
         tk::Label groepnaam(QStringLiteral("lblGroepNaam"), QString(), 0, 0, 0, 0);
-        geldig = controleerInvoer(b, Catalogus(pool_, opstart_.verbindingsinstellingen.Connectionstring), leveranciernaam, groepnaam);
+        geldig = controleerInvoer(b, Catalogus(pool_, basis_.connectionstring()), leveranciernaam, groepnaam);
         omgeving_.herteken();
     } catch (const Onderbreking&) {
         // Stopped while the database kept the checks waiting: nothing has begun.
@@ -328,16 +307,14 @@ void Batchimport::start() {
         omgeving_.toonBericht(foutbericht(f.beschrijving()), tk::Icoon::Informatie);
         return;
     }
-    stop_.setEnabled(true);
-    bezig_ = true;
+    basis_.zetBezig(true);
     // Every run begins at 0.
     tellers_.nulVoorNieuweRun();
-    const Runstaat staat = runstaat(inst_, opstart_.verbindingsinstellingen, tellers_, stopverzoek_, voorbeeld_.scheidingsteken,
+    const Runstaat staat = runstaat(inst_, basis_.opstart.verbindingsinstellingen, tellers_, stopverzoek_, voorbeeld_.scheidingsteken,
                                     verslag_.get(), proef_, omgeving_);
     Importbedieningen b = set_->bedieningen();
-    Runverloop r = voerRunUit(b, staat, pool_, opstart_.verbindingsinstellingen.Connectionstring, codetabel_, omgeving_, stopverzoek_);
-    bezig_ = false;
-    stop_.setEnabled(false);
+    Runverloop r = voerRunUit(b, staat, pool_, basis_.connectionstring(), codetabel_, omgeving_, stopverzoek_);
+    basis_.zetBezig(false);
     eindstand_ = tellers_;
     opmerkingen_ = r.run.opmerkingen;
     sluitRunverslag(*verslag_, r, proef_, stopverzoek_, eindstand_);

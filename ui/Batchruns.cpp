@@ -1,9 +1,11 @@
 #include "ui/Batchruns.h"
 #include "ui/Batchstop.h"
-#include "ui/Batchvenster.h"
+#include "ui/Batchbasis.h"
 #include "ui/Naamsuggestie.h"
-#include "ui/frmMain.h"
-#include "toolkit/HeadlessOmgeving.h"
+#include "ui/Runeinde.h"
+#include "ui/Terugdraaiing.h"
+#include "app/Journaalmap.h"
+#include "db/Journaal.h"
 
 #include <QTextStream>
 
@@ -28,12 +30,10 @@ QString runregel(const Runoverzicht& r) {
 } // namespace
 
 int toonRuns(const Installatie& installatie) {
-    tk::HeadlessOmgeving omgeving;
-    frmMain venster(installatie, omgeving);
-    venster.Load();
-    if (!opstartGoed(venster)) return 2;
+    const Batchbasis basis(installatie);
+    if (!basis.opstartGoed()) return 2;
     QTextStream uit(stdout);
-    const QVector<Runoverzicht> runs = venster.runs();
+    const QVector<Runoverzicht> runs = Journaal::lijst(journaalmap(installatie));
     if (runs.isEmpty()) uit << "Geen runs in het journaal." << Qt::endl;
     for (const Runoverzicht& r : runs) uit << runregel(r) << Qt::endl;
     return 0;
@@ -41,12 +41,10 @@ int toonRuns(const Installatie& installatie) {
 
 int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool proef) {
     QTextStream uit(stdout), fout(stderr);
-    tk::HeadlessOmgeving omgeving;
-    frmMain venster(installatie, omgeving);
-    venster.Load();
-    if (!opstartGoed(venster)) return 2;
-    uit << venster.caption() << Qt::endl;
-    const QVector<Runoverzicht> runs = venster.runs();
+    Batchbasis basis(installatie);
+    if (!basis.opstartGoed()) return 2;
+    uit << basis.opstart.titel << Qt::endl;
+    const QVector<Runoverzicht> runs = Journaal::lijst(journaalmap(installatie));
     const Runoverzicht* gekozen = nullptr;
     for (const Runoverzicht& r : runs) {
         if (run.isEmpty() ? (r.fout.isEmpty() && r.openWijzigingen > 0 && !r.teruggedraaid) : r.naam == run) {
@@ -69,25 +67,36 @@ int voerTerugdraaienUit(const Installatie& installatie, const QString& run, bool
         return 2;
     }
     uit << "Run: " << runregel(*gekozen) << Qt::endl;
-    omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
+    basis.omgeving.bijBericht = [&](const tk::HeadlessOmgeving::Bericht& b) {
         uit << "Bericht: " << berichttekst(b) << Qt::endl;
     };
-    volgStopsignaal(omgeving, venster.cmdStop);
+    volgStopsignaal(basis.omgeving, basis.stop);
     vangBatchstop();
-    if (proef) venster.CheckProefimport.setValue(1);
-    venster.tellersInTerugdraaibericht = false;
-    venster.draaiTerug(gekozen->pad);
-    const auto& t = venster.laatsteTerugdraaiing();
-    if (!t) return 2;
-    uit << "Teruggezet: " << t->tellers.teruggezet << Qt::endl
-        << "Verwijderd: " << t->tellers.verwijderd << Qt::endl
-        << "Overgeslagen: " << t->tellers.overgeslagen << Qt::endl;
-    if (const Verslag* v = venster.verslag()) {
-        for (const Verslag::Totaal& totaal : v->totalen()) uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
-        for (const Verslagregel& r : v->regels())
-            fout << "Blijft staan: " << r.veld << (r.artikelnummer.isEmpty() ? QString() : QStringLiteral(" (") + r.artikelnummer + u')')
-                 << ": " << r.reden << ": " << r.gevonden << Qt::endl;
+
+    // As the window's undo, its counters printed below rather than in the message.
+    const std::unique_ptr<Verslag> verslag = openTerugdraaiverslag(installatie, proef);
+    basis.stopverzoek = false;
+    basis.zetBezig(true);
+    const Terugdraaiverloop verloop =
+        draaiRunTerugUit(gekozen->pad, Terugdraaistaat{basis.stopverzoek, installatie.regelsPerTransactie, verslag.get(), proef, {}},
+                         basis.pool, basis.connectionstring(), basis.omgeving);
+    basis.zetBezig(false);
+    verslag->sluit();
+    basis.stopverzoek = false;
+    if (!verloop.uitkomst) {
+        basis.omgeving.toonBericht(foutbericht(verloop.fout), tk::Icoon::Informatie);
+        return 2;
     }
-    if (t->gestopt) return 3;
-    return t->tellers.overgeslagen > 0 ? 1 : 0;
+    basis.omgeving.toonBericht(terugdraaieinde(*verloop.uitkomst, proef, false).bericht, tk::Icoon::Informatie);
+
+    const Terugdraaiuitkomst& t = *verloop.uitkomst;
+    uit << "Teruggezet: " << t.tellers.teruggezet << Qt::endl
+        << "Verwijderd: " << t.tellers.verwijderd << Qt::endl
+        << "Overgeslagen: " << t.tellers.overgeslagen << Qt::endl;
+    for (const Verslag::Totaal& totaal : verslag->totalen()) uit << "Reden: " << totaal.reden << ": " << totaal.aantal << Qt::endl;
+    for (const Verslagregel& r : verslag->regels())
+        fout << "Blijft staan: " << r.veld << (r.artikelnummer.isEmpty() ? QString() : QStringLiteral(" (") + r.artikelnummer + u')')
+             << ": " << r.reden << ": " << r.gevonden << Qt::endl;
+    if (t.gestopt) return 3;
+    return t.tellers.overgeslagen > 0 ? 1 : 0;
 }
