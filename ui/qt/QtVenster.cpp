@@ -376,107 +376,130 @@ void QtVenster::closeEvent(QCloseEvent* e) {
 
 void QtVenster::bind(tk::Bediening* b) {
     QWidget* w = nullptr;
-    if (auto* lbl = dynamic_cast<tk::Label*>(b)) {
-        auto* q = new KlikLabel(vlak_);
-        q->setTextFormat(Qt::PlainText);
-        q->setAlignment(uitlijning(lbl->uitlijning));
-        if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
-        if (!lbl->kleur.isEmpty()) {
-            QPalette kleuren = q->palette();
-            kleuren.setColor(QPalette::WindowText, QColor(lbl->kleur));
-            q->setPalette(kleuren);
-        }
-        q->setWordWrap(lbl->omloop);
-        q->toon(lbl->caption());
-        q->bijKlik = [lbl] { lbl->klik(); };
-        lbl->gewijzigd = [lbl, q] {
-            q->toon(lbl->caption());
-            q->setEnabled(lbl->enabled());
-        };
-        w = q;
-    } else if (auto* tb = dynamic_cast<tk::TextBox*>(b)) {
-        auto* q = new QLineEdit(tb->text(), vlak_);
-        q->setAlignment(uitlijning(tb->uitlijning));
-        QObject::connect(q, &QLineEdit::textEdited, q, [tb](const QString& t) { tb->setText(t); });
-        q->installEventFilter(this); // a file dropped on a box is chosen, not typed in
-        tb->gewijzigd = [tb, q] {
-            if (q->text() != tb->text()) q->setText(tb->text());
-            q->setEnabled(tb->enabled());
-        };
-        w = q;
-    } else if (auto* cb = dynamic_cast<tk::CheckBox*>(b)) {
-        auto* q = new QCheckBox(metSneltoets(cb->naam(), cb->caption()), vlak_);
-        QObject::connect(q, &QCheckBox::clicked, q, [cb](bool aan) { cb->setValue(aan ? 1 : 0); });
-        cb->gewijzigd = [cb, q] {
-            q->setChecked(cb->value() == 1);
-            q->setEnabled(cb->enabled());
-        };
-        w = q;
-    } else if (auto* knop = dynamic_cast<tk::CommandButton*>(b)) {
-        auto* q = new QPushButton(metSneltoets(knop->naam(), knop->caption()), vlak_);
-        QObject::connect(q, &QPushButton::clicked, q, [knop] { knop->klik(); });
-        knop->gewijzigd = [knop, q] { q->setEnabled(knop->enabled()); };
-        w = q;
-    } else if (auto* keuze = dynamic_cast<tk::ComboBox*>(b)) {
-        auto* q = new QComboBox(vlak_);
-        auto toon = [keuze, q] {
-            QStringList getoond;
-            for (int i = 0; i < q->count(); ++i) getoond << q->itemText(i);
-            const QSignalBlocker stil(q);
-            if (getoond != keuze->items()) {
-                q->clear();
-                q->addItems(keuze->items());
-            }
-            q->setCurrentIndex(keuze->index());
-            q->setEnabled(keuze->enabled());
-        };
-        toon();
-        // Also a second choice of the same item: that applies the profile again.
-        QObject::connect(q, &QComboBox::activated, q, [keuze](int i) { keuze->kies(i); });
-        keuze->gewijzigd = toon;
-        w = q;
-    } else if (auto* tabs = dynamic_cast<tk::Tabbladen*>(b)) {
-        // The pages' widgets are already made: they move into the tabs.
-        auto* q = new QTabWidget(vlak_);
-        q->setDocumentMode(true);
-        for (const auto& t : tabs->tabs())
-            if (QWidget* pagina = widgets_.value(t.pagina->naam())) q->addTab(pagina, t.caption);
-        q->setCurrentIndex(tabs->index());
-        QObject::connect(q, &QTabWidget::currentChanged, q, [tabs](int i) { tabs->kies(i); });
-        tabs->gewijzigd = [tabs, q] {
-            if (q->currentIndex() != tabs->index()) q->setCurrentIndex(tabs->index());
-            q->setEnabled(tabs->enabled());
-        };
-        w = q;
-    } else if (auto* balk = dynamic_cast<tk::Voortgangsbalk*>(b)) {
-        auto* q = new QProgressBar(vlak_);
-        q->setTextVisible(true);
-        q->setAlignment(Qt::AlignCenter);
-        auto toon = [balk, q] {
-            q->setRange(0, balk->maximum());
-            q->setValue(balk->value());
-            // The bar's format reads %p, %v and %m; the text is shown as it is.
-            q->setFormat(QString(balk->text()).replace(u'%', QStringLiteral("%%")));
-        };
-        toon();
-        balk->gewijzigd = toon;
-        w = q;
-    } else if (auto* lv = dynamic_cast<tk::ListView*>(b)) {
-        auto* q = new QTreeWidget(vlak_);
-        q->setRootIsDecorated(false);
-        q->setUniformRowHeights(true);
-        q->header()->setSectionsClickable(true);
-        q->header()->setStretchLastSection(false);
-        QObject::connect(q->header(), &QHeaderView::sectionClicked, q, [lv](int i) { lv->klikKolomkop(i); });
-        lv->gewijzigd = [this, lv, q] { toonLijst(*lv, q); };
-        toonLijst(*lv, q);
-        w = q;
-    }
+    if (auto* lbl = dynamic_cast<tk::Label*>(b)) w = maakLabel(lbl);
+    else if (auto* tb = dynamic_cast<tk::TextBox*>(b)) w = maakTekstvak(tb);
+    else if (auto* cb = dynamic_cast<tk::CheckBox*>(b)) w = maakVinkvak(cb);
+    else if (auto* knop = dynamic_cast<tk::CommandButton*>(b)) w = maakKnop(knop);
+    else if (auto* keuze = dynamic_cast<tk::ComboBox*>(b)) w = maakKeuzelijst(keuze);
+    else if (auto* tabs = dynamic_cast<tk::Tabbladen*>(b)) w = maakTabbladen(tabs);
+    else if (auto* balk = dynamic_cast<tk::Voortgangsbalk*>(b)) w = maakVoortgangsbalk(balk);
+    else if (auto* lv = dynamic_cast<tk::ListView*>(b)) w = maakLijst(lv);
     if (!w) return;
     w->setObjectName(b->naam());
     w->setGeometry(b->links(), b->boven(), b->breedte(), b->hoogte());
     w->setEnabled(b->enabled());
     widgets_.insert(b->naam(), w);
+}
+
+QWidget* QtVenster::maakLabel(tk::Label* lbl) {
+    auto* q = new KlikLabel(vlak_);
+    q->setTextFormat(Qt::PlainText);
+    q->setAlignment(uitlijning(lbl->uitlijning));
+    if (!lbl->lettertype.isEmpty()) q->setFont(lettertype(lbl->lettertype, lbl->puntgrootte));
+    if (!lbl->kleur.isEmpty()) {
+        QPalette kleuren = q->palette();
+        kleuren.setColor(QPalette::WindowText, QColor(lbl->kleur));
+        q->setPalette(kleuren);
+    }
+    q->setWordWrap(lbl->omloop);
+    q->toon(lbl->caption());
+    q->bijKlik = [lbl] { lbl->klik(); };
+    lbl->gewijzigd = [lbl, q] {
+        q->toon(lbl->caption());
+        q->setEnabled(lbl->enabled());
+    };
+    return q;
+}
+
+QWidget* QtVenster::maakTekstvak(tk::TextBox* tb) {
+    auto* q = new QLineEdit(tb->text(), vlak_);
+    q->setAlignment(uitlijning(tb->uitlijning));
+    QObject::connect(q, &QLineEdit::textEdited, q, [tb](const QString& t) { tb->setText(t); });
+    q->installEventFilter(this); // a file dropped on a box is chosen, not typed in
+    tb->gewijzigd = [tb, q] {
+        if (q->text() != tb->text()) q->setText(tb->text());
+        q->setEnabled(tb->enabled());
+    };
+    return q;
+}
+
+QWidget* QtVenster::maakVinkvak(tk::CheckBox* cb) {
+    auto* q = new QCheckBox(metSneltoets(cb->naam(), cb->caption()), vlak_);
+    QObject::connect(q, &QCheckBox::clicked, q, [cb](bool aan) { cb->setValue(aan ? 1 : 0); });
+    cb->gewijzigd = [cb, q] {
+        q->setChecked(cb->value() == 1);
+        q->setEnabled(cb->enabled());
+    };
+    return q;
+}
+
+QWidget* QtVenster::maakKnop(tk::CommandButton* knop) {
+    auto* q = new QPushButton(metSneltoets(knop->naam(), knop->caption()), vlak_);
+    QObject::connect(q, &QPushButton::clicked, q, [knop] { knop->klik(); });
+    knop->gewijzigd = [knop, q] { q->setEnabled(knop->enabled()); };
+    return q;
+}
+
+QWidget* QtVenster::maakKeuzelijst(tk::ComboBox* keuze) {
+    auto* q = new QComboBox(vlak_);
+    auto toon = [keuze, q] {
+        QStringList getoond;
+        for (int i = 0; i < q->count(); ++i) getoond << q->itemText(i);
+        const QSignalBlocker stil(q);
+        if (getoond != keuze->items()) {
+            q->clear();
+            q->addItems(keuze->items());
+        }
+        q->setCurrentIndex(keuze->index());
+        q->setEnabled(keuze->enabled());
+    };
+    toon();
+    // Also a second choice of the same item: that applies the profile again.
+    QObject::connect(q, &QComboBox::activated, q, [keuze](int i) { keuze->kies(i); });
+    keuze->gewijzigd = toon;
+    return q;
+}
+
+QWidget* QtVenster::maakTabbladen(tk::Tabbladen* tabs) {
+    // The pages' widgets are already made: they move into the tabs.
+    auto* q = new QTabWidget(vlak_);
+    q->setDocumentMode(true);
+    for (const auto& t : tabs->tabs())
+        if (QWidget* pagina = widgets_.value(t.pagina->naam())) q->addTab(pagina, t.caption);
+    q->setCurrentIndex(tabs->index());
+    QObject::connect(q, &QTabWidget::currentChanged, q, [tabs](int i) { tabs->kies(i); });
+    tabs->gewijzigd = [tabs, q] {
+        if (q->currentIndex() != tabs->index()) q->setCurrentIndex(tabs->index());
+        q->setEnabled(tabs->enabled());
+    };
+    return q;
+}
+
+QWidget* QtVenster::maakVoortgangsbalk(tk::Voortgangsbalk* balk) {
+    auto* q = new QProgressBar(vlak_);
+    q->setTextVisible(true);
+    q->setAlignment(Qt::AlignCenter);
+    auto toon = [balk, q] {
+        q->setRange(0, balk->maximum());
+        q->setValue(balk->value());
+        // The bar's format reads %p, %v and %m; the text is shown as it is.
+        q->setFormat(QString(balk->text()).replace(u'%', QStringLiteral("%%")));
+    };
+    toon();
+    balk->gewijzigd = toon;
+    return q;
+}
+
+QWidget* QtVenster::maakLijst(tk::ListView* lv) {
+    auto* q = new QTreeWidget(vlak_);
+    q->setRootIsDecorated(false);
+    q->setUniformRowHeights(true);
+    q->header()->setSectionsClickable(true);
+    q->header()->setStretchLastSection(false);
+    QObject::connect(q->header(), &QHeaderView::sectionClicked, q, [lv](int i) { lv->klikKolomkop(i); });
+    lv->gewijzigd = [this, lv, q] { toonLijst(*lv, q); };
+    toonLijst(*lv, q);
+    return q;
 }
 
 void QtVenster::toonLijst(const tk::ListView& lv, QTreeWidget* boom) {

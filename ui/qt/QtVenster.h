@@ -62,6 +62,15 @@ protected:
 
 private:
     void bind(tk::Bediening* b);
+    // A control's widget, by its kind; it shows the control and passes its events on.
+    QWidget* maakLabel(tk::Label* lbl);
+    QWidget* maakTekstvak(tk::TextBox* tb);
+    QWidget* maakVinkvak(tk::CheckBox* cb);
+    QWidget* maakKnop(tk::CommandButton* knop);
+    QWidget* maakKeuzelijst(tk::ComboBox* keuze);
+    QWidget* maakTabbladen(tk::Tabbladen* tabs);
+    QWidget* maakVoortgangsbalk(tk::Voortgangsbalk* balk);
+    QWidget* maakLijst(tk::ListView* lv);
     void toonLijst(const tk::ListView& lv, QTreeWidget* boom);
     void schik();
     // The one local file a drag carries; empty when it carries anything else.
