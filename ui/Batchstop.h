@@ -1,7 +1,7 @@
 #pragma once
 // Ctrl+C or SIGTERM during a batch command works as the window's Stop: the signal is only
-// noted, and the headless window's next round of events clicks Stop, so the line being
-// written is finished and a wait for the database ends within a second.
+// noted, and the next round of events clicks the command's Stop, so the line being written
+// is finished and a wait for the database ends within a second.
 #include "toolkit/Bedieningen.h"
 #include "toolkit/HeadlessOmgeving.h"
 
