@@ -210,12 +210,34 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     auto* laag = new QVBoxLayout(this);
 
     // On top: the totals per reason, which also choose the filter.
-    // A run that did not finish says first what stays stored.
+    laag->addWidget(maakKop());
+    maakTotalen();
+    laag->addWidget(totalen_);
+
+    tabbladen_ = new QTabWidget(this);
+    laag->addWidget(tabbladen_, 1);
+    voegMeldingenToe();
+    voegPrijscontroleToe();
+    voegNietMeerInDeLijstToe();
+    // Nothing skipped but prices to look at: the price check comes first.
+    if (verslag.aantalRegels() == 0 && verslag.prijstelling().opvallend > 0) tabbladen_->setCurrentIndex(1);
+    // An undo checks no prices and reads no list: only its entries.
+    if (terug) {
+        tabbladen_->setTabVisible(2, false);
+        tabbladen_->setTabVisible(1, false);
+    }
+    laag->addWidget(maakKnoppen());
+}
+
+// What stays stored when the run did not finish (nothing in a dry run), what was skipped,
+// and the mapping guard's finding.
+QWidget* Verslagvenster::maakKop() {
+    const Verslag& verslag = verslag_;
     QString opgeslagen = verslag.opgeslagen();
     if (!opgeslagen.isEmpty() && !opgeslagen.endsWith(u'.')) opgeslagen += u'.';
     if (!opgeslagen.isEmpty()) opgeslagen += u' ';
-    const QString proefkop = terug ? QStringLiteral("Proef terugdraaien, niets opgeslagen. ")
-                                   : QStringLiteral("Proefimport, niets opgeslagen. ");
+    const QString proefkop = verslag.terugdraaien() ? QStringLiteral("Proef terugdraaien, niets opgeslagen. ")
+                                                    : QStringLiteral("Proefimport, niets opgeslagen. ");
     auto* kop = new QLabel((verslag.proef() ? proefkop : opgeslagen) +
                                (verslag.aantalRegels() == 0 ? QStringLiteral("Niets overgeslagen.")
                                                             : QStringLiteral("Overgeslagen: %1 (%2 meldingen)")
@@ -225,25 +247,27 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     if (!verslag.foutgrensmelding().isEmpty())
         kop->setText(QStringLiteral("Foutgrens: ") + verslag.foutgrensmelding() + QStringLiteral(".\n") + kop->text());
     kop->setObjectName(QStringLiteral("lblVerslagkop"));
-    laag->addWidget(kop);
+    return kop;
+}
+
+void Verslagvenster::maakTotalen() {
     totalen_ = new QTreeWidget(this);
     totalen_->setObjectName(QStringLiteral("Totalen"));
     totalen_->setRootIsDecorated(false);
     totalen_->setHeaderLabels({QStringLiteral("Reden"), QStringLiteral("Aantal")});
-    for (const Verslag::Totaal& t : verslag.totalen()) {
+    for (const Verslag::Totaal& t : verslag_.totalen()) {
         auto* item = new QTreeWidgetItem(totalen_, {t.reden, QString::number(t.aantal)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     totalen_->header()->setStretchLastSection(false);
     totalen_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     totalen_->setMaximumHeight(totalen_->fontMetrics().height() * 6 + 12);
-    totalen_->setVisible(!verslag.totalen().empty());
-    laag->addWidget(totalen_);
+    totalen_->setVisible(!verslag_.totalen().empty());
+}
 
-    tabbladen_ = new QTabWidget(this);
-    laag->addWidget(tabbladen_, 1);
-
-    // The entries, with the reason filter above them.
+// The entries, with the reason filter above them; the filter follows the totals' choice.
+void Verslagvenster::voegMeldingenToe() {
+    const Verslag& verslag = verslag_;
     auto* blad = new QWidget(tabbladen_);
     auto* bladlaag = new QVBoxLayout(blad);
     auto* filterlaag = new QHBoxLayout;
@@ -263,17 +287,21 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
         bladlaag->addWidget(new QLabel(QStringLiteral("Hier staan de eerste %1 van %2 meldingen")
                                                .arg(verslag.regels().size())
                                                .arg(verslag.aantalRegels()) +
-                                           (terug ? QStringLiteral(".")
-                                                  : QStringLiteral("; het hele verslag schrijft artikelimport --batch ... "
-                                                                   "--verslag BESTAND.")),
+                                           (verslag.terugdraaien()
+                                                ? QStringLiteral(".")
+                                                : QStringLiteral("; het hele verslag schrijft artikelimport --batch ... "
+                                                                 "--verslag BESTAND.")),
                                        blad));
     tabbladen_->addTab(blad, QStringLiteral("Meldingen"));
     connect(redenkeuze_, &QComboBox::currentIndexChanged, this,
             [this, filter](int i) { filter->zetReden(redenkeuze_->itemData(i).toString()); });
     connect(totalen_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { filterOpReden(item->text(0)); });
+}
 
-    // The price check: the summary, then the articles it found.
+// The price check: the summary, then the articles it found.
+void Verslagvenster::voegPrijscontroleToe() {
+    const Verslag& verslag = verslag_;
     auto* prijsblad = new QWidget(tabbladen_);
     auto* prijslaag = new QVBoxLayout(prijsblad);
     const Prijstelling& p = verslag.prijstelling();
@@ -294,26 +322,23 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     pasKolommenAan(prijzen_, prijzen_->model()->columnCount() - 1);
     prijslaag->addWidget(prijzen_, 1);
     tabbladen_->addTab(prijsblad, QStringLiteral("Prijscontrole (%1)").arg(p.opvallend));
+}
 
-    // The articles of the suppliers written for that the list no longer holds.
+// The articles of the suppliers written for that the list no longer holds.
+void Verslagvenster::voegNietMeerInDeLijstToe() {
     auto* vervallenblad = new QWidget(tabbladen_);
     auto* vervallenlaag = new QVBoxLayout(vervallenblad);
     vervallenlaag->addWidget(new QLabel(QStringLiteral("Inkooprecords van de leveranciers van deze run die geen regel "
                                                        "van de lijst heeft geraakt; er is niets aan gewijzigd."),
                                         vervallenblad));
-    vervallen_ = tabel(new Vervallenmodel(verslag, this), new QSortFilterProxyModel(this), vervallenblad);
+    vervallen_ = tabel(new Vervallenmodel(verslag_, this), new QSortFilterProxyModel(this), vervallenblad);
     vervallen_->setObjectName(QStringLiteral("NietMeerInDeLijst"));
     pasKolommenAan(vervallen_, 1);
     vervallenlaag->addWidget(vervallen_, 1);
-    tabbladen_->addTab(vervallenblad, QStringLiteral("Niet meer in de lijst (%1)").arg(verslag.aantalNietMeerInDeLijst()));
-    // Nothing skipped but prices to look at: the price check comes first.
-    if (verslag.aantalRegels() == 0 && p.opvallend > 0) tabbladen_->setCurrentIndex(1);
-    // An undo checks no prices and reads no list: only its entries.
-    if (terug) {
-        tabbladen_->setTabVisible(2, false);
-        tabbladen_->setTabVisible(1, false);
-    }
+    tabbladen_->addTab(vervallenblad, QStringLiteral("Niet meer in de lijst (%1)").arg(verslag_.aantalNietMeerInDeLijst()));
+}
 
+QWidget* Verslagvenster::maakKnoppen() {
     auto* knoppen = new QDialogButtonBox(this);
     auto* opslaan = knoppen->addButton(QStringLiteral("Opslaan als CSV…"), QDialogButtonBox::ActionRole);
     opslaan->setObjectName(QStringLiteral("cmdOpslaan"));
@@ -324,7 +349,7 @@ Verslagvenster::Verslagvenster(const Verslag& verslag, QWidget* ouder) : QDialog
     sluiten->setDefault(true);
     connect(opslaan, &QPushButton::clicked, this, [this] { slaOp(); });
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    laag->addWidget(knoppen);
+    return knoppen;
 }
 
 void Verslagvenster::showEvent(QShowEvent* e) {

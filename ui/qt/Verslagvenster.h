@@ -34,6 +34,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The constructor's steps, in the order the window's widgets are made (their tab order).
+    QWidget* maakKop();
+    void maakTotalen();
+    void voegMeldingenToe();
+    void voegPrijscontroleToe();
+    void voegNietMeerInDeLijstToe();
+    QWidget* maakKnoppen();
+
     const Verslag& verslag_;
     QTableView* meldingen_ = nullptr;
     QTableView* prijzen_ = nullptr;
