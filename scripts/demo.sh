@@ -18,7 +18,7 @@ echo "Geen beeldscherm: de voorbeeldprijslijst wordt in batch geimporteerd."
 echo
 set -x
 "${regio[@]}" build/artikelimport --programmamap build/demo --batch build/demo/prijslijst.txt \
-  --vanaf-regel 2 --leverancier 17 --artikelgroep 10 \
+  --vanaf-regel 2 --vervangende-leverancier 17 --vervangende-artikelgroep 10 \
   --kolom Artikelnummer=1 --kolom Omschrijving=2 --kolom EANnummer=3 \
   --kolom Verkoopprijs=4 --kolom Inkoopprijs=5 --kolom Prijseenheid=6 \
   --kolom Verpakkingseenheid=7 --kolom Artikelgroep=8 --kolom Statiegeld=9 \

@@ -278,7 +278,7 @@ stap_klaar
 [ "$DOEL" = installer ] && exit 0
 
 # The same batch import of the demo price list on both builds (as scripts/demo.sh runs it).
-demo_import=(--vanaf-regel 2 --leverancier 17 --artikelgroep 10
+demo_import=(--vanaf-regel 2 --vervangende-leverancier 17 --vervangende-artikelgroep 10
   --kolom Artikelnummer=1 --kolom Omschrijving=2 --kolom EANnummer=3
   --kolom Verkoopprijs=4 --kolom Inkoopprijs=5 --kolom Prijseenheid=6
   --kolom Verpakkingseenheid=7 --kolom Artikelgroep=8 --kolom Statiegeld=9

@@ -42,7 +42,7 @@ grep -q "^Programmamap: $prefix/config/artikelimport (de eigen map van de gebrui
 # The installed demo, copied to a folder of one's own (every import writes its database).
 cp -r "$prefix/share/artikelimport/demo" "$prefix/mijn-demo"
 uit=$(env -u LC_ALL LC_NUMERIC=nl_NL.UTF-8 ARTIKELIMPORT_MAP="$prefix/mijn-demo" "$exe" \
-  --batch "$prefix/mijn-demo/prijslijst.txt" --vanaf-regel=2 --leverancier=17 --artikelgroep=10 \
+  --batch "$prefix/mijn-demo/prijslijst.txt" --vanaf-regel=2 --vervangende-leverancier=17 --vervangende-artikelgroep=10 \
   --kolom artikelnummer=1 --kolom omschrijving=2 --kolom verkoopprijs=4 --kolom inkoopprijs=5 --kolom artikelgroep=8)
 grep -q '^Bericht: Gereed!$' <<<"$uit" || fout "$uit"
 grep -q '^Aangemaakt: [1-9]' <<<"$uit" || fout "$uit"

@@ -57,7 +57,7 @@ struct Batchfixture {
     int artikelen() { return waarde(db(), "SELECT COUNT(*) FROM artikelstam").toInt(); }
 };
 
-const QStringList goedeInvoer{"--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=1",
+const QStringList goedeInvoer{"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--kolom", "Artikelnummer=1",
                               "--kolom", "Verkoopprijs=2"};
 
 } // namespace
@@ -89,7 +89,7 @@ TEST(Batch, VolledigeRun) {
 
 TEST(Batch, IngavenGeweigerd) {
     Batchfixture f;
-    Uitvoer u = f.draai({"--batch", f.bron("A1;1\r\n"), "--leverancier", "17"});
+    Uitvoer u = f.draai({"--batch", f.bron("A1;1\r\n"), "--vervangende-leverancier", "17"});
     EXPECT_EQ(u.code, 1);
     EXPECT_TRUE(u.uit.contains("Bericht: Controleer de ingaven.\n\nKolom leverancier\n")) << u.uit.toStdString();
     EXPECT_TRUE(u.uit.contains("en vervangende Artikelgroep zijn verplicht.\nAantal regels:  1\n"));
@@ -113,7 +113,7 @@ TEST(Batch, FoutieveOptiesEnBestanden) {
         {{"--batch", pad, "--kolom", "Prijs=2"}, "Onbekend veld \"Prijs\""},
         {{"--batch", pad, "--optie", "Snel"}, "Onbekende optie \"Snel\""},
         {{"--batch"}, "--batch verwacht een bestand"},
-        {{"--batch", pad, "--leverancier"}, "--leverancier verwacht een waarde"},
+        {{"--batch", pad, "--vervangende-leverancier"}, "--vervangende-leverancier verwacht een waarde"},
     };
     for (const auto& g : gevallen) {
         const Uitvoer u = f.draai(g.args + goedeInvoer);
@@ -508,7 +508,7 @@ TEST(Batch, KolommenBijHunKop) {
     EXPECT_DOUBLE_EQ(waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = 'A2'").toDouble(), 2.5);
 
     // --kolom by the header's text, letter case and blanks at the ends aside.
-    const QStringList zonderPrijs{"--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=nr", "--vanaf-regel", "2"};
+    const QStringList zonderPrijs{"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--kolom", "Artikelnummer=nr", "--vanaf-regel", "2"};
     const QString lijst = f.bron("Nr;EAN;Price;Price\r\nA3;87;3,50;4\r\n");
     const struct {
         const char* kolom;
@@ -541,7 +541,7 @@ TEST(Batch, KopregelBijRegel1IsEenWaarschuwing) {
 // lines two, last month's mapping on a list with an inserted column writing EANs as prices.
 TEST(Batch, WatEchteLijstenDoen) {
     Batchfixture f;
-    const QStringList invoer{"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2",
+    const QStringList invoer{"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--vanaf-regel", "2",
                              "--kolom", "Artikelnummer=1", "--kolom", "Omschrijving=2"};
     auto prijs = [&](const char* nr) {
         return waarde(f.db(), "SELECT art_verkoopprijs FROM artikelstam WHERE art_artikelnr = ?", {nr}).toDouble();
@@ -586,7 +586,7 @@ TEST(Batch, WatEchteLijstenDoen) {
     EXPECT_DOUBLE_EQ(prijs("A1000"), 12.5);
 
     // A substitute that does not exist is said before the run, as Start shows it.
-    u = f.draai({"--batch", lijst, "--proef", "--leverancier", "99", "--artikelgroep", "98", "--merkcode", "X1",
+    u = f.draai({"--batch", lijst, "--proef", "--vervangende-leverancier", "99", "--vervangende-artikelgroep", "98", "--vervangende-merkcode", "X1",
                  "--kolom", "Artikelnummer=1", "--kolom", "Verkoopprijs=4", "--vanaf-regel", "2"});
     EXPECT_TRUE(u.uit.contains("\nVervangende leverancier: 99 NIET GEVONDEN!\nVervangende artikelgroep: 98 NIET GEVONDEN!\n"
                                "Vervangende merkcode: X1\n"))
@@ -604,7 +604,7 @@ TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
     const QByteArray ingevoegd = regels("Nr;Omschrijving;EAN;Prijs", "E%1;Remblok;8712345678901;13,00");
     QByteArray binair; // no NUL byte, so it reads as text
     for (uint32_t x = 7, i = 0; i < 20000; ++i) binair += char((x = x * 1103515245 + 12345) % 255 + 1);
-    const QStringList oud{"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2", "--kolom",
+    const QStringList oud{"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--vanaf-regel", "2", "--kolom",
                           "Artikelnummer=1", "--kolom", "Verkoopprijs=3"};
     const struct {
         const char* naam;
@@ -623,11 +623,11 @@ TEST(Batch, DeKoppelingsbewakingHoudtEenVerkeerdeKoppelingTegen) {
          "Let op: 100 van de eerste 100 regels"},
         {"Foutgrens=0 zet de bewaking uit", "Foutgrens=0\n", {}, ingevoegd, oud, 0, 150, ""},
         {"juiste koppeling", "", {}, ingevoegd, QStringList(oud.mid(0, 8)) + QStringList{"--kolom", "Verkoopprijs=4"}, 0, 150, ""},
-        {"binair bestand zonder NUL", "", {}, binair, {"--leverancier", "17", "--artikelgroep", "10", "--kolom",
+        {"binair bestand zonder NUL", "", {}, binair, {"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--kolom",
          "Artikelnummer=1", "--kolom", "Verkoopprijs=4", "--kolom", "Artikelgroep=2"}, 1, 0, "Er is niets opgeslagen"},
         {"--negeer-indeling zonder nieuwe koppeling: streepjescodes als groep",
          "",
-         {"--leverancier", "17", "--artikelgroep", "10", "--vanaf-regel", "2", "--kolom", "Artikelnummer=1", "--kolom",
+         {"--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--vanaf-regel", "2", "--kolom", "Artikelnummer=1", "--kolom",
           "Artikelgroep=2", "--kolom", "Verkoopprijs=3", "--bewaar-profiel", "p"},
          regels("Nr;Barcode;Grp;Bruto", "E%1;8712345678901;10;13,00"), {"--profiel", "p", "--negeer-indeling"}, 1, 0,
          "Er is niets opgeslagen"},

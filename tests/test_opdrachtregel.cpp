@@ -18,12 +18,15 @@ Opdrachtregel lees(const QStringList& args) {
 
 TEST(Opdrachtregel, SchrijfwijzenGevenDezelfdeOpdracht) {
     const QStringList schrijfwijzen[] = {
-        {"--batch", "lijst.txt", "--leverancier", "17", "--kolom", "Artikelnummer=1", "--optie", "AlleenPrijsupdate",
+        {"--batch", "lijst.txt", "--vervangende-leverancier", "17", "--kolom", "Artikelnummer=1", "--optie", "AlleenPrijsupdate",
          "--factor-verkoop", "-1,5"},
-        {"--batch=lijst.txt", "--leverancier=17", "--kolom=artikelnummer=1", "--optie=alleenprijsupdate",
+        {"--batch=lijst.txt", "--vervangende-leverancier=17", "--kolom=artikelnummer=1", "--optie=alleenprijsupdate",
          "--factor-verkoop=-1,5"},
-        {"-batch", "lijst.txt", "-leverancier=17", "--kolom", "ARTIKELNUMMER=1", "--optie", "ALLEENPRIJSUPDATE",
+        {"-batch", "lijst.txt", "-vervangende-leverancier=17", "--kolom", "ARTIKELNUMMER=1", "--optie", "ALLEENPRIJSUPDATE",
          "--factor-verkoop", "-1,5"},
+        // The substitutes' options under their old names, as scripts written before say them.
+        {"--batch", "lijst.txt", "--leverancier", "17", "--kolom", "Artikelnummer=1", "--optie", "AlleenPrijsupdate",
+         "-factor-verkoop=-1,5"},
     };
     for (const QStringList& args : schrijfwijzen) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -37,9 +40,12 @@ TEST(Opdrachtregel, SchrijfwijzenGevenDezelfdeOpdracht) {
     }
     // Repeated options keep their order; an empty text empties a box.
     const Opdrachtregel o =
-        lees({"--batch", "f", "--optie", "EanOverschrijven", "--optie", "ArtikelLeverancier", "--merkcode", ""});
+        lees({"--batch", "f", "--optie", "EanOverschrijven", "--optie", "ArtikelLeverancier", "--vervangende-merkcode", ""});
     EXPECT_EQ(o.batch.opties, (QStringList{"EanOverschrijven", "ArtikelLeverancier"}));
     EXPECT_EQ(o.batch.teksten.at(0), std::make_pair(QString("txtVervangendeMerkcode"), QString()));
+    using Paren = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(lees({"--batch", "f", "--artikelgroep=10", "-merkcode", "X1"}).batch.teksten,
+              (Paren{{"txtVervangendeArtikelgroep", "10"}, {"txtVervangendeMerkcode", "X1"}}));
 }
 
 TEST(Opdrachtregel, Standen) {
@@ -72,13 +78,17 @@ TEST(Opdrachtregel, FoutenNoemenDeDichtstbijzijndeNaam) {
     } gevallen[] = {
         {{"--Batch", "f"}, "Onbekende optie \"--Batch\"; bedoelt u \"--batch\"?"},
         {{"--batch", "f", "--levrancier", "17"}, "Onbekende optie \"--levrancier\"; bedoelt u \"--leverancier\"?"},
+        {{"--batch", "f", "--vervangende-levrancier", "17"},
+         "Onbekende optie \"--vervangende-levrancier\"; bedoelt u \"--vervangende-leverancier\"?"},
         {{"--batch", "f", "--kolom", "Verkoopprijz=2"},
          "Onbekend veld \"Verkoopprijz\" bij --kolom; bedoelt u \"Verkoopprijs\"?"},
         {{"--batch", "f", "--optie", "EanOver"}, "Onbekende optie \"EanOver\" bij --optie; bedoelt u \"EanOverschrijven\"?"},
         {{"--batch", "f", "--onzin"}, "Onbekende optie \"--onzin\""},
         {{"--batch", "f", "--optie", "Snel"}, "Onbekende optie \"Snel\" bij --optie"},
-        {{"--batch", "f", "--leverancier"}, "--leverancier verwacht een waarde"},
-        {{"--batch", "f", "--leverancier", "--artikelgroep", "10"}, "--leverancier verwacht een waarde"},
+        {{"--batch", "f", "--vervangende-leverancier"}, "--vervangende-leverancier verwacht een waarde"},
+        {{"--batch", "f", "--vervangende-leverancier", "--vervangende-artikelgroep", "10"}, "--vervangende-leverancier verwacht een waarde"},
+        // An old name's error says the option's name of now.
+        {{"--batch", "f", "--artikelgroep"}, "--vervangende-artikelgroep verwacht een waarde"},
         {{"--batch="}, "--batch verwacht een bestand"},
         {{"--programmamap"}, "--programmamap verwacht een map"},
         {{"--batch", "f", "--kolom", "Min"}, "--kolom verwacht VELD=TEKST, niet \"Min\""},

@@ -54,7 +54,7 @@ struct Demomap {
     }
     // The demo's import (scripts/demo.sh), with more arguments after it.
     Uitvoer importeer(const QStringList& meer = {}) {
-        return draai(QStringList{"--batch", lijst(), "--vanaf-regel", "2", "--leverancier", "17", "--artikelgroep", "10",
+        return draai(QStringList{"--batch", lijst(), "--vanaf-regel", "2", "--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10",
                                  "--kolom", "Artikelnummer=1", "--kolom", "Omschrijving=2", "--kolom", "EANnummer=3",
                                  "--kolom", "Verkoopprijs=4", "--kolom", "Inkoopprijs=5", "--kolom", "Prijseenheid=6",
                                  "--kolom", "Verpakkingseenheid=7", "--kolom", "Artikelgroep=8", "--kolom", "Statiegeld=9",
@@ -234,7 +234,7 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     Demomap d;
     const auto voor = d.tabellen();
     schrijfBestand(d.lijst(), genummerdeRegels(30000, "N%1;Art %1;;%1,5;2,25"));
-    std::unique_ptr<QProcess> p(d.start({"--batch", d.lijst(), "--leverancier", "17", "--artikelgroep", "10", "--kolom",
+    std::unique_ptr<QProcess> p(d.start({"--batch", d.lijst(), "--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--kolom",
                                          "Artikelnummer=1", "--kolom", "Omschrijving=2", "--kolom", "Verkoopprijs=4",
                                          "--kolom", "Inkoopprijs=5"}));
     QElapsedTimer t;
@@ -312,7 +312,7 @@ TEST(Terugdraaien, NaSigkillVanHetTerugdraaienMaaktEenTweedeKeerHetAf) {
     const auto voor = d.tabellen();
     const int demo = d.artikelen();
     schrijfBestand(d.lijst(), genummerdeRegels(20000, "N%1;Art %1;;%1,5;2,25"));
-    const QStringList import{"--batch", d.lijst(), "--leverancier", "17", "--artikelgroep", "10", "--kolom", "Artikelnummer=1",
+    const QStringList import{"--batch", d.lijst(), "--vervangende-leverancier", "17", "--vervangende-artikelgroep", "10", "--kolom", "Artikelnummer=1",
                              "--kolom", "Omschrijving=2", "--kolom", "Verkoopprijs=4", "--kolom", "Inkoopprijs=5"};
     ASSERT_EQ(d.draai(import).code, 0);
     // A second run updates every article the first created, so both kinds of undo are cut.

@@ -58,9 +58,10 @@ QString batchHulp() {
             QString links = QStringLiteral("  ") + (d.kort ? QStringLiteral("-%1, ").arg(QLatin1String(d.kort)) : QString()) +
                             optietekst(d);
             if (d.waardenaam) links += u' ' + QLatin1String(d.waardenaam);
-            const QString uitleg = QString::fromUtf8(d.uitleg)
-                                       .replace(QLatin1String("{velden}"), alsLijst(veldnamen()))
-                                       .replace(QLatin1String("{opties}"), alsLijst(batchOptienamen()));
+            QString uitleg = QString::fromUtf8(d.uitleg)
+                                 .replace(QLatin1String("{velden}"), alsLijst(veldnamen()))
+                                 .replace(QLatin1String("{opties}"), alsLijst(batchOptienamen()));
+            if (d.oudeNaam) uitleg += QStringLiteral(" (ook nog: --%1)").arg(QLatin1String(d.oudeNaam));
             hulp += omgebroken(links, uitleg, inspring);
         }
     }

@@ -26,12 +26,12 @@ const Optiedef alleOpties[] = {
      "kolom van een veld (herhaalbaar), als nummer of als de tekst van de kolom op de eerste regel (kopregel); VELD "
      "is een van: {velden}",
      "verwacht VELD=TEKST"},
-    {Optiegroep::Batch, "leverancier", nullptr, "TEKST", "Leveranciersnummer indien niet opgegeven", "verwacht een waarde",
-     "txtVervangendeLeverancier"},
-    {Optiegroep::Batch, "artikelgroep", nullptr, "TEKST", "Artikelgroep indien niet opgegeven", "verwacht een waarde",
-     "txtVervangendeArtikelgroep"},
-    {Optiegroep::Batch, "merkcode", nullptr, "TEKST", "Tecdoc Merkcode indien niet opgegeven", "verwacht een waarde",
-     "txtVervangendeMerkcode"},
+    {Optiegroep::Batch, "vervangende-leverancier", nullptr, "TEKST", "Leveranciersnummer indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeLeverancier", true, "leverancier"},
+    {Optiegroep::Batch, "vervangende-artikelgroep", nullptr, "TEKST", "Artikelgroep indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeArtikelgroep", true, "artikelgroep"},
+    {Optiegroep::Batch, "vervangende-merkcode", nullptr, "TEKST", "Tecdoc Merkcode indien niet opgegeven", "verwacht een waarde",
+     "txtVervangendeMerkcode", true, "merkcode"},
     {Optiegroep::Batch, "vanaf-regel", nullptr, "TEKST", "Begin inlezen vanaf regel (standaard 1)", "verwacht een waarde",
      "txtVanafregel"},
     {Optiegroep::Batch, "factor-verkoop", nullptr, "TEKST", "Factor Verkoopprijs (standaard 1)", "verwacht een waarde",
@@ -100,7 +100,9 @@ const Optiedef* genoemdeOptie(const QString& arg) {
     QString naam = arg.section(u'=', 0, 0);
     while (naam.startsWith(u'-')) naam.remove(0, 1);
     for (const Optiedef& d : opdrachtopties)
-        if (naam == QLatin1String(d.naam) || (d.kort && naam == QLatin1String(d.kort))) return &d;
+        if (naam == QLatin1String(d.naam) || (d.kort && naam == QLatin1String(d.kort)) ||
+            (d.oudeNaam && naam == QLatin1String(d.oudeNaam)))
+            return &d;
     return nullptr;
 }
 

@@ -16,13 +16,15 @@ struct Optiedef {
     const char* zonderWaarde = "verwacht een waarde"; // the error when the value is missing
     const char* bediening = nullptr;  // a text of --batch: the box it fills
     bool leegMag = true;              // an empty value is a value (a box may be emptied)
+    const char* oudeNaam = nullptr;   // the name it had before a rename, still read
 };
 
 extern const std::span<const Optiedef> opdrachtopties;
 
 // "--naam" of a row.
 QString optietekst(const Optiedef& d);
-// The option an argument names ("--naam", "-naam", "--naam=waarde"); null for any other.
+// The option an argument names ("--naam", "-naam", "--naam=waarde", also by its old name);
+// null for any other.
 const Optiedef* genoemdeOptie(const QString& arg);
 // The error for the option given without its value.
 QString zonderWaarde(const Optiedef& d);

@@ -27,10 +27,13 @@ void voegOptiesToe(QCommandLineParser& p, QStringList& alleOpties) {
         QStringList namen;
         if (d.kort) namen << QLatin1String(d.kort);
         namen << QLatin1String(d.naam);
+        // A renamed option still answers to its old name, for the scripts written before.
+        if (d.oudeNaam) namen << QLatin1String(d.oudeNaam);
         QCommandLineOption o(namen);
         if (d.waardenaam) o.setValueName(QLatin1String(d.waardenaam));
         p.addOption(o);
         alleOpties << optietekst(d);
+        if (d.oudeNaam) alleOpties << QStringLiteral("--") + QLatin1String(d.oudeNaam);
     }
 }
 
