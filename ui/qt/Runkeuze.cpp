@@ -32,6 +32,31 @@ QString einde(const Runoverzicht& r) {
     return QStringLiteral("Afgebroken");
 }
 
+// A run's row: its date, file and counters, how it ended and whether it was undone; a
+// journal that cannot be read is a row that cannot be chosen, with the reason. `nummer`:
+// its place in the list of runs.
+QTreeWidgetItem* voegRunToe(QTreeWidget* lijst, const Runoverzicht& r, int nummer) {
+    auto* item = new QTreeWidgetItem(lijst);
+    if (!r.fout.isEmpty()) {
+        item->setText(0, r.naam);
+        item->setText(1, r.fout);
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    } else {
+        item->setText(0, r.begonnen.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        item->setText(1, QFileInfo(r.invoer.bestand).fileName());
+        item->setToolTip(1, r.invoer.bestand);
+        item->setText(2, QString::number(r.tellers.voortgang));
+        item->setText(3, QString::number(r.tellers.aangemaakt));
+        item->setText(4, QString::number(r.tellers.geupdate));
+        item->setText(5, QString::number(r.tellers.overgeslagen));
+        item->setText(6, einde(r));
+        item->setText(7, status(r));
+        for (int k = 2; k <= 5; ++k) item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    item->setData(0, Qt::UserRole, nummer);
+    return item;
+}
+
 } // namespace
 
 Runkeuze::Runkeuze(const QVector<Runoverzicht>& runs, bool proef, QWidget* ouder) : QDialog(ouder), runs_(runs) {
@@ -59,26 +84,10 @@ Runkeuze::Runkeuze(const QVector<Runoverzicht>& runs, bool proef, QWidget* ouder
     QTreeWidgetItem* nieuwste = nullptr;
     for (qsizetype i = 0; i < runs_.size(); ++i) {
         const Runoverzicht& r = runs_[i];
-        auto* item = new QTreeWidgetItem(lijst_);
-        if (!r.fout.isEmpty()) {
-            item->setText(0, r.naam);
-            item->setText(1, r.fout);
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-        } else {
-            item->setText(0, r.begonnen.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
-            item->setText(1, QFileInfo(r.invoer.bestand).fileName());
-            item->setToolTip(1, r.invoer.bestand);
-            item->setText(2, QString::number(r.tellers.voortgang));
-            item->setText(3, QString::number(r.tellers.aangemaakt));
-            item->setText(4, QString::number(r.tellers.geupdate));
-            item->setText(5, QString::number(r.tellers.overgeslagen));
-            item->setText(6, einde(r));
-            item->setText(7, status(r));
-            for (int k = 2; k <= 5; ++k) item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-            if (!eerste && !r.teruggedraaid && r.openWijzigingen > 0) eerste = item;
-            if (!nieuwste) nieuwste = item;
-        }
-        item->setData(0, Qt::UserRole, int(i));
+        QTreeWidgetItem* item = voegRunToe(lijst_, r, int(i));
+        if (!r.fout.isEmpty()) continue;
+        if (!eerste && !r.teruggedraaid && r.openWijzigingen > 0) eerste = item;
+        if (!nieuwste) nieuwste = item;
     }
     for (int k = 0; k < lijst_->columnCount(); ++k) lijst_->resizeColumnToContents(k);
     lijst_->header()->setStretchLastSection(true);
