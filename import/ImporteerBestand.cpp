@@ -319,9 +319,9 @@ private:
 // work on the lines, from the first line to how the run ended. Its members are made in the
 // order the run needs them and go in the reverse order: the open block is rolled back before
 // the database's own modes come back.
-class Importrun {
+class Bestandsrun {
 public:
-    Importrun(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& connectionstring,
+    Bestandsrun(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& connectionstring,
               const Codetabel& codetabel, tk::Omgeving& omgeving)
         : b_(b), staat_(std::move(staat)), t_(staat_.tellers), verslag_(staat_.verslag), pool_(pool), connectionstring_(connectionstring),
           codetabel_(codetabel), omgeving_(omgeving), werk_(b, t_, pool, connectionstring, staat_.scheidingsteken, verslag_),
@@ -337,9 +337,9 @@ public:
         blokpad_ = kiesBlokpad();
         if (blokpad_) verbinding_->zetBlok(&blokschrijver_);
     }
-    ~Importrun() { verbinding_->zetBlok(nullptr); }
-    Importrun(const Importrun&) = delete;
-    Importrun& operator=(const Importrun&) = delete;
+    ~Bestandsrun() { verbinding_->zetBlok(nullptr); }
+    Bestandsrun(const Bestandsrun&) = delete;
+    Bestandsrun& operator=(const Bestandsrun&) = delete;
 
     Runuitkomst voer() {
         // However an exception leaves the run from here (the database cannot be used, the
@@ -371,7 +371,7 @@ public:
 
 private:
     struct BijAfbreken {
-        Importrun& run;
+        Bestandsrun& run;
         int lopend = std::uncaught_exceptions();
         ~BijAfbreken() {
             if (std::uncaught_exceptions() > lopend) run.breekAf();
@@ -691,6 +691,6 @@ private:
 
 Runuitkomst ImporteerBestand(Importbedieningen& b, Runstaat staat, Verbindingspool& pool, const QString& connectionstring,
                              const Codetabel& codetabel, tk::Omgeving& omgeving) {
-    Importrun run(b, std::move(staat), pool, connectionstring, codetabel, omgeving);
+    Bestandsrun run(b, std::move(staat), pool, connectionstring, codetabel, omgeving);
     return run.voer();
 }
