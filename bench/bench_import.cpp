@@ -17,6 +17,7 @@
 //                                       csv: with the whole report streamed to a file
 #include "Hulp.h"
 #include "Vloer.h"
+#include "app/Journaalmap.h"
 #include "common/Tijdzone.h"
 #include "import/ImporteerBestand.h"
 #include "ui/frmMain.h"
@@ -204,8 +205,11 @@ Meting meetMotor(const QString& map, bool odbc, Verslagwijze verslag = Verslagwi
         Importbedieningen b = form.importbedieningen();
         bool stop = false;
         const QString scheidingsteken = form.scheidingsteken();
-        ImporteerBestand(b, Runstaat{form.tellers(), stop, scheidingsteken, 100, nullptr}, form.pool(),
-                         form.verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
+        Runstaat staat{form.tellers(), stop, scheidingsteken, 100, nullptr};
+        // The journal as in every run that writes: only the report is left out, so that the
+        // report's cost is its own.
+        staat.journaalmap = journaalmap(Installatie::lees(map));
+        ImporteerBestand(b, staat, form.pool(), form.verbindingsinstellingen().Connectionstring, Codetabel(), omgeving);
         omgeving.berichten.push_back({"Gereed!", tk::Icoon::Informatie});
     } else {
         form.cmd.klik();
