@@ -3,6 +3,7 @@
 # and builds into build/. Quick when everything is already present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/apt.sh
 
 packages=(
   cmake g++ ninja-build pkg-config
@@ -21,22 +22,16 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The T-SQL parser that reads the SQL Server texts in the tests runs on Node.js. A machine
 # whose Node.js came from elsewhere keeps it; one without takes Debian's.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "Installing: nodejs npm"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends nodejs npm
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends nodejs npm
 fi
 # The parser itself, once, into its cache (tests/tsql/controleer.sh); where it cannot be
 # had, that test says so (and fails under CI).

@@ -13,6 +13,7 @@
 #   scripts/windows.sh afbeelding   docs/venster-windows.png: the window on Windows' own platform
 #
 # ARTIKELIMPORT_JOBS caps the parallelism (the machine is shared).
+# ARTIKELIMPORT_WINDEBUG=1 builds build-win/ with debug information (for a debugger).
 # ARTIKELIMPORT_WINCACHE overrides the cache folder (default ~/.cache/artikelimport).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ stap_klaar() { echo "== windows: $stap_naam: $(( $(date +%s) - stap_begin )) s";
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-apt() { $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
+source scripts/apt.sh
 
 # --- 1. Tools --------------------------------------------------------------------------
 stap "tools"
@@ -46,8 +47,8 @@ for p in "${pakketten[@]}"; do
 done
 if [ ${#ontbreekt[@]} -gt 0 ]; then
   echo "Installing: ${ontbreekt[*]}"
-  apt update -qq
-  apt install -y -qq --no-install-recommends "${ontbreekt[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${ontbreekt[@]}"
 fi
 stap_klaar
 
@@ -96,7 +97,7 @@ bronregels() {
   fi
   $sudo install -m 644 "$tijdelijk" "$lijst"
   rm -f "$tijdelijk"
-  apt update -qq
+  apt_get update -qq
 }
 
 # sqlite3.dll: ONE copy for Qt's driver and the program, which calls SQLite's C API on the
@@ -118,8 +119,15 @@ bouw_sqlite() {
     || cp "$werk/sqlite-host/sqlite3.h" "$CACHE/sqlite/include/"
 }
 
-# Qt: Core, Gui, Widgets, Sql (SQLite through sqlite3.dll, ODBC), Network and Test, shared,
-# the windows and offscreen platforms; the host's moc, rcc and uic.
+# Qt: Core, Gui, Widgets, Sql (SQLite through sqlite3.dll, ODBC), Network and Test (the
+# tests' stand-in servers and window tests), shared and optimised, the windows and offscreen
+# platforms, the vista style, the ico and png formats; the host's moc, rcc and uic. Left out
+# is what neither the program nor its tests use, which also saves a third of the build:
+# Concurrent, Xml, TLS, OpenGL (the windows platform paints with GDI and DirectWrite
+# without it), the Direct2D platform plugin (the feature stays: the DirectWrite font engine
+# needs it), the JPEG and GIF formats, PDF, ODF and Markdown, TUIO touch, and the widgets
+# the program shows nowhere (graphics view, MDI area, wizard, the colour and font dialogs,
+# font box, calendar, dial, LCD number, splash screen, key sequence edit, undo view).
 QT_OPTIES=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -130,6 +138,15 @@ QT_OPTIES=(
   -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON -DFEATURE_sql_odbc=ON
   -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF
   -DFEATURE_sql_db2=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_schannel=OFF
+  -DINPUT_opengl=no -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tuiotouch=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
 )
 bouw_qt() {
   local werk=$1
@@ -203,9 +220,17 @@ stap "artikelimport.exe and tests (-j$JOBS)"
 # Qt's Dutch texts: the same file on every platform.
 mkdir -p "$CACHE/qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_nl.qm "$CACHE/qt/translations/"
+# The code of the Linux build (-O2), without debug information: under MinGW that costs a
+# third of the build, and the program folder strips it anyway. ARTIKELIMPORT_WINDEBUG=1
+# keeps it in build-win/, for a debugger under Wine.
+if [ "${ARTIKELIMPORT_WINDEBUG:-0}" = 1 ]; then
+  bouwtype=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+else
+  bouwtype=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+fi
 # The tests' time limit three times the Linux build's (ARTIKELIMPORT_TESTTIJD): under Wine
 # each of the many child processes starts far slower.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${bouwtype[@]}" \
   -DMINGW_PREFIX_PATH="$CACHE/qt;$CACHE/sqlite;$CACHE/gtest" -DCMAKE_PREFIX_PATH="$CACHE/qt;$CACHE/gtest" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DSQLite3_INCLUDE_DIR="$CACHE/sqlite/include" -DSQLite3_LIBRARY="$CACHE/sqlite/lib/libsqlite3.dll.a" \
@@ -242,8 +267,8 @@ while [ ${#wachtrij[@]} -gt 0 ]; do
     done
   done
 done
-# Without debug information (the build's own exe keeps it, for a debugger under Wine): the
-# program and MinGW's runtime carry more of it than code.
+# Without debug information (with ARTIKELIMPORT_WINDEBUG=1 the build's own exe keeps it):
+# the program and MinGW's runtime carry more of it than code.
 find "$UITROL" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLET-strip --strip-unneeded {} +
 echo "$(du -sh "$UITROL" | cut -f1) in $UITROL"
 stap_klaar
@@ -347,6 +372,10 @@ stap_klaar
 # display: the tests run on Qt's offscreen platform.
 wine_test() {
   /usr/lib/wine/wineserver -p || true # stays up between the tests (already up: fine)
+  # Wine's desktop process, up for the whole run. Else the first test process that needs it
+  # after it closed (it closes when idle) starts it, and it inherits that test's output:
+  # ctest then waits for it until the end of the run, or fails the test at its time limit.
+  (DISPLAY= "$WINE" explorer /desktop </dev/null >/dev/null 2>&1 &)
   local rc=0
   # A Dutch workstation: Wine takes the user's regional settings from the locale.
   (cd "$BUILD" && DISPLAY= QT_QPA_PLATFORM=offscreen LC_ALL=nl_NL.UTF-8 \
