@@ -17,5 +17,6 @@ if [ "${ARTIKELIMPORT_SNEL:-0}" = 1 ] && [ "${CI:-}" != true ]; then
 fi
 ./scripts/test-sanitizers.sh
 echo
-echo "== Windows stage (scripts/windows.sh)"
+echo "== Windows stage (scripts/windows.sh), after ${SECONDS} s"
 ./scripts/windows.sh
+echo "== All stages passed in ${SECONDS} s"

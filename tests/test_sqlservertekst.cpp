@@ -2,6 +2,7 @@
 // from SQLite's, and every one read by a T-SQL parser (tests/tsql/controleer.sh). Text
 // parameters compared with or written to a VARCHAR column are cast to it; NVARCHAR ones not.
 #include "Hulp.h"
+#include "Systeem.h"
 #include "db/Bloktekst.h"
 #include "db/Catalogus.h"
 #include "records/Artikelinkoop.h"
@@ -136,6 +137,9 @@ TEST(SqlServerteksten, VastgelegdEnDoorDeTsqlParserGelezen) {
     }
     // A text the parser must refuse, so that "ok" means something.
     teksten << "UPDATE a SET x = v.n1 FROM artikelstam AS a JOIN (VALUES (?, ?)) AS v (s1, n1) ON a.x = v.s1";
+    // The parser is a host tool (Node.js behind a shell script), which a Windows build's test
+    // cannot start; the Linux suite reads these same texts with it.
+    ALLEEN_BUITEN_WINDOWS("the T-SQL parser runs on the Linux host; the Linux suite checks these texts");
     const QStringList oordelen = controleer(teksten);
     // CI's own setup installs the parser: there a missing one is a fault, not a skip.
     if (oordelen.isEmpty() && qgetenv("CI") == "true") FAIL() << "de T-SQL-parser kan in CI niet draaien";
