@@ -15,7 +15,9 @@
 # ARTIKELIMPORT_JOBS caps the parallelism (the machine is shared).
 # ARTIKELIMPORT_WINDEBUG=1 builds build-win/ with debug information (for a debugger).
 # ARTIKELIMPORT_WINCACHE overrides the cache folder (default ~/.cache/artikelimport).
-set -euo pipefail
+set -eEuo pipefail
+# In CI a step that fails names its line and command, not only the step.
+trap 'echo "windows.sh: line $LINENO failed (rc $?): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 BRON=$PWD
 JOBS=${ARTIKELIMPORT_JOBS:-$(nproc)}
@@ -318,7 +320,9 @@ tabel() {
 
 # --- 7. The installer under Wine: silent install, --version, the demo import, uninstall ----
 stap "installer under Wine"
+# A server being killed still answers for a moment: the installer must meet a new one.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
 DISPLAY= "$WINE" "$(wijn "$SETUP")" /S
 /usr/lib/wine/wineserver -w
 GEINSTALLEERD="$WINEPREFIX/drive_c/Program Files/artikelimport"
