@@ -327,203 +327,285 @@ bool Blokschrijver::schrijfWeg(const QStringList& namen) {
     return true;
 }
 
-bool Blokschrijver::schrijfTabel(Tabel& t) {
-    const Dialect d = v_.dialect();
-    const Tabelinfo& info = *t.info;
-    auto kolomnamen = [&](const QVector<int>& plekken) {
-        QStringList uit;
-        for (int p : plekken) uit << info.kolommen[p].naam;
-        return uit;
-    };
-    auto casts = [&](const QVector<int>& plekken) {
-        QStringList uit;
-        for (int p : plekken) uit << castVoor(info.kolommen[p], d);
-        return uit;
-    };
+namespace {
 
-    // Created rows, in line order (the database numbers them in that order), as multi-row
-    // inserts. Rows that leave a column out get its literal default, so that they share
-    // one column list; where a default is not a literal, rows go out in runs alike.
-    std::vector<int> nieuw;
-    QVector<int> unie;
+QStringList kolomnamen(const Tabelinfo& info, const QVector<int>& plekken) {
+    QStringList uit;
+    for (int p : plekken) uit << info.kolommen[p].naam;
+    return uit;
+}
+
+QStringList casts(const Tabelinfo& info, const QVector<int>& plekken, Dialect d) {
+    QStringList uit;
+    for (int p : plekken) uit << castVoor(info.kolommen[p], d);
+    return uit;
+}
+
+} // namespace
+
+// A table's created rows, in line order (the database numbers them in that order). Rows
+// that leave a column out get its literal default, so that they share one column list;
+// where a default is not a literal, rows go out in runs alike.
+struct Blokschrijver::Nieuwe {
+    std::vector<int> rijen;
+    QVector<int> unie;       // every column one of them wrote
+    bool aanvulbaar = true;  // every column a row leaves out has a literal default
+    const QVector<int>& kolommenVan(const Tabel& t, int i) const { return aanvulbaar ? unie : t.rijen[i].geschreven; }
+};
+
+// The created rows' keys as their inserts hand them back: the key and the lookup columns,
+// which tell the rows apart.
+struct Blokschrijver::Teruggave {
+    QStringList kolommen;
+    bool alles = false; // every insert so far handed its rows back
+    std::vector<QVector<QVariant>> rijen;
+};
+
+// Changed rows alike in the shape of their update: the columns written and which of the
+// checked old values are NULL.
+struct Blokschrijver::Wijzigvorm {
+    QVector<int> kolommen;
+    QVector<bloktekst::Bewaking> bewaakt;
+    QVector<int> bewaaktePlekken;
+    std::vector<int> rijen;
+    QString sleutel;
+};
+
+bool Blokschrijver::schrijfTabel(Tabel& t) {
+    const Nieuwe nieuw = nieuweRijen(t);
+    // The created rows' keys, when someone needs them: handed back by the inserts themselves
+    // where the dialect can and the client passes them on; else looked up afterwards.
+    const bool sleutelsNodig = !nieuw.rijen.empty() && (t.sleutelsNodig || bijWijziging);
+    Teruggave terug = teruggave(t, sleutelsNodig);
+    if (!voegNieuweToe(t, nieuw, terug)) return false;
+    if (sleutelsNodig) {
+        if (!neemNieuweSleutels(t, nieuw.rijen, terug)) return false;
+        if (bijWijziging) meldNieuwe(t, nieuw.rijen);
+    }
+    // Each changed row is found by its key and must still hold what was read in every
+    // written column that compares exactly.
+    for (const Wijzigvorm& v : wijzigvormen(t))
+        if (!werkBij(t, v)) return false;
+    return true;
+}
+
+Blokschrijver::Nieuwe Blokschrijver::nieuweRijen(const Tabel& t) const {
+    Nieuwe uit;
     for (std::size_t i = 0; i < t.rijen.size(); ++i)
         if (t.rijen[i].nieuw) {
-            nieuw.push_back(int(i));
+            uit.rijen.push_back(int(i));
             for (int p : t.rijen[i].geschreven)
-                if (!unie.contains(p)) unie << p;
+                if (!uit.unie.contains(p)) uit.unie << p;
         }
-    bool aanvulbaar = true;
-    for (int i : nieuw)
-        for (int p : unie)
-            if (!t.rijen[i].bekend[p] && !info.kolommen[p].standaard) aanvulbaar = false;
-    auto kolommenVan = [&](int i) -> const QVector<int>& { return aanvulbaar ? unie : t.rijen[i].geschreven; };
-    auto waardeVan = [&](const Tabel::Rij& r, int p) { return r.bekend[p] ? r.w[p] : *info.kolommen[p].standaard; };
-    // The created rows' keys, when someone needs them: handed back by the inserts themselves
-    // (the key and the lookup columns, which tell the rows apart), where the dialect can and
-    // the client passes them on; else looked up afterwards.
-    const bool sleutelsNodig = !nieuw.empty() && (t.sleutelsNodig || bijWijziging);
-    const bool terugVragen = sleutelsNodig && !zonderTeruggave_ && vermogens(d).insertTeruggave != Insertteruggave::Geen;
-    QStringList terugkolommen;
-    if (terugVragen) {
-        terugkolommen << info.kolommen[t.sleutelPlek].naam;
-        for (int p : t.zoekPlek) terugkolommen << info.kolommen[p].naam;
+    for (int i : uit.rijen)
+        for (int p : uit.unie)
+            if (!t.rijen[i].bekend[p] && !t.info->kolommen[p].standaard) uit.aanvulbaar = false;
+    return uit;
+}
+
+Blokschrijver::Teruggave Blokschrijver::teruggave(const Tabel& t, bool sleutelsNodig) const {
+    Teruggave uit;
+    uit.alles = sleutelsNodig && !zonderTeruggave_ && vermogens(v_.dialect()).insertTeruggave != Insertteruggave::Geen;
+    if (uit.alles) {
+        uit.kolommen << t.info->kolommen[t.sleutelPlek].naam;
+        for (int p : t.zoekPlek) uit.kolommen << t.info->kolommen[p].naam;
     }
-    bool allesTeruggekregen = terugVragen;
-    std::vector<QVector<QVariant>> teruggekregen;
-    for (std::size_t begin = 0; begin < nieuw.size();) {
-        const QVector<int>& kolommen = kolommenVan(nieuw[begin]);
+    return uit;
+}
+
+// The created rows as multi-row inserts, as many rows to a statement as the database takes.
+bool Blokschrijver::voegNieuweToe(Tabel& t, const Nieuwe& nieuw, Teruggave& terug) {
+    const Dialect d = v_.dialect();
+    for (std::size_t begin = 0; begin < nieuw.rijen.size();) {
+        const QVector<int>& kolommen = nieuw.kolommenVan(t, nieuw.rijen[begin]);
         const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / std::max<int>(1, kolommen.size())));
         std::size_t eind = begin;
-        while (eind < nieuw.size() && eind - begin < std::size_t(per) && kolommenVan(nieuw[eind]) == kolommen) ++eind;
-        const auto aantal = int64_t(eind - begin);
-        QVariantList waarden;
-        for (std::size_t i = begin; i < eind; ++i)
-            for (int p : kolommen) waarden << waardeVan(t.rijen[nieuw[i]], p);
-        const bool terug = allesTeruggekregen && !kolommen.isEmpty() && !zonderTeruggave_;
-        QString vorm = QStringLiteral("I%1:%2:%3:").arg(info.naam).arg(eind - begin).arg(terug ? u'T' : u'-');
-        for (int p : kolommen) vorm += QString::number(p) + u',';
-        const QString& sql = tekst(vorm, [&] {
-            bloktekst::Markering m;
-            if (kolommen.isEmpty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam);
-            if (terug)
-                return bloktekst::voegToeEnGeefTerug(d, info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin),
-                                                     terugkolommen, m);
-            return bloktekst::voegToe(info.naam, kolomnamen(kolommen), casts(kolommen), int(eind - begin), m);
-        });
-        int64_t rijen = 0;
-        if (kolommen.isEmpty()) {
-            for (std::size_t i = begin; i < eind; ++i) voerUit(sql, {}, true, &rijen, nullptr, nullptr);
-            rijen = aantal;
-            allesTeruggekregen = false;
-        } else if (terug) {
-            std::vector<QVector<QVariant>> res;
-            try {
-                voerUit(sql, waarden, true, &rijen, &res, nullptr);
-            } catch (const Databasefout&) {
-                // The database would not hand the rows back (SQL Server refuses OUTPUT on a
-                // table with triggers) or refused a row: this block goes line by line, and
-                // the run's further blocks look their keys up instead.
-                zonderTeruggave_ = true;
-                throw Blokafwijking();
-            }
-            res.pop_back(); // the result's column names
-            if (int64_t(res.size()) == aantal) {
-                rijen = aantal;
-                for (auto& r : res) teruggekregen.push_back(std::move(r));
-            } else if (res.empty() && rijen == aantal) {
-                // Stored, but the client passed no rows on (SQLite's ODBC driver treats a
-                // statement that begins with INSERT as giving none): looked up, from now on.
-                zonderTeruggave_ = true;
-                allesTeruggekregen = false;
-            } else {
-                return false;
-            }
-        } else {
-            voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
-            allesTeruggekregen = false;
-        }
-        if (rijen != aantal) return false;
+        while (eind < nieuw.rijen.size() && eind - begin < std::size_t(per) && nieuw.kolommenVan(t, nieuw.rijen[eind]) == kolommen)
+            ++eind;
+        if (!voegRijenToe(t, nieuw.rijen, begin, eind, kolommen, terug)) return false;
         begin = eind;
     }
+    return true;
+}
 
-    if (sleutelsNodig) {
-        // Each created row is told by its lookup values: two alike cannot be told apart.
-        QHash<QString, int> nieuwPerSleutel;
-        for (int i : nieuw) {
-            if (nieuwPerSleutel.contains(t.rijen[i].zoektekst)) return false;
-            nieuwPerSleutel.insert(t.rijen[i].zoektekst, i);
-        }
-        // A row handed back or found: its real key for its stand-in one.
-        auto neem = [&](const QVariant& sleutel, const QVariantList& zoek) {
-            const auto it = nieuwPerSleutel.constFind(sleuteltekst(t, zoek));
-            if (it == nieuwPerSleutel.cend()) return false; // someone else's row
-            Tabel::Rij& rij = t.rijen[*it];
-            bool ok = false;
-            const qlonglong echt = sleutel.toLongLong(&ok);
-            if (!ok || t.echt.contains(rij.voorlopig)) return false;
-            t.echt.insert(rij.voorlopig, echt);
-            return true;
-        };
-        if (allesTeruggekregen) {
-            const auto n = qsizetype(t.zoekPlek.size());
-            for (const QVector<QVariant>& r : teruggekregen) {
-                if (r.size() != n + 1) return false;
-                if (!neem(r[0], QVariantList(r.begin() + 1, r.end()))) return false;
-            }
-        } else {
-            // Every row of the lookup values that was not there before is one of the block's,
-            // one per lookup value.
-            t.echt.clear();
-            QSet<QString> bekendeSleutels;
-            for (const Tabel::Rij& r : t.rijen)
-                if (!r.nieuw) bekendeSleutels.insert(r.w[t.sleutelPlek].toString());
-            QVariantList eerste;
-            QSet<QString> gezien;
-            const Kolom& eersteKolom = info.kolommen[t.zoekPlek[0]];
-            for (int i : nieuw) {
-                const QVariant w = t.rijen[i].w[t.zoekPlek[0]];
-                const QString vorm = vergelijkvorm(eersteKolom, w, d);
-                if (!gezien.contains(vorm)) {
-                    gezien.insert(vorm);
-                    eerste << w;
-                }
-            }
-            const int per = bloktekst::maxParameters(d);
-            for (qsizetype begin = 0; begin < eerste.size(); begin += per) {
-                const QVariantList deel = eerste.mid(begin, per);
-                std::vector<QVector<QVariant>> res;
-                const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(info.naam, eersteKolom.naam).arg(deel.size()), [&] {
-                    bloktekst::Markering m;
-                    return bloktekst::selecteerIn(d, info.naam, eersteKolom.naam, castVoor(eersteKolom, d), int(deel.size()),
-                                                  info.sleutel, m);
-                });
-                voerUit(sql, deel, false, nullptr, &res, nullptr);
-                const QVector<QVariant> namen = res.back();
-                res.pop_back();
-                QVector<int> plek(namen.size());
-                for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = info.index.zoek(namen[k].toString());
-                for (const QVector<QVariant>& r : res) {
-                    QVariant sleutel;
-                    QVariantList zoek(t.zoekPlek.size());
-                    for (qsizetype k = 0; k < r.size(); ++k) {
-                        if (plek[k] == t.sleutelPlek) sleutel = r[k];
-                        const int z = t.zoekPlek.indexOf(plek[k]);
-                        if (z >= 0) zoek[z] = r[k];
-                    }
-                    if (bekendeSleutels.contains(sleutel.toString())) continue;
-                    if (!neem(sleutel, zoek)) return false;
-                }
-            }
-        }
-        if (t.echt.size() != qsizetype(nieuw.size())) return false;
-        if (bijWijziging)
-            for (int i : nieuw) {
-                const Tabel::Rij& r = t.rijen[i];
-                bijWijziging(Blokwijziging{info, QVariant(qlonglong(t.echt.value(r.voorlopig))), r.geschreven, nullptr, r.w});
-            }
+// The created rows [begin, eind) of `nieuw`, which share `kolommen`, in one statement (one
+// per row where they write no column at all).
+bool Blokschrijver::voegRijenToe(Tabel& t, const std::vector<int>& nieuw, std::size_t begin, std::size_t eind,
+                                 const QVector<int>& kolommen, Teruggave& terug) {
+    const Tabelinfo& info = *t.info;
+    const auto aantal = int64_t(eind - begin);
+    QVariantList waarden;
+    for (std::size_t i = begin; i < eind; ++i) {
+        const Tabel::Rij& r = t.rijen[nieuw[i]];
+        for (int p : kolommen) waarden << (r.bekend[p] ? r.w[p] : *info.kolommen[p].standaard);
     }
+    const bool metTeruggave = terug.alles && !kolommen.isEmpty() && !zonderTeruggave_;
+    const QString& sql = invoegtekst(info, kolommen, eind - begin, metTeruggave ? &terug.kolommen : nullptr);
+    int64_t rijen = 0;
+    if (kolommen.isEmpty()) {
+        for (std::size_t i = begin; i < eind; ++i) voerUit(sql, {}, true, &rijen, nullptr, nullptr);
+        rijen = aantal;
+        terug.alles = false;
+    } else if (metTeruggave) {
+        if (!voegToeMetTeruggave(sql, waarden, aantal, terug, rijen)) return false;
+    } else {
+        voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
+        terug.alles = false;
+    }
+    return rijen == aantal;
+}
 
-    // Changed rows, grouped by the shape of their update: the columns written and which of
-    // the checked old values are NULL. Each row is found by its key and must still hold
-    // what was read in every written column that compares exactly.
-    struct Vorm {
-        QVector<int> kolommen;
-        QVector<bloktekst::Bewaking> bewaakt;
-        QVector<int> bewaaktePlekken;
-        std::vector<int> rijen;
-        QString sleutel;
-    };
-    std::vector<Vorm> vormen;
+// The insert's text for `aantal` rows; with `terugkolommen`, one that hands those back.
+const QString& Blokschrijver::invoegtekst(const Tabelinfo& info, const QVector<int>& kolommen, std::size_t aantal,
+                                          const QStringList* terugkolommen) {
+    const Dialect d = v_.dialect();
+    QString vorm = QStringLiteral("I%1:%2:%3:").arg(info.naam).arg(aantal).arg(terugkolommen ? u'T' : u'-');
+    for (int p : kolommen) vorm += QString::number(p) + u',';
+    return tekst(vorm, [&] {
+        bloktekst::Markering m;
+        if (kolommen.isEmpty()) return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(info.naam);
+        if (terugkolommen)
+            return bloktekst::voegToeEnGeefTerug(d, info.naam, kolomnamen(info, kolommen), casts(info, kolommen, d),
+                                                 int(aantal), *terugkolommen, m);
+        return bloktekst::voegToe(info.naam, kolomnamen(info, kolommen), casts(info, kolommen, d), int(aantal), m);
+    });
+}
+
+// Runs an insert that hands its rows back and keeps them. False when other rows came back
+// than were stored.
+bool Blokschrijver::voegToeMetTeruggave(const QString& sql, const QVariantList& waarden, int64_t aantal, Teruggave& terug,
+                                        int64_t& rijen) {
+    std::vector<QVector<QVariant>> res;
+    try {
+        voerUit(sql, waarden, true, &rijen, &res, nullptr);
+    } catch (const Databasefout&) {
+        // The database would not hand the rows back (SQL Server refuses OUTPUT on a
+        // table with triggers) or refused a row: this block goes line by line, and
+        // the run's further blocks look their keys up instead.
+        zonderTeruggave_ = true;
+        throw Blokafwijking();
+    }
+    res.pop_back(); // the result's column names
+    if (int64_t(res.size()) == aantal) {
+        rijen = aantal;
+        for (auto& r : res) terug.rijen.push_back(std::move(r));
+    } else if (res.empty() && rijen == aantal) {
+        // Stored, but the client passed no rows on (SQLite's ODBC driver treats a
+        // statement that begins with INSERT as giving none): looked up, from now on.
+        zonderTeruggave_ = true;
+        terug.alles = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Each created row's real key for its stand-in one, from what its insert handed back or
+// else looked up. False when a row cannot be told apart or found.
+bool Blokschrijver::neemNieuweSleutels(Tabel& t, const std::vector<int>& nieuw, const Teruggave& terug) {
+    // Each created row is told by its lookup values: two alike cannot be told apart.
+    QHash<QString, int> nieuwPerSleutel;
+    for (int i : nieuw) {
+        if (nieuwPerSleutel.contains(t.rijen[i].zoektekst)) return false;
+        nieuwPerSleutel.insert(t.rijen[i].zoektekst, i);
+    }
+    if (terug.alles) {
+        const auto n = qsizetype(t.zoekPlek.size());
+        for (const QVector<QVariant>& r : terug.rijen) {
+            if (r.size() != n + 1) return false;
+            if (!neemSleutel(t, nieuwPerSleutel, r[0], QVariantList(r.begin() + 1, r.end()))) return false;
+        }
+    } else if (!zoekNieuweSleutelsOp(t, nieuw, nieuwPerSleutel)) {
+        return false;
+    }
+    return t.echt.size() == qsizetype(nieuw.size());
+}
+
+// A row handed back or found: its real key for its stand-in one. False for a row that is
+// none of the created ones (someone else's), a key that is no number, or a second key.
+bool Blokschrijver::neemSleutel(Tabel& t, const QHash<QString, int>& nieuwPerSleutel, const QVariant& sleutel,
+                                const QVariantList& zoek) {
+    const auto it = nieuwPerSleutel.constFind(sleuteltekst(t, zoek));
+    if (it == nieuwPerSleutel.cend()) return false; // someone else's row
+    Tabel::Rij& rij = t.rijen[*it];
+    bool ok = false;
+    const qlonglong echt = sleutel.toLongLong(&ok);
+    if (!ok || t.echt.contains(rij.voorlopig)) return false;
+    t.echt.insert(rij.voorlopig, echt);
+    return true;
+}
+
+// Every row of the created rows' lookup values that was not there before is one of the
+// block's, one per lookup value.
+bool Blokschrijver::zoekNieuweSleutelsOp(Tabel& t, const std::vector<int>& nieuw, const QHash<QString, int>& nieuwPerSleutel) {
+    const Dialect d = v_.dialect();
+    const Tabelinfo& info = *t.info;
+    t.echt.clear();
+    QSet<QString> bekendeSleutels;
+    for (const Tabel::Rij& r : t.rijen)
+        if (!r.nieuw) bekendeSleutels.insert(r.w[t.sleutelPlek].toString());
+    QVariantList eerste;
+    QSet<QString> gezien;
+    const Kolom& eersteKolom = info.kolommen[t.zoekPlek[0]];
+    for (int i : nieuw) {
+        const QVariant w = t.rijen[i].w[t.zoekPlek[0]];
+        const QString vorm = vergelijkvorm(eersteKolom, w, d);
+        if (!gezien.contains(vorm)) {
+            gezien.insert(vorm);
+            eerste << w;
+        }
+    }
+    const int per = bloktekst::maxParameters(d);
+    for (qsizetype begin = 0; begin < eerste.size(); begin += per) {
+        const QVariantList deel = eerste.mid(begin, per);
+        std::vector<QVector<QVariant>> res;
+        const QString& sql = tekst(QStringLiteral("S%1:%2:%3").arg(info.naam, eersteKolom.naam).arg(deel.size()), [&] {
+            bloktekst::Markering m;
+            return bloktekst::selecteerIn(d, info.naam, eersteKolom.naam, castVoor(eersteKolom, d), int(deel.size()),
+                                          info.sleutel, m);
+        });
+        voerUit(sql, deel, false, nullptr, &res, nullptr);
+        const QVector<QVariant> namen = res.back();
+        res.pop_back();
+        QVector<int> plek(namen.size());
+        for (qsizetype k = 0; k < namen.size(); ++k) plek[k] = info.index.zoek(namen[k].toString());
+        for (const QVector<QVariant>& r : res) {
+            QVariant sleutel;
+            QVariantList zoek(t.zoekPlek.size());
+            for (qsizetype k = 0; k < r.size(); ++k) {
+                if (plek[k] == t.sleutelPlek) sleutel = r[k];
+                const int z = t.zoekPlek.indexOf(plek[k]);
+                if (z >= 0) zoek[z] = r[k];
+            }
+            if (bekendeSleutels.contains(sleutel.toString())) continue;
+            if (!neemSleutel(t, nieuwPerSleutel, sleutel, zoek)) return false;
+        }
+    }
+    return true;
+}
+
+void Blokschrijver::meldNieuwe(const Tabel& t, const std::vector<int>& nieuw) {
+    for (int i : nieuw) {
+        const Tabel::Rij& r = t.rijen[i];
+        bijWijziging(Blokwijziging{*t.info, QVariant(qlonglong(t.echt.value(r.voorlopig))), r.geschreven, nullptr, r.w});
+    }
+}
+
+// The changed rows grouped by the shape of their update, each shape in the order its first
+// row came.
+std::vector<Blokschrijver::Wijzigvorm> Blokschrijver::wijzigvormen(const Tabel& t) const {
+    const Dialect d = v_.dialect();
+    std::vector<Wijzigvorm> vormen;
     QHash<QString, int> vormNummer;
     for (std::size_t i = 0; i < t.rijen.size(); ++i) {
         const Tabel::Rij& r = t.rijen[i];
         if (r.nieuw || r.geschreven.isEmpty()) continue;
         QString sleutel;
-        Vorm v;
+        Wijzigvorm v;
         v.kolommen = r.geschreven;
         for (int p : r.geschreven) {
             sleutel += QString::number(p) + u',';
-            const Kolom& k = info.kolommen[p];
+            const Kolom& k = t.info->kolommen[p];
             if (k.soort == Kolom::DatumTijd || p == t.sleutelPlek) continue;
             const bool leeg = r.oud[p].isNull();
             v.bewaakt.push_back({k.naam, leeg, castVoor(k, d)});
@@ -540,35 +622,41 @@ bool Blokschrijver::schrijfTabel(Tabel& t) {
             vormen[*it].rijen.push_back(int(i));
         }
     }
-    for (const Vorm& v : vormen) {
-        int perRij = 1 + int(v.kolommen.size());
-        for (const auto& b : v.bewaakt) perRij += b.isNull ? 0 : 1;
-        const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / perRij));
-        for (std::size_t begin = 0; begin < v.rijen.size(); begin += per) {
-            const std::size_t eind = std::min(v.rijen.size(), begin + per);
-            QVariantList waarden;
-            for (std::size_t i = begin; i < eind; ++i) {
-                const Tabel::Rij& r = t.rijen[v.rijen[i]];
-                waarden << r.oud[t.sleutelPlek];
-                for (int p : v.kolommen) waarden << r.w[p];
-                for (int p : v.bewaaktePlekken)
-                    if (!r.oud[p].isNull()) waarden << r.oud[p];
-            }
-            const QString& sql = tekst(QStringLiteral("U%1:%2:%3").arg(info.naam, v.sleutel).arg(eind - begin), [&] {
-                bloktekst::Markering m;
-                return bloktekst::werkBij(d, info.naam, info.sleutel, {castVoor(info.kolommen[t.sleutelPlek], d)},
-                                          kolomnamen(v.kolommen), casts(v.kolommen), v.bewaakt, int(eind - begin), m);
-            });
-            int64_t rijen = 0;
-            voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
-            if (rijen != int64_t(eind - begin)) return false;
+    return vormen;
+}
+
+// The rows of one shape as set-based updates, each carrying the key and the old values it
+// checks. False when a statement touched other than its rows.
+bool Blokschrijver::werkBij(const Tabel& t, const Wijzigvorm& v) {
+    const Dialect d = v_.dialect();
+    const Tabelinfo& info = *t.info;
+    int perRij = 1 + int(v.kolommen.size());
+    for (const auto& b : v.bewaakt) perRij += b.isNull ? 0 : 1;
+    const int per = std::max(1, std::min(bloktekst::maxRijen(d), bloktekst::maxParameters(d) / perRij));
+    for (std::size_t begin = 0; begin < v.rijen.size(); begin += per) {
+        const std::size_t eind = std::min(v.rijen.size(), begin + per);
+        QVariantList waarden;
+        for (std::size_t i = begin; i < eind; ++i) {
+            const Tabel::Rij& r = t.rijen[v.rijen[i]];
+            waarden << r.oud[t.sleutelPlek];
+            for (int p : v.kolommen) waarden << r.w[p];
+            for (int p : v.bewaaktePlekken)
+                if (!r.oud[p].isNull()) waarden << r.oud[p];
         }
-        if (bijWijziging)
-            for (int i : v.rijen) {
-                const Tabel::Rij& r = t.rijen[i];
-                bijWijziging(Blokwijziging{info, r.oud[t.sleutelPlek], r.geschreven, &r.oud, r.w});
-            }
+        const QString& sql = tekst(QStringLiteral("U%1:%2:%3").arg(info.naam, v.sleutel).arg(eind - begin), [&] {
+            bloktekst::Markering m;
+            return bloktekst::werkBij(d, info.naam, info.sleutel, {castVoor(info.kolommen[t.sleutelPlek], d)},
+                                      kolomnamen(info, v.kolommen), casts(info, v.kolommen, d), v.bewaakt, int(eind - begin), m);
+        });
+        int64_t rijen = 0;
+        voerUit(sql, waarden, true, &rijen, nullptr, nullptr);
+        if (rijen != int64_t(eind - begin)) return false;
     }
+    if (bijWijziging)
+        for (int i : v.rijen) {
+            const Tabel::Rij& r = t.rijen[i];
+            bijWijziging(Blokwijziging{info, r.oud[t.sleutelPlek], r.geschreven, &r.oud, r.w});
+        }
     return true;
 }
 

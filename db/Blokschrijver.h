@@ -107,7 +107,27 @@ private:
     Tabel& tabel(const QString& naam);
     QString sleuteltekst(const Tabel& t, const QVariantList& waarden) const;
     QString rijsleutel(const Tabel& t, int rij) const;
+    // Writing one table's rows of the block, step by step (db/Blokschrijver.cpp).
+    struct Nieuwe;
+    struct Teruggave;
+    struct Wijzigvorm;
     bool schrijfTabel(Tabel& t);
+    Nieuwe nieuweRijen(const Tabel& t) const;
+    Teruggave teruggave(const Tabel& t, bool sleutelsNodig) const;
+    bool voegNieuweToe(Tabel& t, const Nieuwe& nieuw, Teruggave& terug);
+    bool voegRijenToe(Tabel& t, const std::vector<int>& nieuw, std::size_t begin, std::size_t eind,
+                      const QVector<int>& kolommen, Teruggave& terug);
+    const QString& invoegtekst(const Tabelinfo& info, const QVector<int>& kolommen, std::size_t aantal,
+                               const QStringList* terugkolommen);
+    bool voegToeMetTeruggave(const QString& sql, const QVariantList& waarden, int64_t aantal, Teruggave& terug,
+                             int64_t& rijen);
+    bool neemNieuweSleutels(Tabel& t, const std::vector<int>& nieuw, const Teruggave& terug);
+    bool neemSleutel(Tabel& t, const QHash<QString, int>& nieuwPerSleutel, const QVariant& sleutel,
+                     const QVariantList& zoek);
+    bool zoekNieuweSleutelsOp(Tabel& t, const std::vector<int>& nieuw, const QHash<QString, int>& nieuwPerSleutel);
+    void meldNieuwe(const Tabel& t, const std::vector<int>& nieuw);
+    std::vector<Wijzigvorm> wijzigvormen(const Tabel& t) const;
+    bool werkBij(const Tabel& t, const Wijzigvorm& v);
     void haalOpOfWijk(const QString& tabel, const QVariantList& waarden);
     void voerUit(const QString& sql, const QVariantList& waarden, bool schrijft, int64_t* rijen,
                  std::vector<QVector<QVariant>>* resultaat, std::shared_ptr<const Kolomindex>* index);
