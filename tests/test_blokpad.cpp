@@ -89,6 +89,17 @@ struct Blokfixture : Venster {
     }
 };
 
+// The demo's catalogue and dubbelLijst, with number, prices and the substitutes mapped.
+void kiesDubbelLijst(Blokfixture& f) {
+    voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
+    f.kies(dubbelLijst(), "prijslijst.txt");
+    f.map(Veld::Artikelnummer, 1);
+    f.map(Veld::Verkoopprijs, 4);
+    f.map(Veld::Inkoopprijs, 5);
+    f.form->txtVervangendeLeverancier.setText("17");
+    f.form->txtVervangendeArtikelgroep.setText("10");
+}
+
 Uitkomst importeer(const Geval& g, int regelsPerTransactie, const QStringList& opzet = {}) {
     Blokfixture f(g.ini);
     Landinstelling nl{"nl_NL"};
@@ -251,13 +262,7 @@ TEST(Blokpad, DeRijenVanEenBlokDragenEenMoment) {
         SCOPED_TRACE(ini.toStdString());
         Blokfixture f(ini);
         Landinstelling nl{"nl_NL"};
-        voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
-        f.kies(dubbelLijst(), "prijslijst.txt");
-        f.map(Veld::Artikelnummer, 1);
-        f.map(Veld::Verkoopprijs, 4);
-        f.map(Veld::Inkoopprijs, 5);
-        f.form->txtVervangendeLeverancier.setText("17");
-        f.form->txtVervangendeArtikelgroep.setText("10");
+        kiesDubbelLijst(f);
         for (int keer = 0; keer < 2; ++keer) ASSERT_EQ(f.run().einde, Runuitkomst::Voltooid);
         const QString artikelen = "SELECT art_internartikelnr FROM artikelstam WHERE art_artikelnr LIKE 'VD-%'";
         const int momenten =
@@ -282,13 +287,7 @@ TEST(Blokpad, NieuweRijenGevenHunSleutelBijHetToevoegen) {
     // keys of every table.
     Blokfixture f(sqlite);
     Landinstelling nl{"nl_NL"};
-    voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
-    f.kies(dubbelLijst(), "prijslijst.txt");
-    f.map(Veld::Artikelnummer, 1);
-    f.map(Veld::Verkoopprijs, 4);
-    f.map(Veld::Inkoopprijs, 5);
-    f.form->txtVervangendeLeverancier.setText("17");
-    f.form->txtVervangendeArtikelgroep.setText("10");
+    kiesDubbelLijst(f);
     QTemporaryDir journaal;
     f.journaalmap = journaal.path();
     const auto v = f.form->pool().verbinding(f.form->verbindingsinstellingen().Connectionstring);
