@@ -1,7 +1,7 @@
 #include "db/Journaal.h"
 #include "common/Fout.h"
-#include "common/Isomoment.h"
 #include "db/Databasefout.h"
+#include "db/Journaalwaarden.h"
 #include "db/Verbinding.h"
 
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -34,177 +33,6 @@ const char* const schema[] = {
     "sleutel INTEGER NOT NULL, aangemaakt INTEGER NOT NULL, oud BLOB, nieuw BLOB NOT NULL, "
     "teruggedraaid INTEGER NOT NULL DEFAULT 0)",
 };
-
-// The values of a row, compact: one tag byte each, then the value. A written value that
-// equals the old one is a single byte: a monthly list rewrites most columns unchanged.
-// A moment is its clock reading or its milliseconds since the epoch, with how it is zoned:
-// a third of a text's bytes, and nothing to format. Moment, as text, is for a zone by name
-// and for journals written before.
-enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6, Tijdstip = 7 };
-enum Zone : char { Plaatselijk = 0, Utc = 1, Verschoven = 2 };
-
-// A tag and a varint in one append: appending byte by byte cost more than the value.
-void kop(QByteArray& uit, char tag, uint64_t n) {
-    char b[11];
-    int i = 0;
-    b[i++] = tag;
-    while (n >= 0x80) {
-        b[i++] = char(n | 0x80);
-        n >>= 7;
-    }
-    b[i++] = char(n);
-    uit.append(b, i);
-}
-
-void varint(QByteArray& uit, uint64_t n) {
-    char b[10];
-    int i = 0;
-    while (n >= 0x80) {
-        b[i++] = char(n | 0x80);
-        n >>= 7;
-    }
-    b[i++] = char(n);
-    uit.append(b, i);
-}
-
-uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
-    uint64_t n = 0;
-    for (int schuif = 0; i < in.size() && schuif < 64; schuif += 7) {
-        const auto b = uint8_t(in[i++]);
-        n |= uint64_t(b & 0x7f) << schuif;
-        if (!(b & 0x80)) return n;
-    }
-    throw Fout(QStringLiteral("Het journaal is beschadigd"));
-}
-
-// Signed numbers as varints: small ones of either sign stay short.
-uint64_t zigzag(int64_t n) { return (uint64_t(n) << 1) ^ uint64_t(n >> 63); }
-int64_t terugZigzag(uint64_t z) { return int64_t(z >> 1) ^ -int64_t(z & 1); }
-
-constexpr int64_t msPerDag = 86400000;
-
-void metLengte(QByteArray& uit, char tag, const QByteArray& inhoud) {
-    kop(uit, tag, uint64_t(inhoud.size()));
-    uit.append(inhoud);
-}
-
-// Text as UTF-8; ASCII, nearly all of a price list, straight in without a temporary.
-void tekst(QByteArray& uit, const QString& t) {
-    const QChar* p = t.constData();
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i].unicode() >= 0x80) {
-            metLengte(uit, Tekst, t.toUtf8());
-            return;
-        }
-    kop(uit, Tekst, uint64_t(n));
-    const qsizetype begin = uit.size();
-    uit.resize(begin + n);
-    char* q = uit.data() + begin;
-    for (qsizetype i = 0; i < n; ++i) q[i] = char(p[i].unicode());
-}
-
-void codeer(QByteArray& uit, const QVariant& w) {
-    if (w.isNull()) {
-        uit.append(Null);
-        return;
-    }
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::Bool: {
-        kop(uit, Geheel, zigzag(w.toLongLong()));
-        return;
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = w.toDouble();
-        char b[9];
-        b[0] = Getal;
-        std::memcpy(b + 1, &d, 8);
-        uit.append(b, 9);
-        return;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime d = w.toDateTime();
-        const Qt::TimeSpec zone = d.timeSpec();
-        if (!d.isValid() || zone == Qt::TimeZone) {
-            metLengte(uit, Moment, isoMoment(d));
-        } else if (zone == Qt::LocalTime) {
-            // The clock's reading, as a text would keep it: no time zone to consult.
-            uit.append(Tijdstip);
-            kop(uit, Plaatselijk, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
-        } else if (zone == Qt::UTC) {
-            uit.append(Tijdstip);
-            kop(uit, Utc, zigzag(d.toMSecsSinceEpoch()));
-        } else {
-            uit.append(Tijdstip);
-            kop(uit, Verschoven, zigzag(d.offsetFromUtc()));
-            varint(uit, zigzag(d.toMSecsSinceEpoch()));
-        }
-        return;
-    }
-    case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
-    case QMetaType::QString: tekst(uit, *static_cast<const QString*>(w.constData())); return;
-    default: tekst(uit, w.toString());
-    }
-}
-
-QVariantList decodeer(const QByteArray& in, const QVariantList* oud) {
-    QVariantList uit;
-    qsizetype i = 0;
-    while (i < in.size()) {
-        const char tag = in[i++];
-        switch (tag) {
-        case Null: uit << QVariant(); break;
-        case Geheel: uit << QVariant(qlonglong(terugZigzag(leesVarint(in, i)))); break;
-        case Tijdstip: {
-            if (i >= in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
-            const char zone = in[i++];
-            const int64_t eerste = terugZigzag(leesVarint(in, i));
-            if (zone == Plaatselijk) {
-                const int64_t dag = eerste >= 0 ? eerste / msPerDag : (eerste - msPerDag + 1) / msPerDag;
-                uit << QVariant(QDateTime(QDate::fromJulianDay(dag), QTime::fromMSecsSinceStartOfDay(int(eerste - dag * msPerDag))));
-            } else if (zone == Utc) {
-                uit << QVariant(QDateTime::fromMSecsSinceEpoch(eerste, Qt::UTC));
-            } else if (zone == Verschoven) {
-                uit << QVariant(QDateTime::fromMSecsSinceEpoch(terugZigzag(leesVarint(in, i)), Qt::OffsetFromUTC, int(eerste)));
-            } else {
-                throw Fout(QStringLiteral("Het journaal is beschadigd"));
-            }
-            break;
-        }
-        case Getal: {
-            if (i + 8 > in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
-            double d;
-            std::memcpy(&d, in.constData() + i, 8);
-            i += 8;
-            uit << QVariant(d);
-            break;
-        }
-        case Tekst:
-        case Moment:
-        case Bytes: {
-            const auto n = qsizetype(leesVarint(in, i));
-            if (n < 0 || i + n > in.size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
-            const QByteArray b = in.mid(i, n);
-            i += n;
-            if (tag == Bytes) uit << QVariant(b);
-            else if (tag == Moment) uit << QVariant(QDateTime::fromString(QString::fromUtf8(b), Qt::ISODateWithMs));
-            else uit << QVariant(QString::fromUtf8(b));
-            break;
-        }
-        case Zelfde:
-            if (!oud || uit.size() >= oud->size()) throw Fout(QStringLiteral("Het journaal is beschadigd"));
-            uit << (*oud)[uit.size()];
-            break;
-        default: throw Fout(QStringLiteral("Het journaal is beschadigd"));
-        }
-    }
-    return uit;
-}
 
 std::optional<QDateTime> alsMoment(const QVariant& w) {
     if (w.typeId() == QMetaType::QDateTime) return w.toDateTime();
@@ -556,33 +384,26 @@ void Journaal::noteer(const QString& tabel, const QString& sleutelkolom, const Q
 void Journaal::noteerRij(const Tabelinfo& tabel, const QVariant& sleutel, const QVector<int>& kolommen,
                          const QVector<QVariant>* oud, const QVector<QVariant>& rij) {
     const int64_t vorm = vormVan(tabel, kolommen);
-    QByteArray o, n;
-    n.reserve(12 * kolommen.size());
+    QByteArray o;
     if (oud) {
-        o.reserve(12 * kolommen.size());
-        for (int p : kolommen) codeer(o, (*oud)[p]);
+        for (int p : kolommen) codering_.waarde((*oud)[p]);
+        o = codering_.neem();
     }
-    for (int p : kolommen) {
-        const QVariant& w = rij[p];
-        if (oud && (*oud)[p].typeId() == w.typeId() && (*oud)[p] == w) n.append(Zelfde);
-        else codeer(n, w);
-    }
-    zetInWachtrij(vorm, sleutel, !oud, std::move(o), std::move(n));
+    for (int p : kolommen) codering_.nieuweWaarde(rij[p], oud ? &(*oud)[p] : nullptr);
+    zetInWachtrij(vorm, sleutel, !oud, std::move(o), codering_.neem());
 }
 
 template <class Waarden>
 void Journaal::noteerMetVorm(int64_t vorm, const QVariant& sleutel, bool aangemaakt, const Waarden& oud,
                              const Waarden& nieuw) {
-    QByteArray o, n;
-    o.reserve(aangemaakt ? 0 : 12 * oud.size());
-    n.reserve(12 * nieuw.size());
-    if (!aangemaakt)
-        for (const QVariant& w : oud) codeer(o, w);
-    for (qsizetype i = 0; i < nieuw.size(); ++i) {
-        if (!aangemaakt && i < oud.size() && oud[i].typeId() == nieuw[i].typeId() && oud[i] == nieuw[i]) n.append(Zelfde);
-        else codeer(n, nieuw[i]);
+    QByteArray o;
+    if (!aangemaakt) {
+        for (const QVariant& w : oud) codering_.waarde(w);
+        o = codering_.neem();
     }
-    zetInWachtrij(vorm, sleutel, aangemaakt, std::move(o), std::move(n));
+    for (qsizetype i = 0; i < nieuw.size(); ++i)
+        codering_.nieuweWaarde(nieuw[i], !aangemaakt && i < oud.size() ? &oud[i] : nullptr);
+    zetInWachtrij(vorm, sleutel, aangemaakt, std::move(o), codering_.neem());
 }
 
 void Journaal::zetInWachtrij(int64_t vorm, const QVariant& sleutel, bool aangemaakt, QByteArray&& o, QByteArray&& n) {
@@ -637,8 +458,8 @@ std::vector<Journaal::Wijziging> Journaal::openWijzigingen() {
             w.sleutel = o.waarde(3);
             w.aangemaakt = o.waarde(4).toInt() != 0;
             w.kolommen = o.waarde(5).toString().split(u',');
-            if (!w.aangemaakt) w.oud = decodeer(o.waarde(6).toByteArray(), nullptr);
-            w.nieuw = decodeer(o.waarde(7).toByteArray(), &w.oud);
+            if (!w.aangemaakt) w.oud = decodeerWaarden(o.waarde(6).toByteArray(), nullptr);
+            w.nieuw = decodeerWaarden(o.waarde(7).toByteArray(), &w.oud);
             w.compleet = o.waarde(8).toInt() != 0;
             if (w.nieuw.size() != w.kolommen.size() || (!w.aangemaakt && w.oud.size() != w.kolommen.size()))
                 throw Fout(QStringLiteral("Het journaal is beschadigd"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Journaalwaarden.h"
 #include "db/Tabelinfo.h"
 
 #include <QDateTime>
@@ -169,6 +170,7 @@ private:
         int64_t nr;
     };
     std::vector<Vormnaam> vormnamen_;    // by names
+    Waardecodering codering_;            // the notes' values, coded
 };
 
 // Whether a value read from the host is the one the journal holds: a number compares as a
