@@ -3,6 +3,7 @@
 #include "common/Isomoment.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,28 +16,14 @@ namespace {
 enum Tag : char { Null = 0, Geheel = 1, Getal = 2, Tekst = 3, Moment = 4, Bytes = 5, Zelfde = 6, Tijdstip = 7 };
 enum Zone : char { Plaatselijk = 0, Utc = 1, Verschoven = 2 };
 
-// A tag and a varint in one append: appending byte by byte cost more than the value.
-void kop(QByteArray& uit, char tag, uint64_t n) {
-    char b[11];
-    int i = 0;
-    b[i++] = tag;
+// A varint at `p`; returns the end.
+char* varint(char* p, uint64_t n) {
     while (n >= 0x80) {
-        b[i++] = char(n | 0x80);
+        *p++ = char(n | 0x80);
         n >>= 7;
     }
-    b[i++] = char(n);
-    uit.append(b, i);
-}
-
-void varint(QByteArray& uit, uint64_t n) {
-    char b[10];
-    int i = 0;
-    while (n >= 0x80) {
-        b[i++] = char(n | 0x80);
-        n >>= 7;
-    }
-    b[i++] = char(n);
-    uit.append(b, i);
+    *p++ = char(n);
+    return p;
 }
 
 uint64_t leesVarint(const QByteArray& in, qsizetype& i) {
@@ -55,73 +42,10 @@ int64_t terugZigzag(uint64_t z) { return int64_t(z >> 1) ^ -int64_t(z & 1); }
 
 constexpr int64_t msPerDag = 86400000;
 
-void metLengte(QByteArray& uit, char tag, const QByteArray& inhoud) {
-    kop(uit, tag, uint64_t(inhoud.size()));
-    uit.append(inhoud);
-}
-
-// Text as UTF-8; ASCII, nearly all of a price list, straight in without a temporary.
-void tekst(QByteArray& uit, const QString& t) {
-    const QChar* p = t.constData();
-    const qsizetype n = t.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i].unicode() >= 0x80) {
-            metLengte(uit, Tekst, t.toUtf8());
-            return;
-        }
-    kop(uit, Tekst, uint64_t(n));
-    const qsizetype begin = uit.size();
-    uit.resize(begin + n);
-    char* q = uit.data() + begin;
-    for (qsizetype i = 0; i < n; ++i) q[i] = char(p[i].unicode());
-}
-
-void codeer(QByteArray& uit, const QVariant& w) {
-    if (w.isNull()) {
-        uit.append(Null);
-        return;
-    }
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::Bool: {
-        kop(uit, Geheel, zigzag(w.toLongLong()));
-        return;
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = w.toDouble();
-        char b[9];
-        b[0] = Getal;
-        std::memcpy(b + 1, &d, 8);
-        uit.append(b, 9);
-        return;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime d = w.toDateTime();
-        const Qt::TimeSpec zone = d.timeSpec();
-        if (!d.isValid() || zone == Qt::TimeZone) {
-            metLengte(uit, Moment, isoMoment(d));
-        } else if (zone == Qt::LocalTime) {
-            // The clock's reading, as a text would keep it: no time zone to consult.
-            uit.append(Tijdstip);
-            kop(uit, Plaatselijk, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
-        } else if (zone == Qt::UTC) {
-            uit.append(Tijdstip);
-            kop(uit, Utc, zigzag(d.toMSecsSinceEpoch()));
-        } else {
-            uit.append(Tijdstip);
-            kop(uit, Verschoven, zigzag(d.offsetFromUtc()));
-            varint(uit, zigzag(d.toMSecsSinceEpoch()));
-        }
-        return;
-    }
-    case QMetaType::QByteArray: metLengte(uit, Bytes, w.toByteArray()); return;
-    case QMetaType::QString: tekst(uit, *static_cast<const QString*>(w.constData())); return;
-    default: tekst(uit, w.toString());
-    }
+// The value a variant holds, of the type its id names.
+template <class T>
+const T& als(const QVariant::Private& d) {
+    return *static_cast<const T*>(d.storage());
 }
 
 } // namespace
@@ -180,11 +104,140 @@ QVariantList decodeerWaarden(const QByteArray& in, const QVariantList* oud) {
     return uit;
 }
 
-void Waardecodering::waarde(const QVariant& w) { codeer(uit_, w); }
-
-void Waardecodering::nieuweWaarde(const QVariant& w, const QVariant* oud) {
-    if (oud && oud->typeId() == w.typeId() && *oud == w) uit_.append(Zelfde);
-    else codeer(uit_, w);
+// The value is read from the variant's own storage, by its type, and written straight into
+// the buffer: no conversion through QMetaType, no temporary text, one allocation per note.
+void Waardecodering::waarde(const QVariant& w) {
+    const QVariant::Private& d = w.data_ptr();
+    // A NULL of any type (QtSql hands typed ones over); a type not listed below asks
+    // QVariant, which also counts a null pointer as NULL.
+    if (d.is_null) {
+        *plek(1) = Null;
+        ++n_;
+        return;
+    }
+    switch (d.typeId()) {
+    case QMetaType::Int: geheel(als<int>(d)); return;
+    case QMetaType::LongLong: geheel(als<qlonglong>(d)); return;
+    case QMetaType::UInt: geheel(als<uint>(d)); return;
+    case QMetaType::Short: geheel(als<short>(d)); return;
+    case QMetaType::Bool: geheel(als<bool>(d) ? 1 : 0); return;
+    case QMetaType::Double: getal(als<double>(d)); return;
+    case QMetaType::Float: getal(double(als<float>(d))); return;
+    case QMetaType::QString: tekst(als<QString>(d)); return;
+    case QMetaType::QByteArray: bytes(Bytes, als<QByteArray>(d)); return;
+    case QMetaType::QDateTime: moment(als<QDateTime>(d)); return;
+    case QMetaType::UnknownType: *plek(1) = Null; ++n_; return;
+    default:
+        if (w.isNull()) {
+            *plek(1) = Null;
+            ++n_;
+        } else {
+            tekst(w.toString());
+        }
+    }
 }
 
-QByteArray Waardecodering::neem() { return std::exchange(uit_, QByteArray()); }
+void Waardecodering::nieuweWaarde(const QVariant& w, const QVariant* oud) {
+    if (oud && gelijk(*oud, w)) {
+        *plek(1) = Zelfde;
+        ++n_;
+    } else {
+        waarde(w);
+    }
+}
+
+// By type and value, as QVariant compares them; the kinds a host row holds without the
+// detour through QMetaType.
+bool Waardecodering::gelijk(const QVariant& a, const QVariant& b) {
+    const QVariant::Private &x = a.data_ptr(), &y = b.data_ptr();
+    if (x.typeId() != y.typeId()) return false;
+    if (!x.is_null && !y.is_null) {
+        switch (x.typeId()) {
+        case QMetaType::LongLong: return als<qlonglong>(x) == als<qlonglong>(y);
+        case QMetaType::Int: return als<int>(x) == als<int>(y);
+        case QMetaType::Double: return als<double>(x) == als<double>(y);
+        case QMetaType::QString: return als<QString>(x) == als<QString>(y);
+        default: break;
+        }
+    }
+    return a == b;
+}
+
+QByteArray Waardecodering::neem() {
+    QByteArray uit(buffer_.get(), n_);
+    n_ = 0;
+    return uit;
+}
+
+char* Waardecodering::plek(qsizetype n) {
+    if (ruimte_ - n_ < n) {
+        const qsizetype nieuw = std::max<qsizetype>({256, 2 * ruimte_, n_ + n});
+        auto b = std::make_unique<char[]>(size_t(nieuw));
+        if (n_) std::memcpy(b.get(), buffer_.get(), size_t(n_));
+        buffer_ = std::move(b);
+        ruimte_ = nieuw;
+    }
+    return buffer_.get() + n_;
+}
+
+void Waardecodering::kop(char tag, uint64_t n) {
+    char* p = plek(11);
+    *p = tag;
+    n_ = varint(p + 1, n) - buffer_.get();
+}
+
+void Waardecodering::geheel(int64_t n) { kop(Geheel, zigzag(n)); }
+
+void Waardecodering::getal(double d) {
+    char* p = plek(9);
+    p[0] = Getal;
+    std::memcpy(p + 1, &d, 8);
+    n_ += 9;
+}
+
+void Waardecodering::bytes(char tag, const QByteArray& b) {
+    kop(tag, uint64_t(b.size()));
+    std::memcpy(plek(b.size()), b.constData(), size_t(b.size()));
+    n_ += b.size();
+}
+
+// Text as UTF-8; ASCII, nearly all of a price list, copied as it is checked.
+void Waardecodering::tekst(const QString& t) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(t.constData());
+    const qsizetype n = t.size();
+    const qsizetype begin = n_;
+    kop(Tekst, uint64_t(n));
+    char* q = plek(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            n_ = begin;
+            bytes(Tekst, t.toUtf8());
+            return;
+        }
+        q[i] = char(p[i]);
+    }
+    n_ += n;
+}
+
+void Waardecodering::moment(const QDateTime& d) {
+    const Qt::TimeSpec zone = d.timeSpec();
+    if (!d.isValid() || zone == Qt::TimeZone) {
+        bytes(Moment, isoMoment(d));
+        return;
+    }
+    char* p = plek(22);
+    *p++ = Tijdstip;
+    if (zone == Qt::LocalTime) {
+        // The clock's reading, as a text would keep it: no time zone to consult.
+        *p++ = Plaatselijk;
+        p = varint(p, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
+    } else if (zone == Qt::UTC) {
+        *p++ = Utc;
+        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
+    } else {
+        *p++ = Verschoven;
+        p = varint(p, zigzag(d.offsetFromUtc()));
+        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
+    }
+    n_ = p - buffer_.get();
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QVariant>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
 
 // The values of a journal note, coded compactly: one tag byte each, then the value. The bytes
@@ -18,7 +19,18 @@ public:
     QByteArray neem();
 
 private:
-    QByteArray uit_;
+    static bool gelijk(const QVariant& a, const QVariant& b);
+    // Room for n more bytes at the end; where they go.
+    char* plek(qsizetype n);
+    void kop(char tag, uint64_t n);
+    void geheel(int64_t n);
+    void getal(double d);
+    void bytes(char tag, const QByteArray& b);
+    void tekst(const QString& t);
+    void moment(const QDateTime& d);
+
+    std::unique_ptr<char[]> buffer_;  // kept from note to note
+    qsizetype n_ = 0, ruimte_ = 0;
 };
 
 // The values of a note; `oud` the note's old values, for the new values that equal them.
