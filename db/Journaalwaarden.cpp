@@ -3,6 +3,7 @@
 #include "common/Isomoment.h"
 
 #include <QDateTime>
+#include <QStringView>
 #include <algorithm>
 #include <cstring>
 
@@ -104,6 +105,73 @@ QVariantList decodeerWaarden(const QByteArray& in, const QVariantList* oud) {
     return uit;
 }
 
+char* Waardecodering::groei(qsizetype n) {
+    const qsizetype nieuw = std::max<qsizetype>({256, 2 * ruimte_, n_ + n});
+    auto b = std::make_unique<char[]>(size_t(nieuw));
+    if (n_) std::memcpy(b.get(), buffer_.get(), size_t(n_));
+    buffer_ = std::move(b);
+    ruimte_ = nieuw;
+    return buffer_.get() + n_;
+}
+
+inline void Waardecodering::kop(char tag, uint64_t n) {
+    char* p = plek(11);
+    *p = tag;
+    n_ = varint(p + 1, n) - buffer_.get();
+}
+
+inline void Waardecodering::geheel(int64_t n) { kop(Geheel, zigzag(n)); }
+
+inline void Waardecodering::getal(double d) {
+    char* p = plek(9);
+    p[0] = Getal;
+    std::memcpy(p + 1, &d, 8);
+    n_ += 9;
+}
+
+inline void Waardecodering::bytes(char tag, const QByteArray& b) {
+    kop(tag, uint64_t(b.size()));
+    std::memcpy(plek(b.size()), b.constData(), size_t(b.size()));
+    n_ += b.size();
+}
+
+// Text as UTF-8; ASCII, nearly all of a price list, as it is.
+inline void Waardecodering::tekst(const QString& t) {
+    if (!QtPrivate::isAscii(QStringView(t))) {
+        bytes(Tekst, t.toUtf8());
+        return;
+    }
+    const qsizetype n = t.size();
+    kop(Tekst, uint64_t(n));
+    const char16_t* p = reinterpret_cast<const char16_t*>(t.constData());
+    char* q = plek(n);
+    for (qsizetype i = 0; i < n; ++i) q[i] = char(p[i]);
+    n_ += n;
+}
+
+void Waardecodering::moment(const QDateTime& d) {
+    const Qt::TimeSpec zone = d.timeSpec();
+    if (!d.isValid() || zone == Qt::TimeZone) {
+        bytes(Moment, isoMoment(d));
+        return;
+    }
+    char* p = plek(22);
+    *p++ = Tijdstip;
+    if (zone == Qt::LocalTime) {
+        // The clock's reading, as a text would keep it: no time zone to consult.
+        *p++ = Plaatselijk;
+        p = varint(p, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
+    } else if (zone == Qt::UTC) {
+        *p++ = Utc;
+        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
+    } else {
+        *p++ = Verschoven;
+        p = varint(p, zigzag(d.offsetFromUtc()));
+        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
+    }
+    n_ = p - buffer_.get();
+}
+
 // The value is read from the variant's own storage, by its type, and written straight into
 // the buffer: no conversion through QMetaType, no temporary text, one allocation per note.
 void Waardecodering::waarde(const QVariant& w) {
@@ -164,80 +232,8 @@ bool Waardecodering::gelijk(const QVariant& a, const QVariant& b) {
 }
 
 QByteArray Waardecodering::neem() {
-    QByteArray uit(buffer_.get(), n_);
+    // Empty, never null: a note's new values are NOT NULL.
+    QByteArray uit(n_ ? buffer_.get() : "", n_);
     n_ = 0;
     return uit;
-}
-
-char* Waardecodering::plek(qsizetype n) {
-    if (ruimte_ - n_ < n) {
-        const qsizetype nieuw = std::max<qsizetype>({256, 2 * ruimte_, n_ + n});
-        auto b = std::make_unique<char[]>(size_t(nieuw));
-        if (n_) std::memcpy(b.get(), buffer_.get(), size_t(n_));
-        buffer_ = std::move(b);
-        ruimte_ = nieuw;
-    }
-    return buffer_.get() + n_;
-}
-
-void Waardecodering::kop(char tag, uint64_t n) {
-    char* p = plek(11);
-    *p = tag;
-    n_ = varint(p + 1, n) - buffer_.get();
-}
-
-void Waardecodering::geheel(int64_t n) { kop(Geheel, zigzag(n)); }
-
-void Waardecodering::getal(double d) {
-    char* p = plek(9);
-    p[0] = Getal;
-    std::memcpy(p + 1, &d, 8);
-    n_ += 9;
-}
-
-void Waardecodering::bytes(char tag, const QByteArray& b) {
-    kop(tag, uint64_t(b.size()));
-    std::memcpy(plek(b.size()), b.constData(), size_t(b.size()));
-    n_ += b.size();
-}
-
-// Text as UTF-8; ASCII, nearly all of a price list, copied as it is checked.
-void Waardecodering::tekst(const QString& t) {
-    const char16_t* p = reinterpret_cast<const char16_t*>(t.constData());
-    const qsizetype n = t.size();
-    const qsizetype begin = n_;
-    kop(Tekst, uint64_t(n));
-    char* q = plek(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] >= 0x80) {
-            n_ = begin;
-            bytes(Tekst, t.toUtf8());
-            return;
-        }
-        q[i] = char(p[i]);
-    }
-    n_ += n;
-}
-
-void Waardecodering::moment(const QDateTime& d) {
-    const Qt::TimeSpec zone = d.timeSpec();
-    if (!d.isValid() || zone == Qt::TimeZone) {
-        bytes(Moment, isoMoment(d));
-        return;
-    }
-    char* p = plek(22);
-    *p++ = Tijdstip;
-    if (zone == Qt::LocalTime) {
-        // The clock's reading, as a text would keep it: no time zone to consult.
-        *p++ = Plaatselijk;
-        p = varint(p, zigzag(d.date().toJulianDay() * msPerDag + d.time().msecsSinceStartOfDay()));
-    } else if (zone == Qt::UTC) {
-        *p++ = Utc;
-        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
-    } else {
-        *p++ = Verschoven;
-        p = varint(p, zigzag(d.offsetFromUtc()));
-        p = varint(p, zigzag(d.toMSecsSinceEpoch()));
-    }
-    n_ = p - buffer_.get();
 }

@@ -21,7 +21,8 @@ public:
 private:
     static bool gelijk(const QVariant& a, const QVariant& b);
     // Room for n more bytes at the end; where they go.
-    char* plek(qsizetype n);
+    char* plek(qsizetype n) { return ruimte_ - n_ >= n ? buffer_.get() + n_ : groei(n); }
+    char* groei(qsizetype n);
     void kop(char tag, uint64_t n);
     void geheel(int64_t n);
     void getal(double d);
