@@ -427,6 +427,10 @@ void Journaal::sluitRun(const QString& einde, const Runtellers& t) {
             {einde, qlonglong(t.voortgang), qlonglong(t.overgeslagen), qlonglong(t.aangemaakt), qlonglong(t.geupdate)});
 }
 
+void Journaal::zetControlegetal(const QString& controlegetal) {
+    schrijf("UPDATE %1run SET controlegetal = ?", {controlegetal});
+}
+
 QSet<QString> Journaal::openRijen() {
     QSet<QString> uit;
     Opdracht& o = *verbinding_->voorbereidGedeeld(

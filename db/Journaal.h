@@ -106,6 +106,8 @@ public:
 
     // The end of the run that wrote it.
     void sluitRun(const QString& einde, const Runtellers& tellers);
+    // The source file's checksum, once it is known: the run works it out while it goes on.
+    void zetControlegetal(const QString& controlegetal);
 
     // The undo's side.
     struct Wijziging {

@@ -5,6 +5,7 @@
 #include "db/Databasefout.h"
 #include "db/Schrijfmodus.h"
 #include "import/BronBestand.h"
+#include "import/Controlegetal.h"
 #include "import/Identificatie.h"
 #include "import/Indelingscontrole.h"
 #include "import/Koppelingsbewaking.h"
@@ -330,6 +331,8 @@ public:
           // The guard's first block: the lines of the first commit (which comes after 100 lines
           // at the latest). A run without transactions holds its first block in one, to undo it.
           eersteBlok_(staat_.regelsPerTransactie > 0 ? std::min(staat_.regelsPerTransactie, 100) : 100),
+          controlegetal_(staat_.proef || staat_.journaalmap.isEmpty() ? nullptr
+                                                                      : std::make_unique<Controlegetal>(b_.lblBestand->caption())),
           journaal_(openJournaal()),
           blok_(pool.verbinding(connectionstring), bewaking_.bezig() ? eersteBlok_ : staat_.regelsPerTransactie, staat_.proef),
           verbinding_(pool.verbinding(connectionstring)), blokschrijver_(*verbinding_), bron_(codetabel) {
@@ -599,6 +602,7 @@ private:
     // Every 100 lines: the block closed, the window's events handled and its counters shown.
     void ververs() {
         sluitBlok();
+        noteerControlegetal();
         omgeving_.verwerkGebeurtenissen();
         b_.tellers.toon(t_);
         toonVoortgang(false);
@@ -635,8 +639,26 @@ private:
         werk_.toonOvergeslagen();
         eindeVanRun();
     }
+    // The file's checksum goes into the run's record as soon as its thread has it, between
+    // blocks (no rollback takes it back): a run killed later keeps it too.
+    void noteerControlegetal() {
+        if (!journaal_ || !controlegetal_ || controlegetalGenoteerd_ || !controlegetal_->klaar() ||
+            verbinding_->inTransactie())
+            return;
+        try {
+            journaal_->zetControlegetal(controlegetal_->uitkomst());
+            controlegetalGenoteerd_ = true;
+        } catch (const Fout&) {
+            // Tried again at the end.
+        }
+    }
     void sluitJournaal(const char* einde) {
         if (!journaal_) return;
+        // However the run ends, its record gets the checksum: the thread is waited for.
+        try {
+            if (controlegetal_ && !controlegetalGenoteerd_) journaal_->zetControlegetal(controlegetal_->uitkomst());
+        } catch (const Fout&) {
+        }
         try {
             journaal_->sluitRun(QLatin1String(einde), alsRuntellers(t_));
         } catch (const Fout&) {
@@ -674,6 +696,9 @@ private:
     Stappen& stappen_;
     Koppelingsbewaking bewaking_;
     const int eersteBlok_;
+    // The source file's SHA-256 for the journal, worked out beside the run.
+    std::unique_ptr<Controlegetal> controlegetal_;
+    bool controlegetalGenoteerd_ = false;
     // The journal outlives the block: the block's last rollback still tells it.
     std::unique_ptr<Journaal> journaal_;
     Transactieblok blok_;

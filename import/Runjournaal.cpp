@@ -2,22 +2,12 @@
 #include "common/Fout.h"
 #include "records/Schrijfkolommen.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-QString controlegetal(const QString& pad) {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
-    return QString::fromLatin1(h.result().toHex());
-}
 
 QString invoerAlsJson(const Importbedieningen& b) {
     QJsonObject kolommen;
@@ -53,7 +43,6 @@ std::unique_ptr<Journaal> openRunjournaal(const QString& map, const QString& dat
     Runinvoer invoer;
     invoer.bestand = b.lblBestand->caption();
     invoer.grootte = QFileInfo(invoer.bestand).size();
-    invoer.controlegetal = controlegetal(invoer.bestand);
     invoer.invoer = invoerAlsJson(b);
     invoer.database = database;
     std::unique_ptr<Journaal> j = Journaal::nieuw(map, invoer);

@@ -7,7 +7,9 @@
 #include "Systeem.h"
 #include "db/Catalogus.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSqlDriver>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
@@ -317,5 +319,41 @@ TEST(Blokpad, NieuweRijenGevenHunSleutelBijHetToevoegen) {
                     << opdrachten[i + 1].left(120).toStdString();
         }
         EXPECT_GE(toevoegingen, 1) << "the new rows as a multi-row insert";
+    }
+}
+
+// The run's record holds the SHA-256 of the whole file as it was, worked out beside the run:
+// also when the run stops before its first line (the file larger than one read of the
+// hash), and none when the file cannot be read.
+TEST(Runjournaal, HoudtHetControlegetalVanHetHeleBestand) {
+    struct {
+        const char* naam;
+        bool stop, weg;
+    } const gevallen[] = {{"gereed", false, false}, {"gestopt", true, false}, {"onleesbaar", false, true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Blokfixture f(sqlite);
+        Landinstelling nl{"nl_NL"};
+        voerScriptUit(f.db(), bronmap() + "/demo/catalogus.sql");
+        QByteArray lijst = dubbelLijst();
+        if (g.stop)
+            while (lijst.size() < 600 * 1024) lijst += dubbelLijst();
+        const QString pad = f.kies(lijst, "prijslijst.txt");
+        f.map(Veld::Artikelnummer, 1);
+        f.map(Veld::Verkoopprijs, 4);
+        f.form->txtVervangendeLeverancier.setText("17");
+        f.form->txtVervangendeArtikelgroep.setText("10");
+        if (g.weg) ASSERT_TRUE(QFile::remove(pad));
+        f.stop = g.stop;
+        QTemporaryDir journaal;
+        f.journaalmap = journaal.path();
+        const Runuitkomst u = f.run();
+        EXPECT_EQ(u.einde, g.weg ? Runuitkomst::BestandNietGeopend : g.stop ? Runuitkomst::Gestopt : Runuitkomst::Voltooid);
+        const QStringList journalen = QDir(journaal.path()).entryList({"*.sqlite"}, QDir::Files);
+        ASSERT_EQ(journalen.size(), 1);
+        const QString j = QDir(journaal.path()).filePath(journalen[0]);
+        EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), g.weg ? "fout" : g.stop ? "onderbroken" : "gereed");
+        EXPECT_EQ(waarde(j, "SELECT controlegetal FROM run").toString(),
+                  g.weg ? QString() : QString::fromLatin1(QCryptographicHash::hash(lijst, QCryptographicHash::Sha256).toHex()));
     }
 }

@@ -5,6 +5,7 @@
 #include "db/Journaal.h"
 #include "db/Verbinding.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -111,6 +112,10 @@ TEST_P(OpElkeClient, TweeRunsTerugGedraaidGevenDeTabellenVanVoorDeImport) {
     ASSERT_EQ(d.journalen().size(), 1);
     EXPECT_GT(waarde(d.journaal(0), "SELECT COUNT(*) FROM blok").toInt(), 1);
     EXPECT_EQ(waarde(d.journaal(0), "SELECT COUNT(*) FROM blok WHERE compleet = 0").toInt(), 0);
+    // The run's record holds the list's size and its SHA-256 (sha256sum demo/prijslijst.txt).
+    EXPECT_EQ(waarde(d.journaal(0), "SELECT grootte FROM run").toLongLong(), 26875);
+    EXPECT_EQ(waarde(d.journaal(0), "SELECT controlegetal FROM run").toString(),
+              "2d41baa7405a3b45e9fe37913512a721c1abf361107f84b96c162b5e98777296");
     // A second run apart in time, so that its journal has a name of its own moment.
     QThread::msleep(1100);
     const Uitvoer tweede = d.importeer({"--factor-verkoop", "1,1"});
@@ -266,6 +271,12 @@ TEST(Terugdraaien, NaSigkillVanDeImportHoudtHetJournaalDeOpgeslagenBlokken) {
     EXPECT_TRUE(nieuw == compleet || (open == 1 && nieuw == notities))
         << nieuw << " new articles, " << compleet << " noted in complete blocks, " << notities << " in all";
     EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), "bezig");
+    // The checksum, worked out beside the run, was stored as soon as it was known: long
+    // before 2000 lines were.
+    QFile lijst(d.lijst());
+    ASSERT_TRUE(lijst.open(QIODevice::ReadOnly));
+    EXPECT_EQ(waarde(j, "SELECT controlegetal FROM run").toString(),
+              QString::fromLatin1(QCryptographicHash::hash(lijst.readAll(), QCryptographicHash::Sha256).toHex()));
 
     const Uitvoer u = d.draai({"--terugdraaien"});
     EXPECT_EQ(u.code, 0) << u.uit.toStdString() << u.fout.toStdString();
