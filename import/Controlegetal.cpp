@@ -1,4 +1,5 @@
 #include "import/Controlegetal.h"
+#include "import/Gewoonbestand.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -28,28 +29,22 @@ const QString& Controlegetal::uitkomst() {
 void Controlegetal::bereken() {
     QString uit;
     try {
-        QFile f(pad_);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            QCryptographicHash h(QCryptographicHash::Sha256);
-            QByteArray stuk(256 * 1024, Qt::Uninitialized);
-            bool gelezen = true;
-            for (;;) {
-                if (afbreken_.load(std::memory_order_relaxed)) {
-                    gelezen = false; // nobody waits for it any more
-                    break;
-                }
-                const qint64 n = f.read(stuk.data(), stuk.size());
-                if (n < 0) {
-                    gelezen = false; // a read error: no checksum rather than one of part of the file
-                    break;
-                }
-                if (n == 0) break;
-                h.addData(QByteArrayView(stuk.constData(), n));
-            }
-            if (gelezen) uit = QString::fromLatin1(h.result().toHex());
+        // Opened as the run opens its source: a FIFO would hold the thread, and the run's
+        // end with it, for ever; a device would never end.
+        QFile f;
+        openGewoonBestand(f, pad_);
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        QByteArray stuk(256 * 1024, Qt::Uninitialized);
+        for (;;) {
+            if (afbreken_.load(std::memory_order_relaxed)) throw 0; // nobody waits for it any more
+            const qint64 n = f.read(stuk.data(), stuk.size());
+            if (n < 0) throw 0; // a read error: no checksum rather than one of part of the file
+            if (n == 0) break;
+            h.addData(QByteArrayView(stuk.constData(), n));
         }
+        uit = QString::fromLatin1(h.result().toHex());
     } catch (...) {
-        uit.clear(); // out of memory: the record goes without a checksum, the run goes on
+        uit.clear(); // not a file to be read, or out of memory: the record goes without
     }
     uitkomst_ = std::move(uit);
     klaar_.store(true, std::memory_order_release);

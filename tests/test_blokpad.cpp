@@ -324,12 +324,16 @@ TEST(Blokpad, NieuweRijenGevenHunSleutelBijHetToevoegen) {
 
 // The run's record holds the SHA-256 of the whole file as it was, worked out beside the run:
 // also when the run stops before its first line (the file larger than one read of the
-// hash), and none when the file cannot be read.
+// hash); none when the file is gone, and none, at once, for what is no file to read (a pipe
+// would hold the hash for ever, a device never end).
 TEST(Runjournaal, HoudtHetControlegetalVanHetHeleBestand) {
+    enum Bron { Lijst, Weg, Pijp, Apparaat };
     struct {
         const char* naam;
-        bool stop, weg;
-    } const gevallen[] = {{"gereed", false, false}, {"gestopt", true, false}, {"onleesbaar", false, true}};
+        bool stop;
+        Bron bron;
+    } const gevallen[] = {{"gereed", false, Lijst}, {"gestopt", true, Lijst}, {"weg", false, Weg},
+                          {"pijp", false, Pijp}, {"apparaat", false, Apparaat}};
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         Blokfixture f(sqlite);
@@ -343,17 +347,23 @@ TEST(Runjournaal, HoudtHetControlegetalVanHetHeleBestand) {
         f.map(Veld::Verkoopprijs, 4);
         f.form->txtVervangendeLeverancier.setText("17");
         f.form->txtVervangendeArtikelgroep.setText("10");
-        if (g.weg) ASSERT_TRUE(QFile::remove(pad));
+        // The file changed into something else between the choice and Start.
+        if (g.bron == Weg) ASSERT_TRUE(QFile::remove(pad));
+        if (g.bron == Pijp) f.form->lblBestand.setCaption(maakPijp(f.Venster::map.path()));
+        if (g.bron == Apparaat) f.form->lblBestand.setCaption(eindeloosApparaat());
         f.stop = g.stop;
         QTemporaryDir journaal;
         f.journaalmap = journaal.path();
         const Runuitkomst u = f.run();
-        EXPECT_EQ(u.einde, g.weg ? Runuitkomst::BestandNietGeopend : g.stop ? Runuitkomst::Gestopt : Runuitkomst::Voltooid);
+        EXPECT_EQ(u.einde, g.bron != Lijst ? Runuitkomst::BestandNietGeopend
+                           : g.stop        ? Runuitkomst::Gestopt
+                                           : Runuitkomst::Voltooid);
         const QStringList journalen = QDir(journaal.path()).entryList({"*.sqlite"}, QDir::Files);
         ASSERT_EQ(journalen.size(), 1);
         const QString j = QDir(journaal.path()).filePath(journalen[0]);
-        EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), g.weg ? "fout" : g.stop ? "onderbroken" : "gereed");
+        EXPECT_EQ(waarde(j, "SELECT einde FROM run").toString(), g.bron != Lijst ? "fout" : g.stop ? "onderbroken" : "gereed");
         EXPECT_EQ(waarde(j, "SELECT controlegetal FROM run").toString(),
-                  g.weg ? QString() : QString::fromLatin1(QCryptographicHash::hash(lijst, QCryptographicHash::Sha256).toHex()));
+                  g.bron != Lijst ? QString()
+                                  : QString::fromLatin1(QCryptographicHash::hash(lijst, QCryptographicHash::Sha256).toHex()));
     }
 }
