@@ -348,7 +348,9 @@ TEST(Runjournaal, HoudtHetControlegetalVanHetHeleBestand) {
         f.form->txtVervangendeLeverancier.setText("17");
         f.form->txtVervangendeArtikelgroep.setText("10");
         // The file changed into something else between the choice and Start.
-        if (g.bron == Weg) ASSERT_TRUE(QFile::remove(pad));
+        if (g.bron == Weg) {
+            ASSERT_TRUE(QFile::remove(pad));
+        }
         if (g.bron == Pijp) f.form->lblBestand.setCaption(maakPijp(f.Venster::map.path()));
         if (g.bron == Apparaat) f.form->lblBestand.setCaption(eindeloosApparaat());
         f.stop = g.stop;
